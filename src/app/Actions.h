@@ -1,0 +1,15 @@
+// The window's two actions, free of any toolkit: Convert and the report picker.
+#pragma once
+
+#include "form/FormState.h"
+
+// Convert: reads the report into a new chain, writes the CIR and side files, reports each stage
+// in status panel 0 and releases the chain on every way out. Errors are left to the caller.
+void BBConvertClick(TFormState& Form);
+
+// The report picker: runs the open-file dialog, then PrefillFromReport.
+void SBRondFileClick(TFormState& Form);
+
+// Proposes the CIR file's path for the report in eRondFile and fills EField, EWell, EFrom and ETo
+// from its header; "Status: File Does Not Exist!" when there is no such file.
+void PrefillFromReport(TFormState& Form);

@@ -1,0 +1,38 @@
+// Turns one well's stations into map geometry: no-go circles, trace points, depth tics and the
+// side records. Pure: no files, no window.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "survey/DoubleLinkedList.h"
+
+struct TCircleEntry {
+  double X, Y, Radius, Depth;
+};
+
+struct TWellPoint {
+  double X, Y;
+};
+
+struct TTicEntry {
+  double X, Y, X2, Y2, Zero, Depth;
+};
+
+struct TSideRecord {
+  bool Interpolated;  // false: the well's first circle entry
+  double X, Y, Radius;
+  double TicDepth;    // interpolated records only
+  double Depth;
+};
+
+struct TWellPlot {
+  std::vector<TCircleEntry> Circles;
+  std::vector<TWellPoint> Points;
+  std::vector<TTicEntry> Tics;
+  std::vector<TSideRecord> SideRecords;
+};
+
+// Fills Plot (emptied first, its storage reused) from the stations that start at FirstStation.
+// Raises the arithmetic faults (a depth too large for the tic depth, for instance).
+void PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TWellPlot& Plot);

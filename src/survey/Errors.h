@@ -1,0 +1,54 @@
+// The errors that end an action: raised where a file operation, a number conversion or the
+// arithmetic fails, caught by nothing in the core, and shown by the face's one error handler.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class EKestovarError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// A failed file operation. Code is the operating system's error number, or the file layer's own
+// (103 closing a file that is not open, 104 reading one not open for reading, 105 writing one not
+// open for writing).
+class EInOutError : public EKestovarError {
+public:
+  EInOutError(int Code, const std::string& Message) : EKestovarError(Message), Code_(Code) {}
+  int Code() const { return Code_; }
+
+private:
+  int Code_;
+};
+
+// A report field that holds no number.
+class EConvertError : public EKestovarError {
+public:
+  EConvertError() : EKestovarError("Invalid variant type conversion") {}
+};
+
+// An arithmetic operation whose result is not a finite number.
+class EMathError : public EKestovarError {
+public:
+  using EKestovarError::EKestovarError;
+};
+
+class EZeroDivide : public EMathError {
+public:
+  EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+class EOverflow : public EMathError {
+public:
+  EOverflow() : EMathError("Floating point overflow") {}
+};
+
+class EInvalidOp : public EMathError {
+public:
+  EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+// The text the error box shows: the message, with a full stop appended when its last character's
+// code lies above that of the full stop ("File not found" -> "File not found.").
+std::string ErrorBoxText(const std::string& Message);

@@ -1,0 +1,15 @@
+// Questions about paths that the reader, the picker and the writer ask before they open a file.
+#pragma once
+
+#include <string>
+
+// Existence test: an entry of that name that is not a folder.
+bool FileExists(const std::string& Path);
+
+// True when the two paths name the same file: the same entry on disk where both exist, else the
+// same absolute path once "." and ".." and links of their folders are resolved.
+bool SameFile(const std::string& PathA, const std::string& PathB);
+
+// The path less its last three characters, followed by Suffix ("plan7.txt", "cir" -> "plan7.cir");
+// a path of three characters or fewer gives Suffix alone. Counts bytes, not extensions.
+std::string SwapLastThree(const std::string& Path, const std::string& Suffix);

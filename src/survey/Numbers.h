@@ -1,0 +1,20 @@
+// Numbers read from report fields and written into the output files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Number rule: blanks around, an optional sign, digits holding at most one Separator, an optional
+// exponent (E or e, optional sign, digits). Gives the correctly rounded double. Raises
+// EConvertError for an empty field, blanks only, anything else, or a value beyond the double range.
+double ReadNumber(std::string_view Field, char Separator);
+
+// Fixed-point number form: Value with at most Precision significant digits and exactly Decimals
+// decimals ("1235.00" for 1234.5678, 4, 2), or the exponent form when the rounded value has more
+// than Precision integer digits ("1.235E4" for 12345.6, 4, 2). Appends to Out.
+void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, char Separator);
+std::string FormatFixed(double Value, int Precision, int Decimals, char Separator);
+
+// Integer form: decimal digits, "-" in front of a negative value. Appends to Out.
+void AppendInteger(std::string& Out, int64_t Value);

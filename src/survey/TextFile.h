@@ -1,0 +1,84 @@
+// The text file of the reader and the writer: named, opened for reading or writing, read line by
+// line by the line rule, written as bytes, closed. Every operation tests its own outcome and raises
+// EInOutError at once when it failed, so no failure can pass unnoticed.
+//
+// Writing never touches the named file until the output is complete: Rewrite creates a temporary
+// file beside it, Close flushes and closes that, and Commit renames it over the named file. Discard
+// (and the destructor) removes a temporary that was never committed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A report line holds at most this many characters; the rest of a longer line is skipped.
+inline constexpr int MaxLineLength = 130;
+
+// One line as the line rule gives it. A fixed buffer, so reading a line allocates nothing.
+struct TReportLine {
+  char Text[MaxLineLength];
+  int Length = 0;
+
+  std::string_view View() const { return {Text, static_cast<std::size_t>(Length)}; }
+};
+
+enum class TFileMode { Closed, Input, Output };
+
+class TTextFile {
+public:
+  TTextFile();
+  ~TTextFile();
+  TTextFile(const TTextFile&) = delete;
+  TTextFile& operator=(const TTextFile&) = delete;
+
+  // Names the file and leaves it closed; no file on disk is touched. A file still open is closed
+  // without a test, and an uncommitted output is discarded.
+  void Assign(std::string Path);
+  const std::string& Name() const { return Name_; }
+  TFileMode Mode() const { return Mode_; }
+
+  // Opens the named file to be read from its first byte, closing it first when open. Others may
+  // still read the file; one that another program holds locked for writing cannot be opened.
+  void Reset();
+  // Opens a new, empty temporary file beside the named one for writing, closing it first when open.
+  // Fails as creating the named file would: a missing folder, a folder or read-only file in its way.
+  void Rewrite();
+  // Closes the file. An output is flushed and synced first; when that fails the error is raised and
+  // the file stays open. Closing a file that is not open fails with 103.
+  void Close();
+
+  // Line rule: fills Line with the next line (at most 130 characters) and skips the rest of it.
+  // At the end of the input it gives an empty line every time. Needs the file open for reading (104).
+  void ReadLine(TReportLine& Line);
+  // End test: true when no byte is left or the next byte is Ctrl-Z. Needs the file open for reading.
+  bool Eof();
+
+  // Writes bytes unchanged. Need the file open for writing (105).
+  void Write(std::string_view Text);
+  void Write(char Character);
+  void WriteInteger(int32_t Value);
+  // The line end: carriage return, line feed.
+  void WriteLn();
+
+  // Renames a closed output over the named file. Raises EInOutError when the rename fails.
+  void Commit();
+  // Closes the file without a test and removes an output that was not committed. Never throws.
+  void Discard() noexcept;
+
+private:
+  void OpenCheckedFor(TFileMode Wanted, int FailureCode) const;
+  bool FillBuffer();
+  void FlushBuffer();
+
+  std::string Name_;
+  TFileMode Mode_ = TFileMode::Closed;
+  int Fd_ = -1;
+  std::unique_ptr<char[]> Buffer_;
+  std::size_t Pos_ = 0;   // next byte to read
+  std::size_t End_ = 0;   // bytes held (reading) or gathered (writing)
+  bool AtEnd_ = false;    // the end of the file or a Ctrl-Z has been met: nothing more is read
+  std::string TempPath_;  // the output's temporary file, until committed or discarded
+  std::string TargetPath_;
+};
