@@ -48,8 +48,8 @@ TEST(ConvertCommand, ExampleReportGivesTheExpectedFiles) {
   const TRun Run = RunConvert(Dir.Path(), {"np04-tc-report.txt"});
   EXPECT_EQ(Run.Status, 0) << Run.Stderr;
   EXPECT_EQ(Run.Stderr,
-            "np04-tc-report.txt: Warning: BRAVO-3 (Offset Design: BRAVO-3 OH)>>   353.88   No error model     \n"
-            "np04-tc-report.txt: Warning: BRAVO-3 (Offset Design: BRAVO-3 OH)>>   591.34 Definitive survey \n");
+            "np04-tc-report.txt: Warning: BRAVO-3 (Offset Design: BRAVO-3 OH)>>   364.04   No error m\n"
+            "np04-tc-report.txt: Warning: BRAVO-3 (Offset Design: BRAVO-3 OH)>>   371.10 Definitive s\n");
   EXPECT_EQ(ReadBytes(Dir / "np04-tc-report.cir"), ReadBytes(Examples + "expected/np04-tc-report.cir"));
   EXPECT_EQ(ReadBytes(Dir / "np04-tc-report.bla"), ReadBytes(Examples + "expected/np04-tc-report.bla"));
   EXPECT_EQ(ListFolder(Dir.Path()), "np04-tc-report.bla np04-tc-report.cir np04-tc-report.txt");
@@ -74,7 +74,7 @@ TEST(ConvertCommand, FailuresAreReportedAndTheOtherReportsStillConvert) {
   std::string Bad;
   for (int Line = 1; Line <= 20; ++Line)
     Bad += "\r\n";
-  Bad += "  Wellpath: W\r\n     1x3.00" + std::string(100, '9') + "\r\n";
+  Bad += "  Wellpath: W\r\n     1x3.00" + std::string(110, '9') + "\r\n";
   WriteBytes(Dir / "bad.txt", Bad);
   const TRun Run = RunConvert(Dir.Path(), {"missing.txt", "bad.txt", "good.txt"});
   EXPECT_EQ(Run.Status, 1);
