@@ -1,0 +1,183 @@
+// kestovar-bench: throughput of the line reader, the number rule, the fixed-point form, PlotWell
+// and the whole conversion, on generated reports. Run by hand; never part of the tests' verdict.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ReportGenerator.h"
+#include "cir/PlotWell.h"
+#include "cli/BatchConvert.h"
+#include "survey/DoubleLinkedList.h"
+#include "survey/Fields.h"
+#include "survey/Numbers.h"
+#include "survey/TextFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The report the whole conversion is measured on: about 27 MB.
+constexpr TReportShape BigReport{100, 2000, 1};
+constexpr double CirPlotScale = 20;
+// The columns the reader takes numbers from.
+constexpr int NumberColumns[][2] = {{3, 11}, {12, 21}, {22, 30}, {31, 40}, {58, 64}, {65, 72}, {81, 90}, {98, 107}};
+
+// A scratch folder holding the big report for the whole run, removed at exit.
+class TBenchFiles {
+public:
+  TBenchFiles() {
+    std::string Pattern = (fs::temp_directory_path() / "kestovar-bench-XXXXXX").string();
+    if (mkdtemp(Pattern.data()) == nullptr)
+      throw std::runtime_error("cannot create a scratch folder");
+    Folder_ = Pattern;
+    ReportPath_ = Folder_ + "/report.txt";
+    std::FILE* File = std::fopen(ReportPath_.c_str(), "wb");
+    if (File == nullptr)
+      throw std::runtime_error("cannot create " + ReportPath_);
+    GenerateReport(BigReport, [&](std::string_view Piece) {
+      ReportBytes_ += static_cast<int64_t>(std::fwrite(Piece.data(), 1, Piece.size(), File));
+    });
+    if (std::fclose(File) != 0 || ReportBytes_ != static_cast<int64_t>(fs::file_size(ReportPath_)))
+      throw std::runtime_error("cannot write " + ReportPath_);
+  }
+  ~TBenchFiles() {
+    std::error_code Ignored;
+    fs::remove_all(Folder_, Ignored);
+  }
+  TBenchFiles(const TBenchFiles&) = delete;
+  TBenchFiles& operator=(const TBenchFiles&) = delete;
+
+  static const TBenchFiles& Get() {
+    static const TBenchFiles Files;
+    return Files;
+  }
+  const std::string& ReportPath() const { return ReportPath_; }
+  int64_t ReportBytes() const { return ReportBytes_; }
+
+private:
+  std::string Folder_;
+  std::string ReportPath_;
+  int64_t ReportBytes_ = 0;
+};
+
+// One generated well of 2,000 stations in the chain's own form.
+struct TGeneratedWell {
+  TGeneratedWell() {
+    TRandom Random(BigReport.Seed);
+    Stations = GenerateWell(Random, BigReport.Stations);
+    for (const TGeneratedStation& S : Stations)
+      Well.AddStation(S.RefDepth, S.Tvd, S.OffsetDepth, S.OffsetTvd, S.Bearing, S.North, S.Distance, S.Separation);
+  }
+  std::vector<TGeneratedStation> Stations;
+  TCWell Well;
+};
+
+const TGeneratedWell& OneWell() {
+  static const TGeneratedWell Generated;
+  return Generated;
+}
+
+void SetRate(benchmark::State& State, const char* Name, int64_t PerIteration) {
+  State.counters[Name] = benchmark::Counter(static_cast<double>(PerIteration * State.iterations()),
+                                            benchmark::Counter::kIsRate);
+}
+
+void BM_ReadLine(benchmark::State& State) {
+  const TBenchFiles& Files = TBenchFiles::Get();
+  TTextFile Report;
+  Report.Assign(Files.ReportPath());
+  TReportLine Line;
+  int64_t Lines = 0;
+  for (auto _ : State) {
+    Report.Reset();
+    Lines = 0;
+    while (!Report.Eof()) {
+      Report.ReadLine(Line);
+      benchmark::DoNotOptimize(Line.Length);
+      ++Lines;
+    }
+    Report.Close();
+  }
+  State.SetBytesProcessed(Files.ReportBytes() * State.iterations());
+  SetRate(State, "lines/s", Lines);
+}
+BENCHMARK(BM_ReadLine)->Unit(benchmark::kMillisecond);
+
+void BM_ReadNumber(benchmark::State& State) {
+  std::vector<std::string> Rows;
+  for (const TGeneratedStation& S : OneWell().Stations)
+    AppendDataRow(Rows.emplace_back(), S);
+  std::vector<std::string_view> Fields;
+  int64_t Bytes = 0;
+  for (const std::string& Row : Rows)
+    for (const auto& Columns : NumberColumns) {
+      const std::string_view Field = CutField(Row, Columns[0], Columns[1]);
+      if (Field.find_first_not_of(' ') != std::string_view::npos) {
+        Fields.push_back(Field);
+        Bytes += static_cast<int64_t>(Field.size());
+      }
+    }
+  for (auto _ : State)
+    for (const std::string_view Field : Fields)
+      benchmark::DoNotOptimize(ReadNumber(Field, '.'));
+  State.SetBytesProcessed(Bytes * State.iterations());
+  SetRate(State, "numbers/s", static_cast<int64_t>(Fields.size()));
+}
+BENCHMARK(BM_ReadNumber);
+
+void BM_AppendFixed(benchmark::State& State) {
+  TWellPlot Plot;
+  PlotWell(OneWell().Well.FirstStation, CirPlotScale, Plot);
+  std::vector<double> Values;
+  for (const TCircleEntry& C : Plot.Circles)
+    Values.insert(Values.end(), {C.X, C.Y, C.Radius});
+  for (const TTicEntry& T : Plot.Tics)
+    Values.insert(Values.end(), {T.X2, T.Y2, T.Depth});
+  std::string Out;
+  for (auto _ : State) {
+    Out.clear();
+    for (const double Value : Values) {
+      AppendFixed(Out, Value, 4, 6, '.');
+      Out += ',';
+    }
+    benchmark::DoNotOptimize(Out.data());
+  }
+  State.SetBytesProcessed(static_cast<int64_t>(Out.size()) * State.iterations());
+  SetRate(State, "numbers/s", static_cast<int64_t>(Values.size()));
+}
+BENCHMARK(BM_AppendFixed);
+
+void BM_PlotWell(benchmark::State& State) {
+  const TCWell& Well = OneWell().Well;
+  TWellPlot Plot;
+  for (auto _ : State) {
+    PlotWell(Well.FirstStation, CirPlotScale, Plot);
+    benchmark::DoNotOptimize(Plot.Circles.data());
+  }
+  SetRate(State, "stations/s", Well.StationCount);
+}
+BENCHMARK(BM_PlotWell);
+
+// The whole conversion as kestovar-convert runs it: header prefill, reading, the chain, both
+// outputs written to temporaries, synced and renamed.
+void BM_Convert(benchmark::State& State) {
+  const TBenchFiles& Files = TBenchFiles::Get();
+  std::ostream NoMessages(nullptr);
+  for (auto _ : State)
+    if (!ConvertReport(Files.ReportPath(), TBatchOptions{}, NoMessages)) {
+      State.SkipWithError("the conversion failed");
+      break;
+    }
+  State.SetBytesProcessed(Files.ReportBytes() * State.iterations());
+  SetRate(State, "stations/s", static_cast<int64_t>(BigReport.Wells) * BigReport.Stations);
+}
+BENCHMARK(BM_Convert)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
