@@ -21,9 +21,9 @@ std::size_t SkipDigits(std::string_view Text, std::size_t At) {
 
 // Beyond the double range from_chars gives no value; the C library's conversion tells an
 // underflow (a correctly rounded tiny value or zero) from an overflow (no number we can hold).
-double ConvertOutOfRange(const std::string& Text) {
+double ConvertOutOfRange(std::string_view Text) {
   static const locale_t CLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  const double Value = strtod_l(Text.c_str(), nullptr, CLocale);
+  const double Value = strtod_l(std::string(Text).c_str(), nullptr, CLocale);
   if (std::isinf(Value))
     throw EConvertError();
   return Value;
@@ -66,13 +66,19 @@ double ReadNumber(std::string_view Field, char Separator) {
   if (NumberEnd != Number.size())
     throw EConvertError();
 
-  // from_chars wants the full stop and no plus sign.
-  std::string Text;
-  Text.reserve(Number.size() + 1);
-  if (Negative)
-    Text += '-';
-  for (std::size_t i = Pos; i < Number.size(); ++i)
-    Text += (i == IntegerEnd && Number[i] == Separator) ? '.' : Number[i];
+  // from_chars wants the full stop and no plus sign. Only another separator needs a copy of the
+  // text, and a field of a report line fits the stack.
+  std::string_view Text = Number.substr(Negative ? 0 : Pos);
+  char Stack[64];
+  std::string Long;
+  if (MantissaEnd > IntegerEnd && Separator != '.') {
+    if (Text.size() > sizeof Stack)
+      Long.resize(Text.size());
+    char* Copy = Long.empty() ? Stack : Long.data();
+    Text.copy(Copy, Text.size());
+    Copy[IntegerEnd - (Number.size() - Text.size())] = '.';
+    Text = std::string_view(Copy, Text.size());
+  }
   double Value = 0;
   const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
   if (Result.ec == std::errc::result_out_of_range)
