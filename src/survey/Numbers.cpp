@@ -142,34 +142,40 @@ void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, ch
     Negative = false;
   }
 
+  // The longest text, 18 integer digits and 18 decimals with sign and separator, fits the stack;
+  // it goes to Out in one piece.
+  char Text[48];
+  char* At = Text;
   if (Negative)
-    Out += '-';
+    *At++ = '-';
   if (Exponent > Precision) {
-    Out += Digits[0];
+    *At++ = Digits[0];
     if (DigitCount > 1) {
-      Out += Separator;
-      Out.append(Digits + 1, static_cast<std::size_t>(std::min(DigitCount - 1, Precision - 1)));
+      *At++ = Separator;
+      At = std::copy_n(Digits + 1, std::min(DigitCount - 1, Precision - 1), At);
     }
-    Out += 'E';
-    AppendInteger(Out, Exponent - 1);
+    *At++ = 'E';
+    At = std::to_chars(At, std::end(Text), Exponent - 1).ptr;
+    Out.append(Text, At);
     return;
   }
 
   int Next = 0;  // next digit of the string to write
   if (Exponent <= 0) {
-    Out += '0';
+    *At++ = '0';
   } else {
     for (; Next < Exponent; ++Next)
-      Out += Next < DigitCount ? Digits[Next] : '0';
+      *At++ = Next < DigitCount ? Digits[Next] : '0';
   }
   if (Decimals > 0) {
-    Out += Separator;
+    *At++ = Separator;
     int Written = 0;
     for (; Written < std::min(-Exponent, Decimals); ++Written)
-      Out += '0';
+      *At++ = '0';
     for (; Written < Decimals; ++Written, ++Next)
-      Out += Next < DigitCount ? Digits[Next] : '0';
+      *At++ = Next < DigitCount ? Digits[Next] : '0';
   }
+  Out.append(Text, At);
 }
 
 std::string FormatFixed(double Value, int Precision, int Decimals, char Separator) {
