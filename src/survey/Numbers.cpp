@@ -2,6 +2,8 @@
 #include "survey/Numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -27,6 +29,128 @@ double ConvertOutOfRange(std::string_view Text) {
   if (std::isinf(Value))
     throw EConvertError();
   return Value;
+}
+
+
+constexpr int MaxDigits = 18;
+
+// A magnitude as 0.d1d2... times ten to the Exponent, rounded to the digits the form keeps.
+struct TDecimal {
+  char Digits[MaxDigits + 1] = {};
+  int Count = 0;
+  int Exponent = 0;
+};
+
+// The digits the form keeps: Exponent + Decimals of them, Precision at most.
+int KeptDigits(int Exponent, int Precision, int Decimals) { return std::min(Exponent + Decimals, Precision); }
+
+// The stored double's first 18 significant digits, ties to even, then the kept digits rounded half
+// away from zero; a carry out of the first digit gives "1".
+void RoundExact(double Magnitude, int Precision, int Decimals, TDecimal& Rounded) {
+  char Scientific[40];
+  const auto Result = std::to_chars(Scientific, Scientific + sizeof Scientific, Magnitude,
+                                    std::chars_format::scientific, MaxDigits - 1);
+  const char* Mark = std::find(Scientific, Result.ptr, 'e');
+  char* Digits = Rounded.Digits;
+  int DigitCount = 0;
+  Digits[DigitCount++] = Scientific[0];
+  for (const char* p = Scientific + 2; p < Mark; ++p)
+    Digits[DigitCount++] = *p;
+  int PowerOfTen = 0;
+  std::from_chars(Mark + (Mark[1] == '+' ? 2 : 1), Result.ptr, PowerOfTen);
+  int Exponent = PowerOfTen + 1;
+
+  const int Kept = KeptDigits(Exponent, Precision, Decimals);
+  if (Kept < 0) {
+    DigitCount = 0;
+  } else if (Kept < DigitCount) {
+    const bool RoundUp = Digits[Kept] >= '5';
+    DigitCount = Kept;
+    if (RoundUp) {
+      int i = Kept - 1;
+      while (i >= 0 && Digits[i] == '9')
+        --i;
+      if (i < 0) {
+        Digits[0] = '1';
+        DigitCount = 1;
+        ++Exponent;
+      } else {
+        ++Digits[i];
+        DigitCount = i + 1;
+      }
+    }
+  }
+  Rounded.Count = DigitCount;
+  Rounded.Exponent = Exponent;
+}
+
+// Every power of ten up to 10^27 is exact in the extended format.
+constexpr auto PowersOfTen = [] {
+  std::array<long double, 28> Powers{};
+  long double Power = 1;
+  for (long double& Entry : Powers) {
+    Entry = Power;
+    Power *= 10;
+  }
+  return Powers;
+}();
+
+// Magnitude times ten to Power (at most 27 either way), with one rounding of the extended format.
+long double ScaledByTen(double Magnitude, int Power) {
+  return Power >= 0 ? Magnitude * PowersOfTen[static_cast<std::size_t>(Power)]
+                    : Magnitude / PowersOfTen[static_cast<std::size_t>(-Power)];
+}
+
+// The same digits as RoundExact, without the 18-digit text, for the everyday case of a magnitude
+// between 1e-17 and 1e18 and at most nine digits kept: the magnitude is scaled in the extended
+// format, whose error is far below a unit of the 18th digit. Where the scaled value lies within
+// half such a unit (plus that error) of a rounding tie or a power of ten, the 18-digit rounding
+// could tip it, and RoundExact decides. False when left to RoundExact.
+bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded) {
+  constexpr int MaxFastDigits = 9;
+  constexpr long double Margin = 0x1p-60L;  // sixteen times the scaling's worst relative error
+  if (!(Magnitude >= 1e-17 && Magnitude < 1e18))
+    return false;
+
+  // The binary exponent bounds the decimal one to two neighbours: try the upper. Magnitude lies in
+  // [2^(B-1), 2^B), and 78913 / 2^18 is log10(2) closely enough for any B of a double.
+  const int BinaryExponent = static_cast<int>(std::bit_cast<uint64_t>(Magnitude) >> 52) - 1022;
+  int Exponent = ((BinaryExponent * 78913) >> 18) + 1;
+  long double Leading = ScaledByTen(Magnitude, 1 - Exponent);
+  if (Leading < 1) {
+    --Exponent;
+    Leading = ScaledByTen(Magnitude, 1 - Exponent);
+  }
+  // Half a unit of the 18th digit, in units of the leading digit.
+  constexpr long double HalfLastUnit = 0.5L / PowersOfTen[MaxDigits - 1];
+  if (Leading - 1 <= Margin || 10 - Leading <= HalfLastUnit + 10 * Margin)
+    return false;
+
+  const int Kept = KeptDigits(Exponent, Precision, Decimals);
+  Rounded.Exponent = Exponent;
+  if (Kept < 0) {
+    Rounded.Count = 0;
+    return true;
+  }
+  if (Kept > MaxFastDigits)
+    return false;
+  const long double Scaled = ScaledByTen(Magnitude, Kept - Exponent);
+  auto Number = static_cast<uint64_t>(Scaled);
+  const long double Fraction = Scaled - static_cast<long double>(Number);
+  if (std::fabs(Fraction - 0.5L) <= 0.5L / PowersOfTen[static_cast<std::size_t>(MaxDigits - Kept)] + Scaled * Margin)
+    return false;
+  if (Fraction > 0.5L)
+    ++Number;
+  if (Number == static_cast<uint64_t>(PowersOfTen[static_cast<std::size_t>(Kept)])) {
+    Rounded.Digits[0] = '1';
+    Rounded.Count = 1;
+    Rounded.Exponent = Exponent + 1;
+    return true;
+  }
+  Rounded.Count = Kept;
+  for (int i = Kept - 1; i >= 0; --i, Number /= 10)
+    Rounded.Digits[i] = static_cast<char>('0' + Number % 10);
+  return true;
 }
 
 }  // namespace
@@ -89,58 +213,26 @@ double ReadNumber(std::string_view Field, char Separator) {
 }
 
 void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, char Separator) {
-  constexpr int MaxDigits = 18;
   Precision = std::clamp(Precision, 2, MaxDigits);
   Decimals = std::clamp(Decimals, 0, MaxDigits);
 
-  // The stored double's first 18 significant digits (0.d1d2... times 10^Exponent), ties to even.
-  char Digits[MaxDigits + 1] = {};
-  int DigitCount = 0;
-  int Exponent = 0;
+  TDecimal Rounded;
   bool Negative = false;
   if (Value != 0) {
-    char Scientific[40];
-    const auto Result = std::to_chars(Scientific, Scientific + sizeof Scientific, std::fabs(Value),
-                                      std::chars_format::scientific, MaxDigits - 1);
-    const char* Mark = std::find(Scientific, Result.ptr, 'e');
-    Digits[DigitCount++] = Scientific[0];
-    for (const char* p = Scientific + 2; p < Mark; ++p)
-      Digits[DigitCount++] = *p;
-    int PowerOfTen = 0;
-    std::from_chars(Mark + (Mark[1] == '+' ? 2 : 1), Result.ptr, PowerOfTen);
-    Exponent = PowerOfTen + 1;
+    const double Magnitude = std::fabs(Value);
+    if (!RoundFast(Magnitude, Precision, Decimals, Rounded))
+      RoundExact(Magnitude, Precision, Decimals, Rounded);
     Negative = Value < 0;
   }
-
-  // Keep K digits, rounding half away from zero; a carry out of the first digit gives "1".
-  const int Kept = std::min(Exponent + Decimals, Precision);
-  if (DigitCount > 0) {
-    if (Kept < 0) {
-      DigitCount = 0;
-    } else if (Kept < DigitCount) {
-      const bool RoundUp = Digits[Kept] >= '5';
-      DigitCount = Kept;
-      if (RoundUp) {
-        int i = Kept - 1;
-        while (i >= 0 && Digits[i] == '9')
-          --i;
-        if (i < 0) {
-          Digits[0] = '1';
-          DigitCount = 1;
-          ++Exponent;
-        } else {
-          ++Digits[i];
-          DigitCount = i + 1;
-        }
-      }
-    }
-    while (DigitCount > 0 && Digits[DigitCount - 1] == '0')
-      --DigitCount;
-  }
-  if (DigitCount == 0) {
-    Exponent = 0;
+  while (Rounded.Count > 0 && Rounded.Digits[Rounded.Count - 1] == '0')
+    --Rounded.Count;
+  if (Rounded.Count == 0) {
+    Rounded.Exponent = 0;
     Negative = false;
   }
+  const char* Digits = Rounded.Digits;
+  const int DigitCount = Rounded.Count;
+  const int Exponent = Rounded.Exponent;
 
   // The longest text, 18 integer digits and 18 decimals with sign and separator, fits the stack;
   // it goes to Out in one piece.

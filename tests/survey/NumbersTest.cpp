@@ -37,6 +37,10 @@ const TFixedRow FixedRows[] = {
     {0.125, 2, "0.13"},
     {1.0625, 3, "1.063"},
     {2.675, 2, "2.67"},
+    // Stored just below the tie, but within half a unit of the 18th digit: the 18 digits round
+    // onto the tie, which then rounds up.
+    {0.2495, 3, "0.250"},
+    {1.3105, 6, "1.311000"},
     {0.99995, 3, "1.000"},
     {9999.4, 2, "9999.00"},
     {9999.5, 2, "1E4"},
