@@ -45,6 +45,15 @@ std::string BaseNameOf(const std::string& Path) {
   return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
 }
 
+// Where the first carriage return or Ctrl-Z lies in Count bytes, or Count when there is none.
+std::size_t StopIn(const char* Bytes, std::size_t Count) {
+  const void* Return = std::memchr(Bytes, CarriageReturn, Count);
+  if (Return != nullptr)
+    Count = static_cast<std::size_t>(static_cast<const char*>(Return) - Bytes);
+  const void* Stop = std::memchr(Bytes, CtrlZ, Count);
+  return Stop == nullptr ? Count : static_cast<std::size_t>(static_cast<const char*>(Stop) - Bytes);
+}
+
 mode_t NewFileMode() {
   const mode_t Mask = umask(0);
   umask(Mask);
@@ -186,9 +195,7 @@ void TTextFile::ReadLine(TReportLine& Line) {
   while (Line.Length < MaxLineLength && FillBuffer()) {
     const char* Start = Buffer_.get() + Pos_;
     const std::size_t Room = std::min(End_ - Pos_, static_cast<std::size_t>(MaxLineLength - Line.Length));
-    std::size_t Taken = 0;
-    while (Taken < Room && Start[Taken] != CarriageReturn && Start[Taken] != CtrlZ)
-      ++Taken;
+    const std::size_t Taken = StopIn(Start, Room);
     std::memcpy(Line.Text + Line.Length, Start, Taken);
     Line.Length += static_cast<int>(Taken);
     Pos_ += Taken;
@@ -207,9 +214,7 @@ void TTextFile::ReadLine(TReportLine& Line) {
   while (!Ended && FillBuffer()) {
     const char* Start = Buffer_.get() + Pos_;
     const std::size_t Held = End_ - Pos_;
-    std::size_t Skipped = 0;
-    while (Skipped < Held && Start[Skipped] != CarriageReturn && Start[Skipped] != CtrlZ)
-      ++Skipped;
+    const std::size_t Skipped = StopIn(Start, Held);
     Pos_ += Skipped;
     if (Skipped < Held) {
       if (Start[Skipped] == CtrlZ) {
