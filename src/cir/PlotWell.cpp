@@ -57,8 +57,9 @@ void PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TWellPlot& Plot
   for (const TCSurveyRpt* S = FirstStation; S != nullptr; S = S->Next) {
     const TExtended Angle = DegToRad(BearingToAngle - S->Bearing);
     const TExtended Reach = Divide(S->Distance, Scale);
-    const double X = StoreDouble(Cos(Angle) * Reach);
-    const double Y = StoreDouble(Sin(Angle) * Reach);
+    const TSinCos Turn = SinCos(Angle);
+    const double X = StoreDouble(Turn.Cos * Reach);
+    const double Y = StoreDouble(Turn.Sin * Reach);
 
     if (Scale * CircleLimit > S->Separation) {
       const TCircleEntry C{X, Y, StoreDouble(Divide(static_cast<TExtended>(S->Distance) - S->Separation, Scale)),

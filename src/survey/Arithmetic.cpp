@@ -12,16 +12,13 @@ constexpr TExtended TwoTo63 = 9223372036854775808.0L;
 
 TExtended DegToRad(TExtended Degrees) { return Degrees * DegreesToRadians; }
 
-TExtended Cos(TExtended Angle) {
+TSinCos SinCos(TExtended Angle) {
   if (std::isnan(Angle))
     throw EInvalidOp();
-  return std::fabs(Angle) >= TwoTo63 ? 0.0L : std::cos(Angle);
-}
-
-TExtended Sin(TExtended Angle) {
-  if (std::isnan(Angle))
-    throw EInvalidOp();
-  return std::fabs(Angle) >= TwoTo63 ? 0.0L : std::sin(Angle);
+  if (std::fabs(Angle) >= TwoTo63)
+    return {0.0L, 0.0L};
+  // Side by side, the compiler turns the two into one sincosl call, which gives the same values.
+  return {std::sin(Angle), std::cos(Angle)};
 }
 
 double StoreDouble(TExtended Value) {

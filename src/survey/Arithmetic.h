@@ -11,9 +11,12 @@ static_assert(sizeof(TExtended) > sizeof(double), "the extended format must be w
 inline constexpr TExtended DegreesToRadians = 0.0174532925199432957692369076848861L;
 
 TExtended DegToRad(TExtended Degrees);
-// Cosine and sine of an extended argument; an argument of magnitude 2^63 or more gives 0.
-TExtended Cos(TExtended Angle);
-TExtended Sin(TExtended Angle);
+struct TSinCos {
+  TExtended Sin, Cos;
+};
+// Sine and cosine of an extended argument, both from one argument reduction; an argument of
+// magnitude 2^63 or more gives 0 for both. EInvalidOp when the argument is not a number.
+TSinCos SinCos(TExtended Angle);
 
 // Stores an extended value as a double: raises EOverflow when it lies beyond the double range and
 // EInvalidOp when it is not a number.

@@ -11,11 +11,11 @@
 TEST(ArithmeticTest, AngleConversionUsesTheExtendedPiOver180) {
   EXPECT_EQ(DegreesToRadians, 0.0174532925199432957692369076848861L);
   EXPECT_EQ(DegToRad(0), 0.0L);
-  EXPECT_EQ(StoreDouble(Cos(DegToRad(0))), 1.0);
-  EXPECT_EQ(StoreDouble(Sin(DegToRad(0))), 0.0);
-  EXPECT_NEAR(static_cast<double>(Cos(DegToRad(60))), 0.5, 1e-15);
-  EXPECT_EQ(Cos(9223372036854775808.0L), 0.0L);
-  EXPECT_EQ(Sin(-1e30L), 0.0L);
+  EXPECT_EQ(StoreDouble(SinCos(DegToRad(0)).Cos), 1.0);
+  EXPECT_EQ(StoreDouble(SinCos(DegToRad(0)).Sin), 0.0);
+  EXPECT_NEAR(static_cast<double>(SinCos(DegToRad(60)).Cos), 0.5, 1e-15);
+  EXPECT_EQ(SinCos(9223372036854775808.0L).Cos, 0.0L);
+  EXPECT_EQ(SinCos(-1e30L).Sin, 0.0L);
 }
 
 TEST(ArithmeticTest, TruncationAndIntegerDivisionGoTowardZero) {
@@ -48,5 +48,6 @@ TEST(ArithmeticTest, FaultsCarryTheirMessages) {
   EXPECT_EQ(MessageOf([] { StoreDouble(1e308L * 10); }), "Floating point overflow");
   EXPECT_EQ(MessageOf([] { Divide(1e4000L, 1e-4000L); }), "Floating point overflow");
   EXPECT_EQ(MessageOf([] { StoreDouble(std::nanl("")); }), "Invalid floating point operation");
+  EXPECT_EQ(MessageOf([] { SinCos(std::nanl("")); }), "Invalid floating point operation");
   EXPECT_EQ(StoreDouble(1e-320L), 1e-320);
 }
