@@ -32,6 +32,12 @@ double ConvertOutOfRange(std::string_view Text) {
 }
 
 
+// Appends the bytes from First to Last by their count, which is much quicker than the general
+// iterator form of append.
+void AppendSpan(std::string& Out, const char* First, const char* Last) {
+  Out.append(First, static_cast<std::size_t>(Last - First));
+}
+
 constexpr int MaxDigits = 18;
 
 // A magnitude as 0.d1d2... times ten to the Exponent, rounded to the digits the form keeps.
@@ -248,7 +254,7 @@ void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, ch
     }
     *At++ = 'E';
     At = std::to_chars(At, std::end(Text), Exponent - 1).ptr;
-    Out.append(Text, At);
+    AppendSpan(Out, Text, At);
     return;
   }
 
@@ -267,7 +273,7 @@ void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, ch
     for (; Written < Decimals; ++Written, ++Next)
       *At++ = Next < DigitCount ? Digits[Next] : '0';
   }
-  Out.append(Text, At);
+  AppendSpan(Out, Text, At);
 }
 
 std::string FormatFixed(double Value, int Precision, int Decimals, char Separator) {
@@ -279,5 +285,5 @@ std::string FormatFixed(double Value, int Precision, int Decimals, char Separato
 void AppendInteger(std::string& Out, int64_t Value) {
   char Digits[24];
   const auto Result = std::to_chars(Digits, Digits + sizeof Digits, Value);
-  Out.append(Digits, Result.ptr);
+  AppendSpan(Out, Digits, Result.ptr);
 }
