@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +21,20 @@ std::size_t SkipDigits(std::string_view Text, std::size_t At) {
     ++At;
   return At;
 }
+
+// Whole numbers of up to 15 digits and the powers of ten up to 10^15 are exact doubles, and double
+// arithmetic rounds each operation once.
+static_assert(FLT_EVAL_METHOD == 0, "double operations must round to double");
+constexpr std::size_t MaxExactDigits = 15;
+constexpr auto ExactPowersOfTen = [] {
+  std::array<double, MaxExactDigits + 1> Powers{};
+  double Power = 1;
+  for (double& Entry : Powers) {
+    Entry = Power;
+    Power *= 10;
+  }
+  return Powers;
+}();
 
 // Beyond the double range from_chars gives no value; the C library's conversion tells an
 // underflow (a correctly rounded tiny value or zero) from an overflow (no number we can hold).
@@ -195,6 +210,18 @@ double ReadNumber(std::string_view Field, char Separator) {
   }
   if (NumberEnd != Number.size())
     throw EConvertError();
+
+  // Up to 15 digits and no exponent: the digits as a whole number and the power of ten are both
+  // exact doubles, so one division gives the correctly rounded value, as from_chars would.
+  if (NumberEnd == MantissaEnd && DigitCount <= MaxExactDigits) {
+    uint64_t Digits = 0;
+    for (std::size_t i = Pos; i < MantissaEnd; ++i)
+      if (i != IntegerEnd)
+        Digits = Digits * 10 + static_cast<uint64_t>(Number[i] - '0');
+    const std::size_t Decimals = MantissaEnd > IntegerEnd ? MantissaEnd - IntegerEnd - 1 : 0;
+    const double Value = static_cast<double>(Digits) / ExactPowersOfTen[Decimals];
+    return Negative ? -Value : Value;
+  }
 
   // from_chars wants the full stop and no plus sign. Only another separator needs a copy of the
   // text, and a field of a report line fits the stack.

@@ -124,6 +124,9 @@ const TNumberRow NumberRows[] = {
     // Correct rounding where a naive digit-by-digit sum goes wrong.
     {"9007199254740993", '.', 9007199254740992.0},
     {"2.2250738585072011e-308", '.', 2.2250738585072011e-308},
+    {"12345.6789012345", '.', 12345.6789012345},
+    {"0.30000000000000", '.', 0.3},
+    {"+0000000000001234,5678", ',', 1234.5678},
 };
 
 class NumberRule : public ::testing::TestWithParam<TNumberRow> {};
