@@ -27,8 +27,13 @@ void THeadlessWindow::SetSurveyProgram(const std::string& Text) { SurveyProgram_
 void THeadlessWindow::ShowMessage(const std::string& Text) { Report(Text); }
 
 void THeadlessWindow::Report(const std::string& Text) {
-  // One line per message, whatever line breaks a report's note carried into it.
-  std::string Line = Text;
-  std::replace_if(Line.begin(), Line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-  Messages_ << ReportName_ << ": " << Line << '\n';
+  // One line per message, whatever line breaks a report's note carried into it. The line goes out
+  // whole, so that an unbuffered stream writes it with one call.
+  std::string Line = ReportName_ + ": ";
+  const std::size_t TextStart = Line.size();
+  Line += Text;
+  std::replace_if(Line.begin() + static_cast<std::ptrdiff_t>(TextStart), Line.end(),
+                  [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  Line += '\n';
+  Messages_ << Line;
 }
