@@ -26,14 +26,14 @@ cd "$work"
 "$genreport" --wells 100 --stations 2000 --seed 1 -o report.txt
 report_bytes=$(stat -c %s report.txt)
 
-# Seconds one command takes, as wall-clock time; output and messages are dropped.
-seconds() {
-  local start=$EPOCHREALTIME
-  "$@" >/dev/null 2>&1
-  local end=$EPOCHREALTIME
-  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.6f\n", e - s }'
+# One run of a command: wall-clock, user and system seconds; output and messages are dropped.
+TIMEFORMAT='%3R %3U %3S'
+measure() { { time "$@" >/dev/null 2>&1; } 2>&1; }
+# The median of column $1 (3 sums user and system time: the CPU time).
+median() {
+  awk -v c="$1" '{ print (c == 3) ? $2 + $3 : $c }' | sort -g |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 sum_column() { awk '{s+=substr($0,3,9)} END{print s}' report.txt; }
 count_lines() { wc -l report.txt; }
@@ -48,42 +48,41 @@ count_lines >/dev/null
 : >wc.times
 : >sync.times
 for ((i = 0; i < runs; i++)); do
-  seconds "$convert" report.txt >>convert.times
-  seconds sum_column >>awk.times
-  seconds count_lines >>wc.times
+  measure "$convert" report.txt >>convert.times
+  measure sum_column >>awk.times
+  measure count_lines >>wc.times
 done
-# The sync's own share, from the time the kernel spent in each fdatasync call of a traced run.
+# The outputs' safety costs on their own: the time the kernel took in each fdatasync, and in each
+# rename over the previous outputs, in traced runs.
 for ((i = 0; i < (runs + 1) / 2; i++)); do
-  strace -f -T -e trace=fdatasync -o sync.trace "$convert" report.txt >/dev/null 2>&1
-  sed -n 's/.*<\([0-9.]*\)>$/\1/p' sync.trace | awk '{ s += $1 } END { printf "%.6f\n", s }' >>sync.times
+  strace -f -T -e trace=fdatasync,rename -o safety.trace "$convert" report.txt >/dev/null 2>&1
+  awk -F'<' '/^[0-9]+ +fdatasync/ { s += $NF } /^[0-9]+ +rename/ { r += $NF } END { printf "%.6f %.6f\n", s, r }' \
+    safety.trace >>sync.times
 done
 peak_kb=$(/usr/bin/time -f %M "$convert" report.txt 2>&1 >/dev/null | tail -n 1)
 
-convert_s=$(median <convert.times)
-awk_s=$(median <awk.times)
-wc_s=$(median <wc.times)
-sync_s=$(median <sync.times)
-cir_bytes=$(stat -c %s report.cir)
-bla_bytes=$(stat -c %s report.bla)
-
-awk -v report="$report_bytes" -v cir="$cir_bytes" -v bla="$bla_bytes" -v runs="$runs" \
-  -v conv="$convert_s" -v awks="$awk_s" -v wcs="$wc_s" -v sync="$sync_s" -v peak="$peak_kb" \
-  -v folder="$(stat -f -c %T "$work")" 'BEGIN {
+awk -v report="$report_bytes" -v cir="$(stat -c %s report.cir)" -v bla="$(stat -c %s report.bla)" \
+  -v runs="$runs" -v folder="$(stat -f -c %T "$work")" -v peak="$peak_kb" \
+  -v conv="$(median 1 <convert.times)" -v awks="$(median 1 <awk.times)" -v wcs="$(median 1 <wc.times)" \
+  -v convcpu="$(median 3 <convert.times)" -v awkcpu="$(median 3 <awk.times)" -v wccpu="$(median 3 <wc.times)" \
+  -v sync="$(median 1 <sync.times)" -v rename="$(median 2 <sync.times)" '
+function verdict(ok) { return ok ? "met" : "MISSED" }
+BEGIN {
   mb = 1000000
   printf "Report: %.1f MB, 100 wells x 2000 stations; outputs %.1f MB (CIR) + %.1f MB (side), on %s\n",
          report / mb, cir / mb, bla / mb, folder
-  printf "Medians of %d interleaved runs: convert %.3f s, awk %.3f s, wc -l %.3f s; fdatasync %.3f s\n",
-         runs, conv, awks, wcs, sync
-  printf "  convert / awk            %6.2f   target <= 1    %s\n", conv / awks, verdict(conv <= awks)
-  printf "  convert / wc -l          %6.2f   target <= 10   %s\n", conv / wcs, verdict(conv <= 10 * wcs)
-  printf "  sync share of convert    %6.2f\n", sync / conv
-  printf "  convert less sync / awk  %6.2f\n", (conv - sync) / awks
-  printf "  convert less sync / wc   %6.2f\n", (conv - sync) / wcs
+  printf "Medians of %d interleaved runs, wall-clock (CPU): convert %.3f s (%.3f), awk %.3f s (%.3f), wc -l %.3f s (%.3f)\n",
+         runs, conv, convcpu, awks, awkcpu, wcs, wccpu
+  printf "Of the convert run: fdatasync of both outputs %.3f s, rename over the old outputs %.3f s\n", sync, rename
+  printf "%-36s %8s %8s\n", "", "wall", "CPU"
+  printf "%-36s %8.2f %8.2f   %s\n", "convert / awk (target <= 1)", conv / awks, convcpu / awkcpu, verdict(conv <= awks)
+  printf "%-36s %8.2f %8.2f   %s\n", "convert / wc -l (target <= 10)", conv / wcs, convcpu / wccpu, verdict(conv <= 10 * wcs)
+  printf "%-36s %8.2f %8.2f\n", "(convert - fdatasync) / awk", (conv - sync) / awks, convcpu / awkcpu
+  printf "%-36s %8.2f\n", "fdatasync / convert", sync / conv
   limit = report + 16 * mb
-  printf "  peak RSS / (report + 16 MB) %5.2f   (%.1f MB of %.1f MB)  target < 1  %s\n",
-         peak * 1024 / limit, peak * 1024 / mb, limit / mb, verdict(peak * 1024 < limit)
-}
-function verdict(ok) { return ok ? "met" : "MISSED" }'
+  printf "%-36s %8.2f            %s  (%.1f MB; report + 16 MB = %.1f MB)\n", "peak RSS / (report + 16 MB) (< 1)",
+         peak * 1024 / limit, verdict(peak * 1024 < limit), peak * 1024 / mb, limit / mb
+}'
 
 echo
 "$bench" --benchmark_counters_tabular=true

@@ -122,30 +122,47 @@ long double ScaledByTen(double Magnitude, int Power) {
                     : Magnitude / PowersOfTen[static_cast<std::size_t>(-Power)];
 }
 
+// Ten to the Power (-17 to 18) as a double, to find a magnitude's decimal exponent; that the
+// negative ones are not exact does no harm (see RoundFast).
+constexpr auto NearPowersOfTen = [] {
+  std::array<double, 36> Powers{};
+  for (int i = 0; i < 36; ++i) {
+    long double Power = 1;
+    for (int k = 0; k < (i < 17 ? 17 - i : i - 17); ++k)
+      Power *= 10;
+    Powers[static_cast<std::size_t>(i)] = static_cast<double>(i < 17 ? 1 / Power : Power);
+  }
+  return Powers;
+}();
+double NearPowerOfTen(int Power) { return NearPowersOfTen[static_cast<std::size_t>(Power + 17)]; }
+
+constexpr int MaxFastDigits = 9;
+// Half a unit of the 18th significant digit, in units of the last kept digit, for each count kept.
+constexpr auto HalfUnitsOf18thDigit = [] {
+  std::array<long double, MaxFastDigits + 1> Units{};
+  for (std::size_t Kept = 0; Kept < Units.size(); ++Kept)
+    Units[Kept] = 0.5L / PowersOfTen[MaxDigits - Kept];
+  return Units;
+}();
+
 // The same digits as RoundExact, without the 18-digit text, for the everyday case of a magnitude
-// between 1e-17 and 1e18 and at most nine digits kept: the magnitude is scaled in the extended
+// between 1e-16 and 1e17 and at most nine digits kept: the magnitude is scaled in the extended
 // format, whose error is far below a unit of the 18th digit. Where the scaled value lies within
-// half such a unit (plus that error) of a rounding tie or a power of ten, the 18-digit rounding
-// could tip it, and RoundExact decides. False when left to RoundExact.
+// half such a unit (plus that error) of a rounding tie, the 18-digit rounding could tip it, and
+// RoundExact decides. Next to a power of ten the decimal exponent found may be one off, but the
+// digits kept then round to that power either way, as they do in RoundExact. False when left to
+// RoundExact.
 bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded) {
-  constexpr int MaxFastDigits = 9;
   constexpr long double Margin = 0x1p-60L;  // sixteen times the scaling's worst relative error
-  if (!(Magnitude >= 1e-17 && Magnitude < 1e18))
+  if (!(Magnitude >= 1e-16 && Magnitude < 1e17))
     return false;
 
-  // The binary exponent bounds the decimal one to two neighbours: try the upper. Magnitude lies in
-  // [2^(B-1), 2^B), and 78913 / 2^18 is log10(2) closely enough for any B of a double.
+  // Magnitude lies in [2^(B-1), 2^B), which leaves two decimal exponents; 78913 / 2^18 is
+  // log10(2) closely enough for any B of a double.
   const int BinaryExponent = static_cast<int>(std::bit_cast<uint64_t>(Magnitude) >> 52) - 1022;
   int Exponent = ((BinaryExponent * 78913) >> 18) + 1;
-  long double Leading = ScaledByTen(Magnitude, 1 - Exponent);
-  if (Leading < 1) {
+  if (Magnitude < NearPowerOfTen(Exponent - 1))
     --Exponent;
-    Leading = ScaledByTen(Magnitude, 1 - Exponent);
-  }
-  // Half a unit of the 18th digit, in units of the leading digit.
-  constexpr long double HalfLastUnit = 0.5L / PowersOfTen[MaxDigits - 1];
-  if (Leading - 1 <= Margin || 10 - Leading <= HalfLastUnit + 10 * Margin)
-    return false;
 
   const int Kept = KeptDigits(Exponent, Precision, Decimals);
   Rounded.Exponent = Exponent;
@@ -158,7 +175,7 @@ bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded)
   const long double Scaled = ScaledByTen(Magnitude, Kept - Exponent);
   auto Number = static_cast<uint64_t>(Scaled);
   const long double Fraction = Scaled - static_cast<long double>(Number);
-  if (std::fabs(Fraction - 0.5L) <= 0.5L / PowersOfTen[static_cast<std::size_t>(MaxDigits - Kept)] + Scaled * Margin)
+  if (std::fabs(Fraction - 0.5L) <= HalfUnitsOf18thDigit[static_cast<std::size_t>(Kept)] + Scaled * Margin)
     return false;
   if (Fraction > 0.5L)
     ++Number;
