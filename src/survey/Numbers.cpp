@@ -14,11 +14,15 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t SkipDigits(std::string_view Text, std::size_t At) {
-  while (At < Text.size() && IsDigit(Text[At]))
-    ++At;
+// Skips the digits from At on and gathers them into Digits, which wraps when there are too many
+// for it (it is not used then).
+std::size_t SkipDigits(std::string_view Text, std::size_t At, uint64_t& Digits) {
+  for (; At < Text.size(); ++At) {
+    const auto Digit = static_cast<unsigned char>(Text[At] - '0');
+    if (Digit > 9)
+      break;
+    Digits = Digits * 10 + Digit;
+  }
   return At;
 }
 
@@ -207,11 +211,12 @@ double ReadNumber(std::string_view Field, char Separator) {
   const bool Negative = !Number.empty() && Number[0] == '-';
   if (!Number.empty() && (Number[0] == '-' || Number[0] == '+'))
     ++Pos;
-  const std::size_t IntegerEnd = SkipDigits(Number, Pos);
+  uint64_t Digits = 0;  // the mantissa's digits as one whole number
+  const std::size_t IntegerEnd = SkipDigits(Number, Pos, Digits);
   std::size_t MantissaEnd = IntegerEnd;
   std::size_t DigitCount = IntegerEnd - Pos;
   if (MantissaEnd < Number.size() && Number[MantissaEnd] == Separator) {
-    MantissaEnd = SkipDigits(Number, MantissaEnd + 1);
+    MantissaEnd = SkipDigits(Number, MantissaEnd + 1, Digits);
     DigitCount += MantissaEnd - IntegerEnd - 1;
   }
   if (DigitCount == 0)
@@ -221,7 +226,8 @@ double ReadNumber(std::string_view Field, char Separator) {
     std::size_t ExponentStart = NumberEnd + 1;
     if (ExponentStart < Number.size() && (Number[ExponentStart] == '-' || Number[ExponentStart] == '+'))
       ++ExponentStart;
-    NumberEnd = SkipDigits(Number, ExponentStart);
+    uint64_t ExponentDigits = 0;
+    NumberEnd = SkipDigits(Number, ExponentStart, ExponentDigits);
     if (NumberEnd == ExponentStart)
       throw EConvertError();
   }
@@ -231,10 +237,6 @@ double ReadNumber(std::string_view Field, char Separator) {
   // Up to 15 digits and no exponent: the digits as a whole number and the power of ten are both
   // exact doubles, so one division gives the correctly rounded value, as from_chars would.
   if (NumberEnd == MantissaEnd && DigitCount <= MaxExactDigits) {
-    uint64_t Digits = 0;
-    for (std::size_t i = Pos; i < MantissaEnd; ++i)
-      if (i != IntegerEnd)
-        Digits = Digits * 10 + static_cast<uint64_t>(Number[i] - '0');
     const std::size_t Decimals = MantissaEnd > IntegerEnd ? MantissaEnd - IntegerEnd - 1 : 0;
     const double Value = static_cast<double>(Digits) / ExactPowersOfTen[Decimals];
     return Negative ? -Value : Value;
