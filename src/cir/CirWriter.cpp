@@ -20,7 +20,7 @@ constexpr int SideDepthDecimals = 2;
 // The CIR file joins its fields with commas, so its numbers always carry the full stop.
 constexpr char CirSeparator = '.';
 
-// Builds each output line in one reused buffer and hands it to its file whole.
+// Builds each output line in one reused buffer and hands it to its file whole, line end included.
 class TLineWriter {
 public:
   explicit TLineWriter(TTextFile& File) : File_(File) {}
@@ -30,8 +30,8 @@ public:
     return Line_;
   }
   void End() {
+    Line_ += TextLineEnd;
     File_.Write(Line_);
-    File_.WriteLn();
   }
   void WriteLine(std::string_view Text) {
     File_.Write(Text);

@@ -268,4 +268,4 @@ void TTextFile::WriteInteger(int32_t Value) {
   Write(std::string_view(Digits, static_cast<std::size_t>(Result.ptr - Digits)));
 }
 
-void TTextFile::WriteLn() { Write(std::string_view("\r\n", 2)); }
+void TTextFile::WriteLn() { Write(TextLineEnd); }

@@ -24,6 +24,9 @@ struct TReportLine {
   std::string_view View() const { return {Text, static_cast<std::size_t>(Length)}; }
 };
 
+// The line end the outputs are written with: carriage return, line feed.
+inline constexpr std::string_view TextLineEnd = "\r\n";
+
 enum class TFileMode { Closed, Input, Output };
 
 class TTextFile {
@@ -59,7 +62,7 @@ public:
   void Write(std::string_view Text);
   void Write(char Character);
   void WriteInteger(int32_t Value);
-  // The line end: carriage return, line feed.
+  // Writes the line end, TextLineEnd.
   void WriteLn();
 
   // Renames a closed output over the named file. Raises EInOutError when the rename fails.
