@@ -88,6 +88,7 @@ QString InitialDialogFolder() {
 
 TFMain::TFMain(QWidget* Parent)
     : QMainWindow(Parent), Form_(*this), RunModal_([](QDialog& Dialog) { return Dialog.exec(); }) {
+  // The icon sits in this static library's resources, which the linker keeps only when named.
   Q_INIT_RESOURCE(Gyrel);
   setWindowTitle(QLatin1String(ApplicationTitle));
   setWindowIcon(QIcon(QStringLiteral(":/kestovar/TravellingCylinder.png")));
@@ -108,16 +109,17 @@ TFMain::TFMain(QWidget* Parent)
   // The header's focus order is not its visual order; disabled controls keep their places.
   const auto Named = [this](const char* Name) { return findChild<QWidget*>(QLatin1String(Name)); };
   const auto Edit = [this](TControl Control) { return EditBoxes_[static_cast<std::size_t>(Control)]; };
-  const QWidget* const FocusOrder[] = {
+  QWidget* const FocusOrder[] = {
       Edit(TControl::eRondFile), Edit(TControl::eDXFFile), InputTypes_[0], InputTypes_[1],
       Named("CBDesignCadYes"),   Edit(TControl::EMapNum),  Edit(TControl::EPlanNum), Edit(TControl::EScale),
       Edit(TControl::EClient),   Edit(TControl::EWell),    Edit(TControl::EField),   Edit(TControl::ERig),
       Edit(TControl::EFrom),     Edit(TControl::ETo),      BBConvert,                MSurveyProgram,
       Named("CBTics"),           Named("CBCircles"),       Named("CBScale")};
   for (std::size_t i = 1; i < std::size(FocusOrder); ++i)
-    setTabOrder(const_cast<QWidget*>(FocusOrder[i - 1]), const_cast<QWidget*>(FocusOrder[i]));
+    setTabOrder(FocusOrder[i - 1], FocusOrder[i]);
 
   resize(ClientWidth, ClientHeight);
+  // At its designed place when the screen has room for it there, else where the system puts it.
   const QRect DesignedFrame(919, 163, 350, 404);
   if (screen()->availableGeometry().contains(DesignedFrame))
     move(DesignedFrame.topLeft());
