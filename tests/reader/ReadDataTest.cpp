@@ -2,7 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "ReadReport.h"
 #include "reader/Reader.h"
@@ -119,6 +123,25 @@ TEST(ReadData, AFieldWithoutANumberEndsTheReadingAndClosesTheReport) {
   EXPECT_EQ(Run.Window.GetStatusText(StatusPanelWellName), "A");
   EXPECT_EQ(Run.Window.GetStatusText(StatusPanelStage), "Status: Parsing Compass Gyrel Report");
   EXPECT_EQ(Run.Window.SurveyProgram, "Survey program: MWD\r\n");
+}
+
+TEST(ReadData, AReportThatCannotBeOpenedEndsWithTheErrorAndStaysClosed) {
+  TReadRun Run;
+  const std::string Report = Run.Dir / "report.txt";
+  WriteBytes(Report, OneBlockReport());
+  // Another program holds the report locked for writing.
+  const int Holder = open(Report.c_str(), O_RDWR);
+  ASSERT_GE(Holder, 0);
+  ASSERT_EQ(flock(Holder, LOCK_EX), 0);
+  Run.Window.SetEditText(TControl::eRondFile, Report);
+
+  EXPECT_THAT([&] { ReadData(Run.Form, Run.Chain.Root()); },
+              ThrowsMessage<EInOutError>(StrEq("I/O error " + std::to_string(EWOULDBLOCK))));
+  close(Holder);
+
+  EXPECT_EQ(Run.Form.ReportFile.Mode(), TFileMode::Closed);
+  EXPECT_EQ(Run.Form.SideFile.Name(), Run.Dir / "report.bla");
+  EXPECT_THAT(Run.Window.Events, ElementsAre("status0: Status: Reading Gyrel Report"));
 }
 
 } // namespace
