@@ -141,6 +141,15 @@ constexpr auto NearPowersOfTen = [] {
 double NearPowerOfTen(int Power) { return NearPowersOfTen[static_cast<std::size_t>(Power + 17)]; }
 
 constexpr int MaxFastDigits = 9;
+constexpr auto WholePowersOfTen = [] {
+  std::array<uint64_t, MaxFastDigits + 1> Powers{};
+  uint64_t Power = 1;
+  for (uint64_t& Entry : Powers) {
+    Entry = Power;
+    Power *= 10;
+  }
+  return Powers;
+}();
 // Half a unit of the 18th significant digit, in units of the last kept digit, for each count kept.
 constexpr auto HalfUnitsOf18thDigit = [] {
   std::array<long double, MaxFastDigits + 1> Units{};
@@ -177,13 +186,20 @@ bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded)
   if (Kept > MaxFastDigits)
     return false;
   const long double Scaled = ScaledByTen(Magnitude, Kept - Exponent);
-  auto Number = static_cast<uint64_t>(Scaled);
-  const long double Fraction = Scaled - static_cast<long double>(Number);
+  // The whole part through a double: cutting an extended value to an integer directly makes the
+  // processor switch its rounding mode twice, which is slow. The double may round up to the next
+  // whole number; the fraction then comes out negative and is put right.
+  auto Number = static_cast<uint64_t>(static_cast<double>(Scaled));
+  long double Fraction = Scaled - static_cast<long double>(Number);
+  if (Fraction < 0) {
+    --Number;
+    Fraction += 1;
+  }
   if (std::fabs(Fraction - 0.5L) <= HalfUnitsOf18thDigit[static_cast<std::size_t>(Kept)] + Scaled * Margin)
     return false;
   if (Fraction > 0.5L)
     ++Number;
-  if (Number == static_cast<uint64_t>(PowersOfTen[static_cast<std::size_t>(Kept)])) {
+  if (Number == WholePowersOfTen[static_cast<std::size_t>(Kept)]) {
     Rounded.Digits[0] = '1';
     Rounded.Count = 1;
     Rounded.Exponent = Exponent + 1;
