@@ -1,6 +1,7 @@
 // kestovar-convert: converts travelling cylinder reports to CIR and side files from the shell.
 #include <csignal>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,12 @@ int main(int argc, char** argv) {
   }
 
   bool AllConverted = true;
-  for (const std::string& Report : Reports)
-    AllConverted = ConvertReport(Report, Options, std::cerr) && AllConverted;
+  for (const std::string& Report : Reports) {
+    // A report's messages go to stderr together once it is done: one write, however many
+    // warnings its blocks give.
+    std::ostringstream Messages;
+    AllConverted = ConvertReport(Report, Options, Messages) && AllConverted;
+    std::cerr << Messages.str() << std::flush;
+  }
   return AllConverted ? ExitConverted : ExitFailed;
 }
