@@ -61,7 +61,7 @@ constexpr int MaxDigits = 18;
 
 // A magnitude as 0.d1d2... times ten to the Exponent, rounded to the digits the form keeps.
 struct TDecimal {
-  char Digits[MaxDigits + 1] = {};
+  char Digits[MaxDigits + 1];  // only the first Count are set
   int Count = 0;
   int Exponent = 0;
 };
@@ -109,23 +109,6 @@ void RoundExact(double Magnitude, int Precision, int Decimals, TDecimal& Rounded
   Rounded.Exponent = Exponent;
 }
 
-// Every power of ten up to 10^27 is exact in the extended format.
-constexpr auto PowersOfTen = [] {
-  std::array<long double, 28> Powers{};
-  long double Power = 1;
-  for (long double& Entry : Powers) {
-    Entry = Power;
-    Power *= 10;
-  }
-  return Powers;
-}();
-
-// Magnitude times ten to Power (at most 27 either way), with one rounding of the extended format.
-long double ScaledByTen(double Magnitude, int Power) {
-  return Power >= 0 ? Magnitude * PowersOfTen[static_cast<std::size_t>(Power)]
-                    : Magnitude / PowersOfTen[static_cast<std::size_t>(-Power)];
-}
-
 // Ten to the Power (-17 to 18) as a double, to find a magnitude's decimal exponent; that the
 // negative ones are not exact does no harm (see RoundFast).
 constexpr auto NearPowersOfTen = [] {
@@ -140,9 +123,8 @@ constexpr auto NearPowersOfTen = [] {
 }();
 double NearPowerOfTen(int Power) { return NearPowersOfTen[static_cast<std::size_t>(Power + 17)]; }
 
-constexpr int MaxFastDigits = 9;
 constexpr auto WholePowersOfTen = [] {
-  std::array<uint64_t, MaxFastDigits + 1> Powers{};
+  std::array<uint64_t, 20> Powers{};
   uint64_t Power = 1;
   for (uint64_t& Entry : Powers) {
     Entry = Power;
@@ -150,56 +132,67 @@ constexpr auto WholePowersOfTen = [] {
   }
   return Powers;
 }();
-// Half a unit of the 18th significant digit, in units of the last kept digit, for each count kept.
-constexpr auto HalfUnitsOf18thDigit = [] {
-  std::array<long double, MaxFastDigits + 1> Units{};
-  for (std::size_t Kept = 0; Kept < Units.size(); ++Kept)
-    Units[Kept] = 0.5L / PowersOfTen[MaxDigits - Kept];
-  return Units;
-}();
+uint64_t WholePowerOfTen(int Power) { return WholePowersOfTen[static_cast<std::size_t>(Power)]; }
 
-// The same digits as RoundExact, without the 18-digit text, for the everyday case of a magnitude
-// between 1e-16 and 1e17 and at most nine digits kept: the magnitude is scaled in the extended
-// format, whose error is far below a unit of the 18th digit. Where the scaled value lies within
-// half such a unit (plus that error) of a rounding tie, the 18-digit rounding could tip it, and
-// RoundExact decides. Next to a power of ten the decimal exponent found may be one off, but the
-// digits kept then round to that power either way, as they do in RoundExact. False when left to
-// RoundExact.
+__extension__ typedef unsigned __int128 TWide;
+
+// The same digits as RoundExact, worked out exactly with whole numbers, for the everyday case of
+// a magnitude between 2^-44 and 2^52 and at most nine digits kept. The magnitude, in units of the
+// last kept digit, is Whole + Rest / Unit. The 18-digit rounding moves it by at most half a unit
+// of the 18th digit, so it can change the kept digits only where Rest / Unit lies that close to a
+// half; those values are left to RoundExact. Next to a power of ten the decimal exponent found may
+// be one off, but the digits kept then round to that power either way, as they do in RoundExact.
+// False when left to RoundExact.
 bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded) {
-  constexpr long double Margin = 0x1p-60L;  // sixteen times the scaling's worst relative error
-  if (!(Magnitude >= 1e-16 && Magnitude < 1e17))
+  constexpr int MaxFastDigits = 9;
+  if (!(Magnitude >= 0x1p-44 && Magnitude < 0x1p52))
     return false;
+  const auto Bits = std::bit_cast<uint64_t>(Magnitude);
+  const int BiasedExponent = static_cast<int>(Bits >> 52);
+  const uint64_t Mantissa = (Bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+  const int Shift = 1075 - BiasedExponent;  // Magnitude = Mantissa / 2^Shift, Shift from 1 to 96
 
   // Magnitude lies in [2^(B-1), 2^B), which leaves two decimal exponents; 78913 / 2^18 is
   // log10(2) closely enough for any B of a double.
-  const int BinaryExponent = static_cast<int>(std::bit_cast<uint64_t>(Magnitude) >> 52) - 1022;
-  int Exponent = ((BinaryExponent * 78913) >> 18) + 1;
+  int Exponent = (((BiasedExponent - 1022) * 78913) >> 18) + 1;
   if (Magnitude < NearPowerOfTen(Exponent - 1))
     --Exponent;
-
   const int Kept = KeptDigits(Exponent, Precision, Decimals);
   Rounded.Exponent = Exponent;
   if (Kept < 0) {
     Rounded.Count = 0;
     return true;
   }
-  if (Kept > MaxFastDigits)
+  const int Power = Kept - Exponent;
+  if (Kept > MaxFastDigits || Power > 19)
     return false;
-  const long double Scaled = ScaledByTen(Magnitude, Kept - Exponent);
-  // The whole part through a double: cutting an extended value to an integer directly makes the
-  // processor switch its rounding mode twice, which is slow. The double may round up to the next
-  // whole number; the fraction then comes out negative and is put right.
-  auto Number = static_cast<uint64_t>(static_cast<double>(Scaled));
-  long double Fraction = Scaled - static_cast<long double>(Number);
-  if (Fraction < 0) {
-    --Number;
-    Fraction += 1;
+
+  uint64_t Whole;
+  TWide Rest, Unit;
+  if (Power >= 0) {
+    // Magnitude times 10^Power is Mantissa * 10^Power / 2^Shift: below 2^117 over at most 2^96.
+    const TWide Scaled = TWide{Mantissa} * WholePowerOfTen(Power);
+    Unit = TWide{1} << Shift;
+    Whole = static_cast<uint64_t>(Scaled >> Shift);
+    Rest = Scaled & (Unit - 1);
+  } else {
+    // Here Magnitude >= 1, so Shift <= 52: its whole part divided by 10^-Power gives the kept
+    // digits, and what is left, with the binary fraction, the rest (Unit below 2^57).
+    const uint64_t Divisor = WholePowerOfTen(-Power);
+    const uint64_t WholePart = Mantissa >> Shift;
+    Whole = WholePart / Divisor;
+    Unit = TWide{Divisor} << Shift;
+    Rest = (TWide{WholePart % Divisor} << Shift) | (Mantissa & ((uint64_t{1} << Shift) - 1));
   }
-  if (std::fabs(Fraction - 0.5L) <= HalfUnitsOf18thDigit[static_cast<std::size_t>(Kept)] + Scaled * Margin)
+  // Distance from the half, doubled: within Unit * 10^(Kept-18) of it the 18 digits decide. The
+  // first test keeps the product below 2^128; past it the distance is far enough anyway.
+  const bool AboveHalf = 2 * Rest > Unit;
+  const TWide Distance = AboveHalf ? 2 * Rest - Unit : Unit - 2 * Rest;
+  if (Distance <= (Unit >> 29) && Distance * WholePowerOfTen(18 - Kept) <= Unit)
     return false;
-  if (Fraction > 0.5L)
-    ++Number;
-  if (Number == WholePowersOfTen[static_cast<std::size_t>(Kept)]) {
+
+  uint64_t Number = Whole + (AboveHalf ? 1 : 0);
+  if (Number == WholePowerOfTen(Kept)) {
     Rounded.Digits[0] = '1';
     Rounded.Count = 1;
     Rounded.Exponent = Exponent + 1;
