@@ -26,19 +26,24 @@ std::size_t SkipDigits(std::string_view Text, std::size_t At, uint64_t& Digits) 
   return At;
 }
 
-// Whole numbers of up to 15 digits and the powers of ten up to 10^15 are exact doubles, and double
-// arithmetic rounds each operation once.
-static_assert(FLT_EVAL_METHOD == 0, "double operations must round to double");
-constexpr std::size_t MaxExactDigits = 15;
-constexpr auto ExactPowersOfTen = [] {
-  std::array<double, MaxExactDigits + 1> Powers{};
-  double Power = 1;
-  for (double& Entry : Powers) {
-    Entry = Power;
-    Power *= 10;
+// Ten to the Power, -17 to 18, as a double: exact from 10^0 on, the nearest double (or next to it)
+// below.
+constexpr auto DoublePowersOfTen = [] {
+  std::array<double, 36> Powers{};
+  for (int i = 0; i < 36; ++i) {
+    long double Power = 1;
+    for (int k = 0; k < (i < 17 ? 17 - i : i - 17); ++k)
+      Power *= 10;
+    Powers[static_cast<std::size_t>(i)] = static_cast<double>(i < 17 ? 1 / Power : Power);
   }
   return Powers;
 }();
+double DoublePowerOfTen(int Power) { return DoublePowersOfTen[static_cast<std::size_t>(Power + 17)]; }
+
+// Whole numbers of up to 15 digits are exact doubles, as are the powers of ten, and double
+// arithmetic rounds each operation once.
+static_assert(FLT_EVAL_METHOD == 0, "double operations must round to double");
+constexpr std::size_t MaxExactDigits = 15;
 
 // Beyond the double range from_chars gives no value; the C library's conversion tells an
 // underflow (a correctly rounded tiny value or zero) from an overflow (no number we can hold).
@@ -49,7 +54,6 @@ double ConvertOutOfRange(std::string_view Text) {
     throw EConvertError();
   return Value;
 }
-
 
 // Appends the bytes from First to Last by their count, which is much quicker than the general
 // iterator form of append.
@@ -109,20 +113,6 @@ void RoundExact(double Magnitude, int Precision, int Decimals, TDecimal& Rounded
   Rounded.Exponent = Exponent;
 }
 
-// Ten to the Power (-17 to 18) as a double, to find a magnitude's decimal exponent; that the
-// negative ones are not exact does no harm (see RoundFast).
-constexpr auto NearPowersOfTen = [] {
-  std::array<double, 36> Powers{};
-  for (int i = 0; i < 36; ++i) {
-    long double Power = 1;
-    for (int k = 0; k < (i < 17 ? 17 - i : i - 17); ++k)
-      Power *= 10;
-    Powers[static_cast<std::size_t>(i)] = static_cast<double>(i < 17 ? 1 / Power : Power);
-  }
-  return Powers;
-}();
-double NearPowerOfTen(int Power) { return NearPowersOfTen[static_cast<std::size_t>(Power + 17)]; }
-
 constexpr auto WholePowersOfTen = [] {
   std::array<uint64_t, 20> Powers{};
   uint64_t Power = 1;
@@ -155,7 +145,8 @@ bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded)
   // Magnitude lies in [2^(B-1), 2^B), which leaves two decimal exponents; 78913 / 2^18 is
   // log10(2) closely enough for any B of a double.
   int Exponent = (((BiasedExponent - 1022) * 78913) >> 18) + 1;
-  if (Magnitude < NearPowerOfTen(Exponent - 1))
+  // Below zero the powers are not exact, which does no harm (see above).
+  if (Magnitude < DoublePowerOfTen(Exponent - 1))
     --Exponent;
   const int Kept = KeptDigits(Exponent, Precision, Decimals);
   Rounded.Exponent = Exponent;
@@ -247,7 +238,7 @@ double ReadNumber(std::string_view Field, char Separator) {
   // exact doubles, so one division gives the correctly rounded value, as from_chars would.
   if (NumberEnd == MantissaEnd && DigitCount <= MaxExactDigits) {
     const std::size_t Decimals = MantissaEnd > IntegerEnd ? MantissaEnd - IntegerEnd - 1 : 0;
-    const double Value = static_cast<double>(Digits) / ExactPowersOfTen[Decimals];
+    const double Value = static_cast<double>(Digits) / DoublePowerOfTen(static_cast<int>(Decimals));
     return Negative ? -Value : Value;
   }
 
