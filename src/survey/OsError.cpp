@@ -1,0 +1,44 @@
+// The input/output error table.
+#include "survey/OsError.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+std::string FolderOf(const std::string& Path) {
+  const auto Slash = Path.find_last_of('/');
+  if (Slash == std::string::npos)
+    return ".";
+  return Slash == 0 ? "/" : Path.substr(0, Slash);
+}
+
+bool IsFolder(const std::string& Path) {
+  struct stat Info {};
+  return stat(Path.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
+}
+
+}  // namespace
+
+EInOutError InOutErrorCode(int Code) { return EInOutError(Code, "I/O error " + std::to_string(Code)); }
+
+EInOutError InOutErrorFromErrno(int ErrorNumber, const std::string& Path) {
+  switch (ErrorNumber) {
+  case ENOENT:
+    if (IsFolder(FolderOf(Path)))
+      return EInOutError(ErrorNumber, "File not found");
+    return EInOutError(ErrorNumber, "Invalid filename");
+  case ENOTDIR:
+    return EInOutError(ErrorNumber, "Invalid filename");
+  case EMFILE:
+  case ENFILE:
+    return EInOutError(ErrorNumber, "Too many open files");
+  case EACCES:
+  case EPERM:
+  case EROFS:
+  case EISDIR:
+    return EInOutError(ErrorNumber, "File access denied");
+  default:
+    return InOutErrorCode(ErrorNumber);
+  }
+}

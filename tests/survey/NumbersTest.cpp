@@ -1,0 +1,155 @@
+// The number rule and the number forms, row by row.
+#include "survey/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "survey/Errors.h"
+
+namespace {
+
+struct TFixedRow {
+  double Value;
+  int Decimals;
+  const char* Text;
+};
+
+// The worked examples of the fixed-point form, and the rows that catch its traps.
+const TFixedRow FixedRows[] = {
+    {1234.5678, 2, "1235.00"},
+    {123.456, 2, "123.50"},
+    {12.3456789, 6, "12.350000"},
+    {0.1234567, 6, "0.123500"},
+    {0.0123456, 3, "0.012"},
+    {0.00001234, 6, "0.000012"},
+    {0.0000004, 6, "0.000000"},
+    {-0.000000000000001, 6, "0.000000"},
+    {-0.0000006, 6, "-0.000001"},
+    {1000, 2, "1000.00"},
+    {20, 2, "20.00"},
+    {-5.5, 2, "-5.50"},
+    {0.0, 2, "0.00"},
+    {-0.0, 2, "0.00"},
+    {-0.004, 2, "0.00"},
+    {-0.005, 2, "-0.01"},
+    {0.125, 2, "0.13"},
+    {1.0625, 3, "1.063"},
+    {2.675, 2, "2.67"},
+    {0.99995, 3, "1.000"},
+    {9999.4, 2, "9999.00"},
+    {9999.5, 2, "1E4"},
+    {10000, 2, "1E4"},
+    {12345.6, 2, "1.235E4"},
+    {-12345.6, 2, "-1.235E4"},
+    {150000, 3, "1.5E5"},
+    {123456789, 6, "1.235E8"},
+    // The carry out of the first digit inside the fixed form.
+    {999.96, 2, "1000.00"},
+    {0.0999996, 6, "0.100000"},
+    // K = 0: only the first digit decides, rounding up to one unit of the last decimal.
+    {0.005, 2, "0.01"},
+    {0.0049, 2, "0.00"},
+    {0.5, 0, "1"},
+    {0.4, 0, "0"},
+    // K below 0: zero, whatever the digits.
+    {0.0009, 2, "0.00"},
+    {-0.0009, 2, "0.00"},
+    // A negative value that rounds to zero loses its sign; one that rounds away keeps it.
+    {-0.0000004, 6, "0.000000"},
+    {-0.0049, 2, "0.00"},
+    // Exact binary values, including a tie of the 18-digit rounding's neighbourhood.
+    {5.08, 6, "5.080000"},
+    {0.08, 6, "0.080000"},
+    {-9999.9, 2, "-1E4"},
+    {10099.9, 6, "1.01E4"},
+    {1e300, 2, "1E300"},
+    {4.9406564584124654e-324, 6, "0.000000"},
+    {std::numeric_limits<double>::max(), 2, "1.798E308"},
+};
+
+class FixedForm : public ::testing::TestWithParam<TFixedRow> {};
+
+TEST_P(FixedForm, WritesTheRoundedText) {
+  const TFixedRow& Row = GetParam();
+  EXPECT_EQ(FormatFixed(Row.Value, 4, Row.Decimals, '.'), Row.Text) << "value " << Row.Value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FixedForm, ::testing::ValuesIn(FixedRows));
+
+TEST(FixedFormTest, UsesTheGivenSeparatorInBothForms) {
+  EXPECT_EQ(FormatFixed(-5.5, 4, 3, ','), "-5,500");
+  EXPECT_EQ(FormatFixed(12345.6, 4, 2, ','), "1,235E4");
+}
+
+TEST(FixedFormTest, HoldsPrecisionAndDecimalsToTheirRange) {
+  EXPECT_EQ(FormatFixed(123.456, 1, 2, '.'), FormatFixed(123.456, 2, 2, '.'));
+  EXPECT_EQ(FormatFixed(0.1, 40, 30, '.'), FormatFixed(0.1, 18, 18, '.'));
+  EXPECT_EQ(FormatFixed(0.1, 18, 18, '.'), "0.100000000000000006");
+}
+
+TEST(IntegerFormTest, WritesPlainDigits) {
+  for (const auto& [Value, Text] : {std::pair<int64_t, const char*>{0, "0"}, {-3, "-3"}, {2147483647, "2147483647"},
+                                    {-2147483648LL, "-2147483648"}}) {
+    std::string Out;
+    AppendInteger(Out, Value);
+    EXPECT_EQ(Out, Text);
+  }
+}
+
+struct TNumberRow {
+  const char* Field;
+  char Separator;
+  double Value;
+};
+
+const TNumberRow NumberRows[] = {
+    {"  1234.56 ", '.', 1234.56},
+    {"-0.5", '.', -0.5},
+    {"+7", '.', 7},
+    {"  -9999.90", '.', -9999.9},
+    {"1234,56", ',', 1234.56},
+    {"5.", '.', 5},
+    {".25", '.', 0.25},
+    {"1.5E3", '.', 1500},
+    {"1e-2", '.', 0.01},
+    {"0.1", '.', 0.1},
+    {"1e-400", '.', 0},
+    {"1e300", '.', 1e300},
+    // Correct rounding where a naive digit-by-digit sum goes wrong.
+    {"9007199254740993", '.', 9007199254740992.0},
+    {"2.2250738585072011e-308", '.', 2.2250738585072011e-308},
+};
+
+class NumberRule : public ::testing::TestWithParam<TNumberRow> {};
+
+TEST_P(NumberRule, ReadsTheValue) {
+  const TNumberRow& Row = GetParam();
+  EXPECT_EQ(ReadNumber(Row.Field, Row.Separator), Row.Value) << '"' << Row.Field << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NumberRule, ::testing::ValuesIn(NumberRows));
+
+TEST(NumberRuleTest, RefusesWhatIsNoNumber) {
+  const std::pair<const char*, char> Bad[] = {
+      {"", '.'},       {"          ", '.'}, {"abc", '.'},     {"1.2.3", '.'},  {"1 2", '.'},
+      {"\t5", '.'},    {"5\t", '.'},        {"-", '.'},       {".", '.'},      {"1e", '.'},
+      {"1e+", '.'},    {"nan", '.'},        {"inf", '.'},     {"0x10", '.'},   {"1e400", '.'},
+      {"1.5", ','},    {"1,5", '.'},        {"--1", '.'},     {"5-", '.'},     {"1_000", '.'},
+  };
+  for (const auto& [Field, Separator] : Bad) {
+    try {
+      ReadNumber(Field, Separator);
+      ADD_FAILURE() << '"' << Field << "\" was read as a number";
+    } catch (const EConvertError& Error) {
+      EXPECT_STREQ(Error.what(), "Invalid variant type conversion");
+    }
+  }
+}
+
+TEST(NumberRuleTest, KeepsTheSignOfNegativeZero) {
+  EXPECT_TRUE(std::signbit(ReadNumber("-0", '.')));
+}
+
+}  // namespace
