@@ -6,11 +6,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <fcntl.h>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
+
+#include "survey/OsError.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ TCirMap ParseCir(std::string_view Bytes, const std::string& Name) { return TCirP
 TCirMap ReadCirFile(const std::string& Path) {
   const int Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
   if (Fd < 0)
-    throw EInOutError(errno, std::strerror(errno));
+    throw InOutErrorFromErrno(errno, Path);
   std::string Bytes;
   char Block[65536];
   for (;;) {
@@ -226,7 +227,7 @@ TCirMap ReadCirFile(const std::string& Path) {
     if (Got < 0) {
       const int Error = errno;
       close(Fd);
-      throw EInOutError(Error, std::strerror(Error));
+      throw InOutErrorFromErrno(Error, Path);
     }
     if (Got == 0)
       break;

@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TempDir.h"
@@ -159,9 +160,18 @@ TEST(CirReader, ReadsAFileAndNamesItByItsPath) {
   }
 }
 
-TEST(CirReader, AMissingFileIsAnInputOutputError) {
+TEST(CirReader, AFileThatCannotBeReadIsAnInputOutputError) {
   TTempDir Dir;
-  EXPECT_THROW(ReadCirFile(Dir / "none.cir"), EInOutError);
+  for (const auto& [Path, Message] : {std::pair{Dir / "none.cir", "File not found"},
+                                      std::pair{Dir / "no/plan.cir", "Invalid filename"},
+                                      std::pair{Dir.Path(), "File access denied"}}) {
+    try {
+      ReadCirFile(Path);
+      ADD_FAILURE() << "no error for " << Path;
+    } catch (const EInOutError& Error) {
+      EXPECT_EQ(std::string(Error.what()), Message);
+    }
+  }
 }
 
 }  // namespace
