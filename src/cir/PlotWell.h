@@ -33,6 +33,11 @@ struct TWellPlot {
   std::vector<TSideRecord> SideRecords;
 };
 
+// The depth of the tic below a circle station: RefDepth - 50, its fraction cut off, cut toward zero
+// to a multiple of 100 (249.9 gives 100, 250 gives 200, -100 gives -100). Raises EInvalidOp for a
+// depth beyond the 64-bit range.
+int64_t TicDepth(double RefDepth);
+
 // Fills Plot (emptied first, its storage reused) from the stations that start at FirstStation.
 // Raises the arithmetic faults (a depth too large for the tic depth, for instance).
 void PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TWellPlot& Plot);

@@ -1,0 +1,76 @@
+// Convert and the report picker, written against the window operations only.
+#include "app/Actions.h"
+
+#include "cir/CirWriter.h"
+#include "form/FileGuard.h"
+#include "reader/Reader.h"
+#include "survey/DoubleLinkedList.h"
+#include "survey/Fields.h"
+#include "survey/FileSystem.h"
+
+void BBConvertClick(TFormState& Form) {
+  TWindowOps& Window = Form.Window;
+  TWellChain Chain;
+  Window.SetStatusText(StatusPanelStage, "Status: Starting...");
+  // Every conversion starts with no kept wellpath name, so converting a report twice gives the
+  // same files.
+  Window.SetStatusText(StatusPanelWellName, "");
+  if (!ReadData(Form, Chain.Root())) {
+    Window.SetStatusText(StatusPanelStage, "Status: Input File dunna bad, bad thing!");
+    return;
+  }
+  Window.SetStatusText(StatusPanelStage, "Status: Good Stuff");
+  if (WriteCirFile(Form, Chain.Root()) == 1) {
+    Window.SetStatusText(StatusPanelStage, "Status: Good Stuff, too");
+  } else {
+    Window.SetStatusText(StatusPanelStage, "Status: Output File dunna bad, bad thing, again!");
+    Window.ShowMessage("Output File could not be created. Please try again.");
+  }
+}
+
+void SBRondFileClick(TFormState& Form) {
+  // A cancelled dialog leaves the report path as it stands; the prefill runs on it all the same.
+  if (const auto Picked = Form.Window.RunOpenDialog())
+    Form.Window.SetEditText(TControl::eRondFile, *Picked);
+  PrefillFromReport(Form);
+}
+
+namespace {
+
+void SkipTo(TTextFile& Report, TReportLine& Line, int& LineNumber, int Wanted) {
+  while (LineNumber < Wanted) {
+    Report.ReadLine(Line);
+    ++LineNumber;
+  }
+}
+
+void SetTrimmed(TWindowOps& Window, TControl Control, std::string_view Field) {
+  Window.SetEditText(Control, std::string(Trim(Field)));
+}
+
+} // namespace
+
+void PrefillFromReport(TFormState& Form) {
+  TWindowOps& Window = Form.Window;
+  const std::string ReportPath = Window.GetEditText(TControl::eRondFile);
+  if (ReportPath.empty() || !FileExists(ReportPath)) {
+    Window.SetStatusText(StatusPanelStage, "Status: File Does Not Exist!");
+    return;
+  }
+  Window.SetEditText(TControl::eDXFFile, SwapLastThree(ReportPath, "cir"));
+
+  TTextFile& Report = Form.ReportFile;
+  Report.Assign(ReportPath);
+  TFileGuard ReportGuard(Report);
+  Report.Reset();
+  TReportLine Line;
+  int LineNumber = 0;
+  SkipTo(Report, Line, LineNumber, 10);
+  SetTrimmed(Window, TControl::EField, CutField(Line.View(), 21));
+  SkipTo(Report, Line, LineNumber, 12);
+  SetTrimmed(Window, TControl::EWell, CutField(Line.View(), 21, 63));
+  SkipTo(Report, Line, LineNumber, 17);
+  SetTrimmed(Window, TControl::EFrom, CutField(Line.View(), 19, 27));
+  SetTrimmed(Window, TControl::ETo, CutField(Line.View(), 32, 40));
+  Report.Close();
+}

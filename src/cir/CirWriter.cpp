@@ -1,0 +1,185 @@
+// The layout of the CIR file (survey program, header block, and per well its circles, trace and
+// tics) and of the side file (per well, its circle records with their depths).
+#include "cir/CirWriter.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "cir/PlotWell.h"
+#include "form/FileGuard.h"
+#include "survey/FileSystem.h"
+#include "survey/Numbers.h"
+
+namespace {
+
+constexpr double CirPlotScale = 20.0;
+constexpr int Precision = 4;
+constexpr int CirDecimals = 6;
+constexpr int SideDecimals = 3;
+constexpr int SideDepthDecimals = 2;
+// The CIR file joins its fields with commas, so its numbers always carry the full stop.
+constexpr char CirSeparator = '.';
+
+// Builds each output line in one reused buffer and hands it to its file whole.
+class TLineWriter {
+public:
+  explicit TLineWriter(TTextFile& File) : File_(File) {}
+
+  std::string& Begin() {
+    Line_.clear();
+    return Line_;
+  }
+  void End() {
+    File_.Write(Line_);
+    File_.WriteLn();
+  }
+  void WriteLine(std::string_view Text) {
+    File_.Write(Text);
+    File_.WriteLn();
+  }
+
+private:
+  TTextFile& File_;
+  std::string Line_;
+};
+
+void AppendQuoted(std::string& Line, std::string_view Text) {
+  Line += '"';
+  Line += Text;
+  Line += '"';
+}
+
+// Quoted texts joined by commas, nothing inside them escaped.
+void WriteQuotedLine(TLineWriter& Out, std::initializer_list<std::string> Texts) {
+  std::string& Line = Out.Begin();
+  for (const std::string& Text : Texts) {
+    if (&Text != Texts.begin())
+      Line += ',';
+    AppendQuoted(Line, Text);
+  }
+  Out.End();
+}
+
+void WriteCirNumbers(TLineWriter& Out, std::initializer_list<double> Values) {
+  std::string& Line = Out.Begin();
+  for (const double& Value : Values) {
+    if (&Value != Values.begin())
+      Line += ',';
+    AppendFixed(Line, Value, Precision, CirDecimals, CirSeparator);
+  }
+  Out.End();
+}
+
+void WriteCountLine(TLineWriter& Out, std::size_t Count, std::string_view Name) {
+  std::string& Line = Out.Begin();
+  AppendInteger(Line, static_cast<int64_t>(Count));
+  Line += ',';
+  AppendQuoted(Line, Name);
+  Out.End();
+}
+
+void WriteHeader(TLineWriter& Cir, const TWindowOps& Window) {
+  Cir.WriteLine("$SurvProg");
+  Cir.WriteLine(Window.GetSurveyProgram());
+  Cir.WriteLine("$Head");
+  WriteQuotedLine(Cir, {Window.GetEditText(TControl::EClient), Window.GetEditText(TControl::EWell),
+                        Window.GetEditText(TControl::EField), Window.GetEditText(TControl::ERig)});
+  WriteQuotedLine(Cir, {Window.GetEditText(TControl::EMapNum), Window.GetEditText(TControl::EPlanNum)});
+  WriteQuotedLine(Cir, {Window.GetEditText(TControl::EScale), "2"});
+  WriteQuotedLine(Cir, {Window.GetEditText(TControl::EFrom), Window.GetEditText(TControl::ETo)});
+}
+
+void WriteWellBlock(TLineWriter& Cir, const TWellPlot& Plot, const std::string& WellName) {
+  Cir.WriteLine("$Circle");
+  WriteCountLine(Cir, Plot.Circles.size(), "All Circles");
+  for (const TCircleEntry& C : Plot.Circles)
+    WriteCirNumbers(Cir, {C.X, C.Y, C.Radius});
+  Cir.WriteLine("$Well");
+  WriteCountLine(Cir, Plot.Points.size(), WellName);
+  for (const TWellPoint& P : Plot.Points)
+    WriteCirNumbers(Cir, {P.X, P.Y});
+  Cir.WriteLine("$Tics");
+  AppendInteger(Cir.Begin(), static_cast<int64_t>(Plot.Tics.size()));
+  Cir.End();
+  for (const TTicEntry& T : Plot.Tics)
+    WriteCirNumbers(Cir, {T.X, T.Y, T.X2, T.Y2, T.Zero, T.Depth});
+}
+
+void WriteSideRecords(TLineWriter& Side, const TWellPlot& Plot, char Separator) {
+  for (const TSideRecord& R : Plot.SideRecords) {
+    std::string& Line = Side.Begin();
+    AppendFixed(Line, R.X, Precision, SideDecimals, Separator);
+    Line += ' ';
+    AppendFixed(Line, R.Y, Precision, SideDecimals, Separator);
+    Line += ' ';
+    AppendFixed(Line, R.Radius, Precision, SideDecimals, Separator);
+    if (R.Interpolated) {
+      Line += ' ';
+      AppendFixed(Line, R.TicDepth, Precision, SideDepthDecimals, Separator);
+      Line += ' ';
+    } else {
+      // A first record has no tic depth; its place always reads 0.00, full stop included.
+      Line += " 0.00 ";
+    }
+    AppendFixed(Line, R.Depth, Precision, SideDepthDecimals, Separator);
+    Side.End();
+  }
+}
+
+// The outputs may replace neither the report they come from nor each other. Tells the user
+// which clash it found; true when there is none.
+bool OutputsAreApart(TWindowOps& Window, const std::string& CirPath, const std::string& SidePath) {
+  const std::string ReportPath = Window.GetEditText(TControl::eRondFile);
+  if (SameFile(CirPath, ReportPath)) {
+    Window.ShowMessage("The CIR file would overwrite the report: " + CirPath);
+    return false;
+  }
+  if (SameFile(SidePath, ReportPath)) {
+    Window.ShowMessage("The side file would overwrite the report: " + SidePath);
+    return false;
+  }
+  if (SameFile(CirPath, SidePath)) {
+    Window.ShowMessage("The CIR file and the side file are the same file: " + CirPath);
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+uint8_t WriteCirFile(TFormState& Form, TCWell* Root) {
+  TWindowOps& Window = Form.Window;
+  Form.PlotScale = CirPlotScale;
+  Window.SetStatusText(StatusPanelStage, "Status: Writing CIR File");
+  const std::string CirPath = Window.GetEditText(TControl::eDXFFile);
+  if (CirPath.empty())
+    return 0;
+  if (!OutputsAreApart(Window, CirPath, Form.SideFile.Name()))
+    return 0;
+
+  // Both outputs go to temporaries and replace their targets only once both are complete; on any
+  // error the guards remove the temporaries and the targets stay as they were.
+  Form.CirFile.Assign(CirPath);
+  TFileGuard CirGuard(Form.CirFile);
+  TFileGuard SideGuard(Form.SideFile);
+  Form.CirFile.Rewrite();
+  Form.SideFile.Rewrite();
+
+  TLineWriter Cir(Form.CirFile);
+  TLineWriter Side(Form.SideFile);
+  WriteHeader(Cir, Window);
+  TWellPlot Plot;
+  for (const TCWell* Well = Root; Well != nullptr; Well = Well->NextWell) {
+    Side.WriteLine("");
+    PlotWell(Well->FirstStation, Form.PlotScale, Plot);
+    WriteSideRecords(Side, Plot, Form.DecimalSeparator);
+    if (Well->FirstStation != nullptr)
+      WriteWellBlock(Cir, Plot, Well->WellName);
+  }
+
+  Form.CirFile.Close();
+  Form.SideFile.Close();
+  Form.CirFile.Commit();
+  Form.SideFile.Commit();
+  return 1;
+}

@@ -1,0 +1,54 @@
+// kestovar-convert: converts travelling cylinder reports to CIR and side files from the shell.
+#include <csignal>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/BatchConvert.h"
+
+namespace {
+
+constexpr int ExitConverted = 0;
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+constexpr const char* UsageLine = "Usage: kestovar-convert [OPTIONS] REPORT...  (--help for more)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A file-size limit must end the write with an error, not kill the program mid-way.
+  std::signal(SIGXFSZ, SIG_IGN);
+
+  CLI::App App("Converts travelling cylinder reports to CIR files and side files.", "kestovar-convert");
+  TBatchOptions Options;
+  std::vector<std::string> Reports;
+  App.add_option("REPORT", Reports, "Travelling cylinder report(s) to convert")->required();
+  App.add_option("-o,--output", Options.Output,
+                 "CIR file to write (one REPORT only); default: the report's path with cir for its last three characters");
+  App.add_option("--client", Options.Client, "Client")->capture_default_str();
+  App.add_option("--rig", Options.Rig, "Rig")->capture_default_str();
+  App.add_option("--plan", Options.PlanNumber, "Plan number")->capture_default_str();
+  App.add_option("--map", Options.MapNumber, "Map number")->capture_default_str();
+  App.add_option("--well", Options.Well, "Well (default: from the report's header)");
+  App.add_option("--field", Options.Field, "Field (default: from the report's header)");
+  App.add_option("--from", Options.From, "From depth (default: from the report's header)");
+  App.add_option("--to", Options.To, "To depth (default: from the report's header)");
+
+  try {
+    App.parse(argc, argv);
+    if (Options.Output && Reports.size() > 1)
+      throw CLI::ValidationError("--output", "goes with one REPORT only");
+  } catch (const CLI::CallForHelp& Help) {
+    return App.exit(Help);
+  } catch (const CLI::ParseError& Error) {
+    std::cerr << UsageLine << "\n" << Error.what() << "\n";
+    return ExitUsage;
+  }
+
+  bool AllConverted = true;
+  for (const std::string& Report : Reports)
+    AllConverted = ConvertReport(Report, Options, std::cerr) && AllConverted;
+  return AllConverted ? ExitConverted : ExitFailed;
+}

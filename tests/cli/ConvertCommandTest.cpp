@@ -1,0 +1,107 @@
+// kestovar-convert end to end: the example report's files, messages, exit statuses.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct TRun {
+  int Status;
+  std::string Stderr;
+};
+
+std::string Quote(const std::string& Text) {
+  std::string Quoted = "'";
+  for (char c : Text)
+    Quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return Quoted + "'";
+}
+
+// Runs kestovar-convert in Folder with Arguments; stdout is discarded.
+TRun RunConvert(const std::string& Folder, const std::vector<std::string>& Arguments) {
+  std::string Command = "cd " + Quote(Folder) + " && " + Quote(KESTOVAR_CONVERT);
+  for (const auto& Argument : Arguments)
+    Command += " " + Quote(Argument);
+  Command += " 2>&1 >/dev/null";
+  FILE* Pipe = popen(Command.c_str(), "r");
+  TRun Run{-1, ""};
+  std::array<char, 4096> Chunk{};
+  std::size_t Count;
+  while ((Count = fread(Chunk.data(), 1, Chunk.size(), Pipe)) > 0)
+    Run.Stderr.append(Chunk.data(), Count);
+  const int Status = pclose(Pipe);
+  Run.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+  return Run;
+}
+
+const std::string Examples = std::string(KESTOVAR_SOURCE_DIR) + "/examples/";
+
+TEST(ConvertCommand, ExampleReportGivesTheExpectedFiles) {
+  TTempDir Dir;
+  WriteBytes(Dir / "np04-tc-report.txt", ReadBytes(Examples + "np04-tc-report.txt"));
+  const TRun Run = RunConvert(Dir.Path(), {"np04-tc-report.txt"});
+  EXPECT_EQ(Run.Status, 0) << Run.Stderr;
+  EXPECT_EQ(Run.Stderr,
+            "np04-tc-report.txt: Warning: BRAVO-3 (Offset Design: BRAVO-3 OH)>>   364.04   No error m\n"
+            "np04-tc-report.txt: Warning: BRAVO-3 (Offset Design: BRAVO-3 OH)>>   371.10 Definitive s\n");
+  EXPECT_EQ(ReadBytes(Dir / "np04-tc-report.cir"), ReadBytes(Examples + "expected/np04-tc-report.cir"));
+  EXPECT_EQ(ReadBytes(Dir / "np04-tc-report.bla"), ReadBytes(Examples + "expected/np04-tc-report.bla"));
+  EXPECT_EQ(ListFolder(Dir.Path()), "np04-tc-report.bla np04-tc-report.cir np04-tc-report.txt");
+}
+
+TEST(ConvertCommand, OptionsFillTheHeader) {
+  TTempDir Dir;
+  WriteBytes(Dir / "r.txt", ReadBytes(Examples + "np04-tc-report.txt"));
+  const TRun Run = RunConvert(Dir.Path(), {"--client", "Acme \"Oil\"", "--rig", "R-7", "--plan", "P9", "--map",
+                                           "M1", "--well", "W", "--field", "", "--from", "1", "--to", "2", "-o",
+                                           "map.cir", "r.txt"});
+  EXPECT_EQ(Run.Status, 0) << Run.Stderr;
+  const std::string Cir = ReadBytes(Dir / "map.cir");
+  EXPECT_NE(Cir.find("$Head\r\n\"Acme \"Oil\"\",\"W\",\"\",\"R-7\"\r\n\"M1\",\"P9\"\r\n\"20\",\"2\"\r\n\"1\",\"2\"\r\n"),
+            std::string::npos);
+  EXPECT_EQ(ListFolder(Dir.Path()), "map.cir r.bla r.txt");
+}
+
+TEST(ConvertCommand, FailuresAreReportedAndTheOtherReportsStillConvert) {
+  TTempDir Dir;
+  WriteBytes(Dir / "good.txt", ReadBytes(Examples + "np04-tc-report.txt"));
+  std::string Bad;
+  for (int Line = 1; Line <= 20; ++Line)
+    Bad += "\r\n";
+  Bad += "  Wellpath: W\r\n     1x3.00" + std::string(110, '9') + "\r\n";
+  WriteBytes(Dir / "bad.txt", Bad);
+  const TRun Run = RunConvert(Dir.Path(), {"missing.txt", "bad.txt", "good.txt"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_NE(Run.Stderr.find("missing.txt: Input File not found. Please try again.\n"), std::string::npos) << Run.Stderr;
+  EXPECT_NE(Run.Stderr.find("bad.txt: Invalid variant type conversion.\n"), std::string::npos) << Run.Stderr;
+  EXPECT_EQ(ReadBytes(Dir / "good.cir"), ReadBytes(Examples + "expected/np04-tc-report.cir"));
+  EXPECT_EQ(ListFolder(Dir.Path()), "bad.txt good.bla good.cir good.txt");
+}
+
+TEST(ConvertCommand, EmptyOutputPathTakesTheWritersFailurePath) {
+  TTempDir Dir;
+  WriteBytes(Dir / "r.txt", ReadBytes(Examples + "np04-tc-report.txt"));
+  const TRun Run = RunConvert(Dir.Path(), {"-o", "", "r.txt"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_NE(Run.Stderr.find("r.txt: Output File could not be created. Please try again.\n"), std::string::npos)
+      << Run.Stderr;
+  EXPECT_EQ(ListFolder(Dir.Path()), "r.txt");
+}
+
+TEST(ConvertCommand, UsageErrorsExitWithTwo) {
+  TTempDir Dir;
+  for (const auto& Arguments : std::vector<std::vector<std::string>>{{}, {"-o", "x.cir", "a.txt", "b.txt"}, {"--bogus", "a.txt"}}) {
+    const TRun Run = RunConvert(Dir.Path(), Arguments);
+    EXPECT_EQ(Run.Status, 2);
+    EXPECT_EQ(Run.Stderr.rfind("Usage: kestovar-convert [OPTIONS] REPORT...", 0), 0u) << Run.Stderr;
+  }
+  EXPECT_EQ(RunConvert(Dir.Path(), {"--help"}).Status, 0);
+}
+
+}  // namespace
