@@ -42,6 +42,11 @@ std::optional<TMapSize> ParseSize(const std::string& Text) {
   return TMapSize{std::stoi(Match[1]), std::stoi(Match[2])};
 }
 
+void KeepSeriousQtMessages(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+  if (Type == QtCriticalMsg || Type == QtFatalMsg)
+    std::cerr << Message.toLocal8Bit().constData() << "\n";
+}
+
 // One line on stderr: the file it concerns, then the error box's text.
 int Fail(const std::string& File, const std::string& Message) {
   std::cerr << File << ": " << ErrorBoxText(Message) << "\n";
@@ -108,9 +113,11 @@ int main(int argc, char** argv) {
 
   if (SameFile(Cir, *Output))
     return Fail(*Output, "The map would overwrite the CIR file");
-  // Files are drawn without a screen, whether or not there is one.
+  // Files are drawn without a screen, whether or not there is one; Qt's own notices about its
+  // setting would only clutter the one line an error gets.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(KeepSeriousQtMessages);
   QGuiApplication Application(argc, argv);
   try {
     SaveMap(Map, *Output, *Format, Size.value_or(*Format == TMapFormat::Pdf ? PageSize : PictureSize));
