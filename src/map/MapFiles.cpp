@@ -2,12 +2,14 @@
 #include "map/MapFiles.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 
 #include "map/DxfPainter.h"
 #include "map/MapDrawing.h"
@@ -53,7 +55,14 @@ std::string Pdf(const TCirMap& Map, TMapSize Size) {
   return Bytes.toStdString();
 }
 
+void KeepSeriousQtMessages(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+  if (Type == QtCriticalMsg || Type == QtFatalMsg)
+    std::cerr << Message.toLocal8Bit().constData() << "\n";
+}
+
 }  // namespace
+
+TMapSize DefaultMapSize(TMapFormat Format) { return Format == TMapFormat::Pdf ? TMapSize{1191, 842} : TMapSize{1600, 1000}; }
 
 std::optional<TMapFormat> MapFormatOf(const std::string& Path) {
   const std::size_t Dot = Path.rfind('.');
@@ -101,4 +110,21 @@ void SaveMap(const TCirMap& Map, const std::string& Path, TMapFormat Format, TMa
   File.Write(Bytes);
   File.Close();
   File.Commit();
+}
+
+TFileDrawing::TFileDrawing() {
+  qInstallMessageHandler(KeepSeriousQtMessages);
+  if (QCoreApplication::instance())
+    return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int Argc = 1;
+  static char Name[] = "kestovar";
+  static char* Argv[] = {Name, nullptr};
+  Application_ = std::make_unique<QGuiApplication>(Argc, Argv);
+}
+
+TFileDrawing::~TFileDrawing() {
+  Application_.reset();
+  qInstallMessageHandler(nullptr);
 }

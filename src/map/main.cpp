@@ -1,7 +1,6 @@
 // kestovar-map: draws the travelling cylinder map of a CIR file into an SVG, PNG, PDF or DXF file,
 // or shows it in a window.
 #include <QApplication>
-#include <QGuiApplication>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -22,8 +21,6 @@ constexpr int ExitDrawn = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 constexpr const char* UsageLine = "Usage: kestovar-map CIR [-o OUT] [--size WxH]  (--help for more)";
-constexpr TMapSize PictureSize{1600, 1000};
-constexpr TMapSize PageSize{1191, 842};  // A3 landscape, in points
 
 bool HasDisplay() {
   for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -40,11 +37,6 @@ std::optional<TMapSize> ParseSize(const std::string& Text) {
   if (!std::regex_match(Text, Match, Pattern))
     return std::nullopt;
   return TMapSize{std::stoi(Match[1]), std::stoi(Match[2])};
-}
-
-void KeepSeriousQtMessages(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
-  if (Type == QtCriticalMsg || Type == QtFatalMsg)
-    std::cerr << Message.toLocal8Bit().constData() << "\n";
 }
 
 // One line on stderr: the file it concerns, then the error box's text.
@@ -113,14 +105,10 @@ int main(int argc, char** argv) {
 
   if (SameFile(Cir, *Output))
     return Fail(*Output, "The map would overwrite the CIR file");
-  // Files are drawn without a screen, whether or not there is one; Qt's own notices about its
-  // setting would only clutter the one line an error gets.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(KeepSeriousQtMessages);
-  QGuiApplication Application(argc, argv);
+  // Files are drawn without a screen, whether or not there is one.
+  const TFileDrawing Drawing;
   try {
-    SaveMap(Map, *Output, *Format, Size.value_or(*Format == TMapFormat::Pdf ? PageSize : PictureSize));
+    SaveMap(Map, *Output, *Format, Size.value_or(DefaultMapSize(*Format)));
   } catch (const EKestovarError& Error) {
     return Fail(*Output, Error.what());
   }
