@@ -65,7 +65,11 @@ public:
   }
 
 private:
-  TStroke Thin(TRgb Colour) const { return {Colour, 0.06 * H_}; }
+  // Empty texts (a blank header box, an empty survey-program line) draw nothing.
+  void Text(TPoint At, std::string_view Content, const TTextStyle& Style, TRole Role) {
+    if (!Content.empty())
+      Painter_.Text(At, Content, Style, Role);
+  }
 
   void Rectangle(const TRect& Rect, const TStroke& Stroke, TRole Role) {
     const TPoint Corners[] = {{Rect.Left, Rect.Bottom}, {Rect.Right, Rect.Bottom}, {Rect.Right, Rect.Top},
@@ -83,18 +87,9 @@ private:
     Painter_.BeginLayer({RingsLayer, RingGrey, std::nullopt});
     const double Outer = Layout_.OuterRadius;
     for (int Bearing = 0; Bearing < 360; Bearing += 30)
-      Painter_.Line({0, 0}, Along({0, 0}, BearingDirection(Bearing), Outer), Thin(SpokeGrey), TRole::Spoke);
+      Painter_.Line({0, 0}, Along({0, 0}, BearingDirection(Bearing), Outer), {SpokeGrey, 0.06 * H_}, TRole::Spoke);
     for (int Ring = 1; Ring <= Layout_.Rings.Count; ++Ring)
       Painter_.Circle({0, 0}, Outer * Ring / Layout_.Rings.Count, {RingGrey, 0.08 * H_}, std::nullopt, TRole::Ring);
-
-    // The scale bar: one ring interval, in the map frame's lower left corner, clear of the rings.
-    const TPoint Start{Layout_.MapFrame.Left + 1.5 * H_, Layout_.MapFrame.Bottom + 2.2 * H_};
-    const double Length = Layout_.Rings.Step / ReportUnitsPerPlotUnit;
-    const TStroke Bar{Black, 0.12 * H_};
-    Painter_.Line(Start, {Start.X + Length, Start.Y}, Bar, TRole::ScaleBar);
-    for (const double At : {0.0, 0.5, 1.0})
-      Painter_.Line({Start.X + At * Length, Start.Y}, {Start.X + At * Length, Start.Y + 0.5 * H_}, Bar,
-                    TRole::ScaleBar);
   }
 
   void DrawLabels() {
@@ -102,28 +97,35 @@ private:
     const double Outer = Layout_.OuterRadius;
     const int Decimals = StepDecimals(Layout_.Rings.Step);
     for (int Ring = 1; Ring <= Layout_.Rings.Count; ++Ring)
-      Painter_.Text({0.3 * H_, Outer * Ring / Layout_.Rings.Count + 0.3 * H_},
+      Text({0.3 * H_, Outer * Ring / Layout_.Rings.Count + 0.3 * H_},
                     FormatNumber(Layout_.Rings.Step * Ring, Decimals), {0.8 * H_, LabelGrey}, TRole::RingLabel);
 
     for (int Bearing = 0; Bearing < 360; Bearing += 30) {
       const bool Cardinal = Bearing % 90 == 0;
-      const std::string Text = Cardinal ? std::string(1, "NESW"[Bearing / 90]) : std::to_string(Bearing);
+      const std::string Label = Cardinal ? std::string(1, "NESW"[Bearing / 90]) : std::to_string(Bearing);
       const TTextStyle Style{Cardinal ? 1.3 * H_ : 0.75 * H_, Cardinal ? Black : LabelGrey, THorizontal::Centre,
                              TVertical::Middle, Cardinal ? TFont::Bold : TFont::Sans};
-      Painter_.Text(Along({0, 0}, BearingDirection(Bearing), Outer + 1.8 * H_), Text, Style, TRole::Bearing);
+      Text(Along({0, 0}, BearingDirection(Bearing), Outer + 1.8 * H_), Label, Style, TRole::Bearing);
     }
-
-    const TPoint Bar{Layout_.MapFrame.Left + 1.5 * H_, Layout_.MapFrame.Bottom + 2.2 * H_};
-    const double Length = Layout_.Rings.Step / ReportUnitsPerPlotUnit;
-    const TTextStyle BarLabel{0.7 * H_, Black, THorizontal::Centre};
-    Painter_.Text({Bar.X, Bar.Y + 0.8 * H_}, "0", BarLabel, TRole::ScaleBar);
-    Painter_.Text({Bar.X + Length, Bar.Y + 0.8 * H_},
-                  FormatNumber(Layout_.Rings.Step, StepDecimals(Layout_.Rings.Step)), BarLabel, TRole::ScaleBar);
-    Painter_.Text({Bar.X, Bar.Y - 0.6 * H_},
-                  "report units (1 plot unit = " + FormatNumber(ReportUnitsPerPlotUnit, 0) + ")",
-                  {0.6 * H_, LabelGrey, THorizontal::Left, TVertical::Top}, TRole::ScaleBar);
-
+    DrawScaleBar();
     DrawTitleBlock();
+  }
+
+  // One ring interval, in the map frame's lower left corner, clear of the rings.
+  void DrawScaleBar() {
+    const TPoint Start{Layout_.MapFrame.Left + 1.5 * H_, Layout_.MapFrame.Bottom + 2.2 * H_};
+    const double Length = Layout_.Rings.Step / ReportUnitsPerPlotUnit;
+    const TStroke Bar{Black, 0.12 * H_};
+    Painter_.Line(Start, {Start.X + Length, Start.Y}, Bar, TRole::ScaleBar);
+    for (const double At : {0.0, 0.5, 1.0})
+      Painter_.Line({Start.X + At * Length, Start.Y}, {Start.X + At * Length, Start.Y + 0.5 * H_}, Bar,
+                    TRole::ScaleBar);
+    const TTextStyle Label{0.7 * H_, Black, THorizontal::Centre};
+    Text({Start.X, Start.Y + 0.8 * H_}, "0", Label, TRole::ScaleBar);
+    Text({Start.X + Length, Start.Y + 0.8 * H_}, FormatNumber(Layout_.Rings.Step, StepDecimals(Layout_.Rings.Step)),
+         Label, TRole::ScaleBar);
+    Text({Start.X, Start.Y - 0.6 * H_}, "report units (1 plot unit = " + FormatNumber(ReportUnitsPerPlotUnit, 0) + ")",
+         {0.6 * H_, LabelGrey, THorizontal::Left, TVertical::Top}, TRole::ScaleBar);
   }
 
   // The panel: title, header fields, then the legend and the survey program, which shrink together
@@ -133,7 +135,7 @@ private:
     const double Pad = 1.2 * H_;
     const double Left = Panel.Left + Pad;
     double Y = Panel.Top - Pad - 1.4 * H_;
-    Painter_.Text({Left, Y}, "Travelling Cylinder Map", {1.4 * H_, Black, THorizontal::Left, TVertical::Baseline,
+    Text({Left, Y}, "Travelling Cylinder Map", {1.4 * H_, Black, THorizontal::Left, TVertical::Baseline,
                                                          TFont::Bold}, TRole::Title);
     Y -= 2.4 * H_;
 
@@ -146,8 +148,8 @@ private:
         {"Scale", &Header.Scale},         {"Depths", &Depths}};
     const double ValueLeft = Left + 6.5 * H_;
     for (const auto& [Label, Value] : Rows) {
-      Painter_.Text({Left, Y}, Label, {H_, LabelGrey}, TRole::Title);
-      Painter_.Text({ValueLeft, Y}, *Value, {FittingHeight(*Value, Panel.Right - Pad - ValueLeft, H_), Black},
+      Text({Left, Y}, Label, {H_, LabelGrey}, TRole::Title);
+      Text({ValueLeft, Y}, *Value, {FittingHeight(*Value, Panel.Right - Pad - ValueLeft, H_), Black},
                     TRole::Title);
       Y -= 1.7 * H_;
     }
@@ -163,7 +165,7 @@ private:
     const double Shrink = Wanted > Room ? Room / Wanted : 1;
 
     Y -= 0.6 * H_;
-    Painter_.Text({Left, Y}, "Wells", {H_, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}, TRole::Title);
+    Text({Left, Y}, "Wells", {H_, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}, TRole::Title);
     Y -= 2 * H_ * Shrink;
     LegendTop_ = Y;
     LegendLeft_ = Left;
@@ -173,13 +175,13 @@ private:
     Y -= static_cast<double>(Map_.Wells.size()) * LegendStep_;
 
     Y -= 0.6 * H_ * Shrink;
-    Painter_.Text({Left, Y}, "Survey program", {H_, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},
+    Text({Left, Y}, "Survey program", {H_, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},
                   TRole::Title);
     Y -= 1.8 * H_ * Shrink;
     // A monospaced character advances about 0.82 of its capitals' height.
     const double Mono = std::min(0.9 * H_ * Shrink, Widest > 0 ? Width / (0.82 * static_cast<double>(Widest)) : H_);
     for (const auto& Line : Map_.SurveyProgram) {
-      Painter_.Text({Left, Y}, Line, {Mono, Black, THorizontal::Left, TVertical::Baseline, TFont::Mono}, TRole::Title);
+      Text({Left, Y}, Line, {Mono, Black, THorizontal::Left, TVertical::Baseline, TFont::Mono}, TRole::Title);
       Y -= 1.45 * Mono;
     }
   }
@@ -216,7 +218,7 @@ private:
                   TRole::Legend);
     const std::string Name = Well.Name.empty() ? "(no name)" : Well.Name;
     const double NameLeft = LegendLeft_ + 3.2 * LegendHeight_;
-    Painter_.Text({NameLeft, Y}, Name, {FittingHeight(Name, LegendRight_ - NameLeft, LegendHeight_), Colour},
+    Text({NameLeft, Y}, Name, {FittingHeight(Name, LegendRight_ - NameLeft, LegendHeight_), Colour},
                   TRole::Legend);
   }
 
@@ -243,7 +245,7 @@ private:
       if (LastLabel && std::hypot(At.X - LastLabel->X, At.Y - LastLabel->Y) < 2.5 * H_)
         continue;
       LastLabel = At;
-      Painter_.Text(Along(At, Across, 1.0 * H_), FormatNumber(Tic.Depth, 0),
+      Text(Along(At, Across, 1.0 * H_), FormatNumber(Tic.Depth, 0),
                     {0.7 * H_, Colour, Across.X >= 0 ? THorizontal::Left : THorizontal::Right, TVertical::Middle},
                     TRole::TicLabel);
     }
@@ -265,7 +267,7 @@ private:
     } else {
       return;
     }
-    Painter_.Text(Along(End, Direction, 0.6 * H_), ShortName(Well.Name),
+    Text(Along(End, Direction, 0.6 * H_), ShortName(Well.Name),
                   {0.9 * H_, Colour, Direction.X >= 0 ? THorizontal::Left : THorizontal::Right, TVertical::Middle,
                    TFont::Bold},
                   TRole::WellName);
