@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
                  "Map file to write; its extension chooses the format: .svg .png .pdf .dxf. "
                  "Without it the map is shown in a window");
   App.add_option("--size", SizeText,
-                 "Size WxH: pixels for PNG, SVG and the window (default 1600x1000), points for PDF "
-                 "(default 1191x842, A3 landscape)");
+                 "Size WxH: pixels for PNG and SVG (default 1600x1000) and for the window (default "
+                 "1200x800); points for PDF (default 1191x842, A3 landscape)");
 
   std::optional<TMapFormat> Format;
   std::optional<TMapSize> Size;
