@@ -28,6 +28,8 @@ public:
   // The next scripted answer; a cancel once the script has run out.
   std::optional<std::string> RunOpenDialog() override;
 
+  // Every edit box's text, in the order of TControl.
+  std::vector<std::string> EditTexts() const { return {Edits_.begin(), Edits_.end()}; }
   // Only the events that begin with Prefix ("status0: ", "message: "), with the prefix removed.
   std::vector<std::string> EventsOf(const std::string& Prefix) const;
 
