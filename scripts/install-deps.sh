@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev
-  qt6-base-dev
+  qt6-base-dev fonts-dejavu-core
   clang libclang-rt-14-dev
   python3-ezdxf
   xvfb xauth

@@ -98,7 +98,8 @@ private:
     const int Decimals = StepDecimals(Layout_.Rings.Step);
     for (int Ring = 1; Ring <= Layout_.Rings.Count; ++Ring)
       Text({0.3 * H_, Outer * Ring / Layout_.Rings.Count + 0.3 * H_},
-                    FormatNumber(Layout_.Rings.Step * Ring, Decimals), {0.8 * H_, LabelGrey}, TRole::RingLabel);
+                    FormatNumber(Layout_.Rings.Step * Ring, Decimals),
+           {0.8 * H_, LabelGrey, THorizontal::Left, TVertical::Baseline, TFont::Sans, true}, TRole::RingLabel);
 
     for (int Bearing = 0; Bearing < 360; Bearing += 30) {
       const bool Cardinal = Bearing % 90 == 0;
@@ -246,7 +247,8 @@ private:
         continue;
       LastLabel = At;
       Text(Along(At, Across, 1.0 * H_), FormatNumber(Tic.Depth, 0),
-                    {0.7 * H_, Colour, Across.X >= 0 ? THorizontal::Left : THorizontal::Right, TVertical::Middle},
+                    {0.7 * H_, Colour, Across.X >= 0 ? THorizontal::Left : THorizontal::Right, TVertical::Middle,
+                     TFont::Sans, true},
                     TRole::TicLabel);
     }
   }
@@ -269,7 +271,7 @@ private:
     }
     Text(Along(End, Direction, 0.6 * H_), ShortName(Well.Name),
                   {0.9 * H_, Colour, Direction.X >= 0 ? THorizontal::Left : THorizontal::Right, TVertical::Middle,
-                   TFont::Bold},
+                   TFont::Bold, true},
                   TRole::WellName);
   }
 

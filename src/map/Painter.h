@@ -51,6 +51,7 @@ struct TTextStyle {
   THorizontal Horizontal = THorizontal::Left;
   TVertical Vertical = TVertical::Baseline;
   TFont Font = TFont::Sans;
+  bool Halo = false;  // a white edge round the letters, for labels that lie over lines
 };
 
 // A named group of items: CAD layers, SVG groups. Well is the well's name for a well's layer.

@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
 #include <algorithm>
@@ -12,6 +13,8 @@ namespace {
 
 // Capitals are about 0.73 of the font size in the fonts the map asks for.
 constexpr double CapitalShare = 0.73;
+// A halo's width as a share of the capitals' height.
+constexpr double HaloShare = 0.3;
 
 QColor ToQColor(TRgb Colour, double Opacity = 1) {
   QColor Result(Colour.R, Colour.G, Colour.B);
@@ -102,6 +105,11 @@ void TQtPainter::Text(TPoint At, std::string_view Text, const TTextStyle& Style,
     Anchor.ry() += Height / 2;
   else if (Style.Vertical == TVertical::Top)
     Anchor.ry() += Height;
+  if (Style.Halo) {
+    QPainterPath Outline;
+    Outline.addText(Anchor, Font, String);
+    Painter_.strokePath(Outline, QPen(Qt::white, HaloShare * Height, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  }
   Painter_.setFont(Font);
   Painter_.setPen(ToQColor(Style.Colour));
   Painter_.drawText(Anchor, String);

@@ -58,6 +58,8 @@ void AppendEscaped(std::string& Out, std::string_view Text) {
 
 // Capitals are about 0.73 of the font size in the fonts the map asks for.
 constexpr double CapitalShare = 0.73;
+// A halo's width as a share of the capitals' height.
+constexpr double HaloShare = 0.3;
 
 }  // namespace
 
@@ -178,6 +180,10 @@ void TSvgPainter::Text(TPoint At, std::string_view Text, const TTextStyle& Style
     Out_ += " font-weight=\"bold\"";
   if (Style.Horizontal != THorizontal::Left)
     Out_ += Style.Horizontal == THorizontal::Centre ? " text-anchor=\"middle\"" : " text-anchor=\"end\"";
+  if (Style.Halo) {
+    Out_ += " stroke=\"#ffffff\" stroke-linejoin=\"round\" paint-order=\"stroke\"";
+    Attribute("stroke-width", HaloShare * Style.Height);
+  }
   Out_ += " fill=\"" + Hex(Style.Colour) + "\" xml:space=\"preserve\">";
   AppendEscaped(Out_, Text);
   Out_ += "</text>\n";

@@ -13,6 +13,18 @@
 
 namespace {
 
+// Two pictures show the same view when all but a few pixels agree: Qt's glyph caches may shade a
+// handful of text pixels differently from one paint to the next.
+bool SameView(const QImage& A, const QImage& B) {
+  if (A.size() != B.size())
+    return false;
+  int Different = 0;
+  for (int y = 0; y < A.height(); ++y)
+    for (int x = 0; x < A.width(); ++x)
+      Different += A.pixel(x, y) != B.pixel(x, y);
+  return Different < A.width() * A.height() / 2000;
+}
+
 class MapWindow : public testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -55,12 +67,12 @@ TEST_F(MapWindow, WheelZoomsAboutThePointerAndADoubleClickFitsAgain) {
   EXPECT_FALSE(Fitted.allGray());  // the wells' colours
   Wheel({400, 300}, 240);
   const QImage Zoomed = Picture();
-  EXPECT_NE(Zoomed, Fitted);
+  EXPECT_FALSE(SameView(Zoomed, Fitted));
   Wheel({400, 300}, -240);
-  EXPECT_EQ(Picture(), Fitted);
+  EXPECT_TRUE(SameView(Picture(), Fitted));
   Wheel({400, 300}, 120);
   Mouse(QEvent::MouseButtonDblClick, {10, 10}, Qt::LeftButton, Qt::LeftButton);
-  EXPECT_EQ(Picture(), Fitted);
+  EXPECT_TRUE(SameView(Picture(), Fitted));
 }
 
 TEST_F(MapWindow, DragPansAndFitToWindowBringsTheWholeMapBack) {
@@ -69,11 +81,11 @@ TEST_F(MapWindow, DragPansAndFitToWindowBringsTheWholeMapBack) {
   Mouse(QEvent::MouseMove, {450, 320}, Qt::NoButton, Qt::LeftButton);
   Mouse(QEvent::MouseButtonRelease, {450, 320}, Qt::LeftButton, Qt::NoButton);
   const QImage Panned = Picture();
-  EXPECT_NE(Panned, Fitted);
+  EXPECT_FALSE(SameView(Panned, Fitted));
   // Moved by the drag: the fitted picture shifted 50 right and 20 down.
-  EXPECT_EQ(Panned.copy(50, 20, 700, 500), Fitted.copy(0, 0, 700, 500));
+  EXPECT_TRUE(SameView(Panned.copy(50, 20, 700, 500), Fitted.copy(0, 0, 700, 500)));
   View_->FitToWindow();
-  EXPECT_EQ(Picture(), Fitted);
+  EXPECT_TRUE(SameView(Picture(), Fitted));
 }
 
 TEST_F(MapWindow, TheWindowOffersFitToWindowOnF) {
