@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "map/Painter.h"
@@ -37,7 +38,7 @@ private:
 
   std::string Out_;
   std::string Entities_;
-  std::string* Target_ = &Out_;
+  std::string* Target_ = &Out_;  // where Group writes: the entities while drawing, the whole file at End
   std::vector<std::pair<std::string, int>> Layers_;
   std::string Layer_ = "0";
   std::optional<TRect> Clip_;
