@@ -108,7 +108,7 @@ TEST(WriteCirFile, OnlyTheSideFileFollowsTheDecimalSeparator) {
 
 TEST(WriteCirFile, HeaderAndSurveyProgramAreWrittenUnchanged) {
   TWriteRun Run;
-  Run.Window.SurveyProgram = "MWD 0-1500\r\nGyro \"GC\", 1500-3000\r\n";
+  Run.Window.SetSurveyProgram("MWD 0-1500\r\nGyro \"GC\", 1500-3000\r\n");
   Run.Window.SetEditText(TControl::EClient, "Quarlex \"North\", Ltd");
   Run.Window.SetEditText(TControl::EWell, "NS7-A12");
   Run.Window.SetEditText(TControl::EField, "North Sea Block 7");

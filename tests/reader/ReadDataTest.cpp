@@ -85,20 +85,20 @@ TEST(ReadData, ReadsACompassReportAndClosesIt) {
 
 TEST(ReadData, TrellanReadsNothingAndSucceeds) {
   TReadRun Run;
-  Run.Window.InputType = InputTypeTrellan;
+  Run.Window.SetInputType(InputTypeTrellan);
 
   EXPECT_TRUE(Run.Read(OneBlockReport()));
 
   EXPECT_THAT(Run.Window.Events, ElementsAre("status0: Status: Reading Gyrel Report",
                                              "message: This feature has yet to be implemented. Sorry!"));
   EXPECT_THAT(Run.Summary(), ElementsAre(":0"));
-  EXPECT_EQ(Run.Window.SurveyProgram, "\r\n");
+  EXPECT_EQ(Run.Window.GetSurveyProgram(), "\r\n");
   EXPECT_EQ(Run.Form.ReportFile.Mode(), TFileMode::Closed);
 }
 
 TEST(ReadData, NoDataSourceReadsNothingAndSucceeds) {
   TReadRun Run;
-  Run.Window.InputType = -1;
+  Run.Window.SetInputType(-1);
 
   EXPECT_TRUE(Run.Read(OneBlockReport()));
 
@@ -122,7 +122,7 @@ TEST(ReadData, AFieldWithoutANumberEndsTheReadingAndClosesTheReport) {
   EXPECT_THAT(Run.Summary(), ElementsAre(":0", "A:1", "B:1"));
   EXPECT_EQ(Run.Window.GetStatusText(StatusPanelWellName), "A");
   EXPECT_EQ(Run.Window.GetStatusText(StatusPanelStage), "Status: Parsing Compass Gyrel Report");
-  EXPECT_EQ(Run.Window.SurveyProgram, "Survey program: MWD\r\n");
+  EXPECT_EQ(Run.Window.GetSurveyProgram(), "Survey program: MWD\r\n");
 }
 
 TEST(ReadData, AReportThatCannotBeOpenedEndsWithTheErrorAndStaysClosed) {

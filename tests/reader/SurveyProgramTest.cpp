@@ -24,14 +24,14 @@ class SurveyProgram : public ::testing::TestWithParam<TSurveyCase> {};
 TEST_P(SurveyProgram, IsCopiedIntoTheMemo) {
   const TSurveyCase& Case = GetParam();
   TReadRun Run;
-  Run.Window.SurveyProgram = "typed by the user\r\n";
+  Run.Window.SetSurveyProgram("typed by the user\r\n");
   std::string Report = JoinLines(Lines({HeaderLines(), Case.FromLine20}));
   if (!Case.EndedByLineEnd)
     Report.resize(Report.size() - 2);
 
   EXPECT_TRUE(Run.Read(Report));
 
-  EXPECT_EQ(Run.Window.SurveyProgram, Case.Memo);
+  EXPECT_EQ(Run.Window.GetSurveyProgram(), Case.Memo);
   EXPECT_THAT(Run.Summary(), ElementsAreArray(Case.Wells));
 }
 
@@ -59,7 +59,7 @@ TEST(SurveyProgram, AReportShorterThanTwentyLinesEmptiesTheMemo) {
 
   EXPECT_TRUE(Run.Read(JoinLines({"line 1", "line 2", "line 3"})));
 
-  EXPECT_EQ(Run.Window.SurveyProgram, "");
+  EXPECT_EQ(Run.Window.GetSurveyProgram(), "");
   EXPECT_THAT(Run.Summary(), ElementsAreArray({":0"}));
 }
 
