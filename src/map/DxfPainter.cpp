@@ -166,6 +166,9 @@ void TDxfPainter::End() {
   Point(10, {Sheet_.Left, Sheet_.Bottom});
   Group(9, "$EXTMAX");
   Point(10, {Sheet_.Right, Sheet_.Top});
+  // Line types scaled to the sheet, so that dashes show at any extent.
+  Group(9, "$LTSCALE");
+  Group(40, Sheet_.Height() * 0.01 / 0.75);
   Group(9, "$LIMMIN");
   Group(10, Sheet_.Left);
   Group(20, Sheet_.Bottom);
@@ -186,18 +189,16 @@ void TDxfPainter::End() {
   Group(72, 65);
   Group(73, 0);
   Group(40, 0.0);
-  // Dashes scaled to the sheet, so that they show at any extent.
-  const double Dash = Sheet_.Height() * 0.006;
-  const double Gap = Sheet_.Height() * 0.004;
+  // AutoCAD's own DASHED pattern; CAD programs that bring their own take it by name.
   Group(0, "LTYPE");
   Group(2, "DASHED");
   Group(70, 0);
   Group(3, "Dashed __ __ __");
   Group(72, 65);
   Group(73, 2);
-  Group(40, Dash + Gap);
-  Group(49, Dash);
-  Group(49, -Gap);
+  Group(40, 0.75);
+  Group(49, 0.5);
+  Group(49, -0.25);
   Group(0, "ENDTAB");
 
   Group(0, "TABLE");
