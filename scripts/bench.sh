@@ -9,7 +9,7 @@
 #   TMPDIR                 where the report and the outputs go (the sync cost depends on its disk)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh time strace
 
 build_dir=${KESTOVAR_BENCH_DIR:-build-bench}
 runs=${KESTOVAR_BENCH_RUNS:-11}

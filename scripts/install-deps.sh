@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # Installs, from Debian's own archive, whatever the build, the tests and the tools need and the
-# machine does not have yet. Safe to run again: it asks apt only for what is missing.
+# machine does not have yet, and any further packages named as arguments. Safe to run again: it
+# asks apt only for what is missing.
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev
-  qt6-base-dev
+  qt6-base-dev fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
   python3-ezdxf
-  xvfb xauth
-  imagemagick
-  time strace
+  "$@"
 )
 
 missing=()

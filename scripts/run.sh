@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and converts the example report into out/.
+# Installs what is missing, builds, converts the example report into out/ (with its map), and opens
+# the Kestovar window when there is a display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 mkdir -p out
 cp examples/np04-tc-report.txt out/
-build/src/cli/kestovar-convert out/np04-tc-report.txt
-echo "Converted examples/np04-tc-report.txt: out/np04-tc-report.cir (CIR file) and out/np04-tc-report.bla (side file)."
+build/src/cli/kestovar-convert out/np04-tc-report.txt --draw-map out/np04-tc-report.png
+echo "Converted examples/np04-tc-report.txt into out/: np04-tc-report.cir (CIR file),"
+echo "np04-tc-report.bla (side file) and np04-tc-report.png (its travelling cylinder map)."
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "Opening the Kestovar window."
+  exec build/src/entry/kestovar
+fi
+echo "No display here, so the window stays closed. From the shell:"
+echo "  build/src/cli/kestovar-convert REPORT.txt            # writes REPORT.cir and REPORT.bla"
+echo "  build/src/map/kestovar-map REPORT.cir -o map.pdf     # draws the map (svg, png, pdf, dxf)"

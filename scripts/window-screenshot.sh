@@ -4,6 +4,7 @@
 set -euo pipefail
 program=${1:-build/src/entry/kestovar}
 picture=${2:-docs/window.png}
+bash "$(dirname "$0")/install-deps.sh" xvfb xauth imagemagick
 mkdir -p "$(dirname "$picture")"
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
   "$1" &

@@ -32,11 +32,12 @@ constexpr int ClientWidth = 342;
 constexpr int ClientHeight = 377;
 constexpr int StatusBarHeight = 19;
 
-// Font families in order of preference: the designed face first, then look-alikes found on
-// other systems.
+// Font families in order of preference: the designed face first, then look-alikes. The designed
+// face is narrower than Arial and its clones, so the narrow clone comes first: in it the designed
+// boxes hold their texts whole ("xxM-xxx", "No Interp").
 const QStringList WindowFontFamilies = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                                        QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                                        QStringLiteral("DejaVu Sans Condensed")};
+                                        QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial"),
+                                        QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")};
 const QStringList MemoFontFamilies = {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
                                       QStringLiteral("DejaVu Sans Mono")};
 constexpr int FontPixelSize = 11;
@@ -141,13 +142,13 @@ void TFMain::BuildFileInformation(QWidget* Client) {
   RGInputType->setEnabled(false);
 
   auto* lblRondFile = PlaceLabel(Group, "lblRondFile", QRect(112, 8, 105, 13), "Travelling Cylinder File");
-  lblRondFile->setBuddy(AddEdit(Group, TControl::eRondFile, "eRondFile", QRect(112, 24, 193, 21), ""));
+  lblRondFile->setBuddy(AddEdit(Group, TControl::eRondFile, "eRondFile", QRect(112, 24, 193, 21)));
   auto* SBRondFile = Place<QToolButton>(Group, "SBRondFile", QRect(312, 24, 23, 22));
   SBRondFile->setFocusPolicy(Qt::NoFocus);
   connect(SBRondFile, &QToolButton::clicked, this, [this] { RunAction(SBRondFileClick); });
 
   auto* lblDXFFile = PlaceLabel(Group, "lblDXFFile", QRect(112, 48, 144, 13), "Drawing Exchange Format File");
-  lblDXFFile->setBuddy(AddEdit(Group, TControl::eDXFFile, "eDXFFile", QRect(112, 64, 217, 21), ""));
+  lblDXFFile->setBuddy(AddEdit(Group, TControl::eDXFFile, "eDXFFile", QRect(112, 64, 217, 21)));
 
   Place<QCheckBox>(Group, "CBDesignCadYes", QRect(112, 88, 145, 17), QStringLiteral("Open DXF in DesignCAD"))
       ->setEnabled(false);
@@ -175,21 +176,20 @@ void TFMain::BuildHeader(QWidget* Client) {
     TControl Control;
     const char* Name;
     QRect Geometry;
-    const char* Text;
   };
   const TEditRow Edits[] = {
-      {TControl::EWell, "EWell", QRect(8, 32, 73, 21), ""},
-      {TControl::EField, "EField", QRect(88, 32, 73, 21), ""},
-      {TControl::ERig, "ERig", QRect(168, 32, 73, 21), "myRig"},
-      {TControl::EClient, "EClient", QRect(248, 32, 81, 21), "Quarlex"},
-      {TControl::EPlanNum, "EPlanNum", QRect(8, 72, 41, 21), "x"},
-      {TControl::EScale, "EScale", QRect(56, 72, 41, 21), "20"},
-      {TControl::EMapNum, "EMapNum", QRect(104, 72, 41, 21), "xxM-xxx"},
-      {TControl::EFrom, "EFrom", QRect(168, 72, 73, 21), ""},
-      {TControl::ETo, "ETo", QRect(248, 72, 81, 21), ""},
+      {TControl::EWell, "EWell", QRect(8, 32, 73, 21)},
+      {TControl::EField, "EField", QRect(88, 32, 73, 21)},
+      {TControl::ERig, "ERig", QRect(168, 32, 73, 21)},
+      {TControl::EClient, "EClient", QRect(248, 32, 81, 21)},
+      {TControl::EPlanNum, "EPlanNum", QRect(8, 72, 41, 21)},
+      {TControl::EScale, "EScale", QRect(56, 72, 41, 21)},
+      {TControl::EMapNum, "EMapNum", QRect(104, 72, 41, 21)},
+      {TControl::EFrom, "EFrom", QRect(168, 72, 73, 21)},
+      {TControl::ETo, "ETo", QRect(248, 72, 81, 21)},
   };
   for (const auto& Row : Edits)
-    AddEdit(Group, Row.Control, Row.Name, Row.Geometry, Row.Text);
+    AddEdit(Group, Row.Control, Row.Name, Row.Geometry);
   EditBoxes_[static_cast<std::size_t>(TControl::EScale)]->setEnabled(false);
 }
 
@@ -203,7 +203,7 @@ void TFMain::BuildSurveyProgram(QWidget* Client) {
   // Tab leaves the box, as in every other control of the window.
   MSurveyProgram->setTabChangesFocus(true);
   lblSvyPrgm->setBuddy(MSurveyProgram);
-  SetSurveyProgram("\r\n");
+  SetSurveyProgram(StartSurveyProgram);
 }
 
 void TFMain::BuildDrawingOptions(QWidget* Client) {
@@ -225,9 +225,8 @@ void TFMain::BuildStatusBar() {
   // The window's border resizes it; a grip would take the last panel's room.
   StatusBar1->setSizeGripEnabled(false);
   const int Widths[] = {150, 100, 50};
-  const char* const Texts[] = {"Status: Idle", "", "v0.9.2 Beta"};
   for (std::size_t i = 0; i < StatusPanels_.size(); ++i) {
-    QLabel* Panel = StatusPanels_[i] = new QLabel(QLatin1String(Texts[i]), StatusBar1);
+    QLabel* Panel = StatusPanels_[i] = new QLabel(ToQt(StartStatusText(static_cast<int>(i))), StatusBar1);
     Panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     Panel->setTextFormat(Qt::PlainText);
     Panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -256,9 +255,8 @@ void TFMain::BuildOpenDialog() {
   DialogFileName_ = QStringLiteral("test");
 }
 
-QLineEdit* TFMain::AddEdit(QWidget* Parent, TControl Control, const char* Name, const QRect& Geometry,
-                           const char* Text) {
-  auto* Edit = Place<QLineEdit>(Parent, Name, Geometry, QLatin1String(Text));
+QLineEdit* TFMain::AddEdit(QWidget* Parent, TControl Control, const char* Name, const QRect& Geometry) {
+  auto* Edit = Place<QLineEdit>(Parent, Name, Geometry, ToQt(StartText(Control)));
   Edit->setMaxLength(std::numeric_limits<int>::max());
   Edit->setCursorPosition(0);
   EditBoxes_[static_cast<std::size_t>(Control)] = Edit;

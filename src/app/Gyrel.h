@@ -55,8 +55,8 @@ private:
   void BuildDrawingOptions(QWidget* Client);
   void BuildStatusBar();
   void BuildOpenDialog();
-  QLineEdit* AddEdit(QWidget* Parent, TControl Control, const char* Name, const QRect& Geometry,
-                     const char* Text);
+  // An edit box holding its start text.
+  QLineEdit* AddEdit(QWidget* Parent, TControl Control, const char* Name, const QRect& Geometry);
   // Runs an action; whatever error ends it is shown in the error box, and the window goes on.
   void RunAction(void (*Action)(TFormState&));
   void ShowBox(QMessageBox::Icon Icon, const std::string& Text);

@@ -1,5 +1,6 @@
 // kestovar-convert: converts travelling cylinder reports to CIR and side files from the shell.
 #include <csignal>
+#include <optional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -8,6 +9,12 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/BatchConvert.h"
+#ifdef KESTOVAR_WITH_MAP
+#include "cir/CirReader.h"
+#include "map/MapFiles.h"
+#include "survey/Errors.h"
+#include "survey/FileSystem.h"
+#endif
 
 namespace {
 
@@ -36,11 +43,24 @@ int main(int argc, char** argv) {
   App.add_option("--field", Options.Field, "Field (default: from the report's header)");
   App.add_option("--from", Options.From, "From depth (default: from the report's header)");
   App.add_option("--to", Options.To, "To depth (default: from the report's header)");
+#ifdef KESTOVAR_WITH_MAP
+  std::optional<std::string> MapPath;
+  std::optional<TMapFormat> MapFormat;
+  App.add_option("--draw-map", MapPath,
+                 "Also draw the map of the CIR file written (one REPORT only); the extension chooses the "
+                 "format: .svg .png .pdf .dxf");
+#endif
 
   try {
     App.parse(argc, argv);
     if (Options.Output && Reports.size() > 1)
       throw CLI::ValidationError("--output", "goes with one REPORT only");
+#ifdef KESTOVAR_WITH_MAP
+    if (MapPath && Reports.size() > 1)
+      throw CLI::ValidationError("--draw-map", "goes with one REPORT only");
+    if (MapPath && !(MapFormat = MapFormatOf(*MapPath)))
+      throw CLI::ValidationError("--draw-map", "the file's extension must be .svg, .png, .pdf or .dxf");
+#endif
   } catch (const CLI::CallForHelp& Help) {
     return App.exit(Help);
   } catch (const CLI::ParseError& Error) {
@@ -56,5 +76,17 @@ int main(int argc, char** argv) {
     AllConverted = ConvertReport(Report, Options, Messages) && AllConverted;
     std::cerr << Messages.str() << std::flush;
   }
+#ifdef KESTOVAR_WITH_MAP
+  if (MapPath && AllConverted) {
+    const std::string Cir = Options.Output.value_or(SwapLastThree(Reports.front(), "cir"));
+    try {
+      const TFileDrawing Drawing;
+      SaveMap(ReadCirFile(Cir), *MapPath, *MapFormat, DefaultMapSize(*MapFormat));
+    } catch (const EKestovarError& Error) {
+      std::cerr << *MapPath << ": " << ErrorBoxText(Error.what()) << "\n";
+      return ExitFailed;
+    }
+  }
+#endif
   return AllConverted ? ExitConverted : ExitFailed;
 }

@@ -1,43 +1,17 @@
 // kestovar-convert end to end: the example report's files, messages, exit statuses.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct TRun {
-  int Status;
-  std::string Stderr;
-};
-
-std::string Quote(const std::string& Text) {
-  std::string Quoted = "'";
-  for (char c : Text)
-    Quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return Quoted + "'";
-}
-
-// Runs kestovar-convert in Folder with Arguments; stdout is discarded.
+// Runs kestovar-convert in Folder with Arguments.
 TRun RunConvert(const std::string& Folder, const std::vector<std::string>& Arguments) {
-  std::string Command = "cd " + Quote(Folder) + " && " + Quote(KESTOVAR_CONVERT);
-  for (const auto& Argument : Arguments)
-    Command += " " + Quote(Argument);
-  Command += " 2>&1 >/dev/null";
-  FILE* Pipe = popen(Command.c_str(), "r");
-  TRun Run{-1, ""};
-  std::array<char, 4096> Chunk{};
-  std::size_t Count;
-  while ((Count = fread(Chunk.data(), 1, Chunk.size(), Pipe)) > 0)
-    Run.Stderr.append(Chunk.data(), Count);
-  const int Status = pclose(Pipe);
-  Run.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-  return Run;
+  return RunProgram(Folder, KESTOVAR_CONVERT, Arguments);
 }
 
 const std::string Examples = std::string(KESTOVAR_SOURCE_DIR) + "/examples/";

@@ -1,0 +1,46 @@
+// The map as an AutoCAD R12 DXF file written as text: the HEADER, the LTYPE, LAYER and STYLE
+// tables, and the ENTITIES (LINE, CIRCLE, ARC, POLYLINE with its VERTEXes and SEQEND, TEXT), in
+// sheet units, the CIR file's own plot units. Every entity takes its layer's colour.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "map/Painter.h"
+
+// The AutoCAD colour index closest to Colour. Greys become 7 (drawn black on white paper), 8 or 9.
+int NearestCadColour(TRgb Colour);
+
+class TDxfPainter : public TPainter {
+public:
+  // The whole file, once End has been called.
+  const std::string& Document() const { return Out_; }
+
+  void Begin(const TRect& Sheet) override;
+  void BeginLayer(const TLayer& Layer) override;
+  void Line(TPoint From, TPoint To, const TStroke& Stroke, TRole Role) override;
+  void Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) override;
+  // No fill: R12 has none for circles. Under a clip, the visible arcs of a circle that reaches
+  // beyond it.
+  void Circle(TPoint Centre, double Radius, const TStroke& Stroke, const std::optional<TFill>& Fill,
+              TRole Role) override;
+  void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) override;
+  void SetClip(const std::optional<TRect>& Clip) override;
+  void End() override;
+
+private:
+  void Group(int Code, std::string_view Value);
+  void Group(int Code, double Value);
+  void Group(int Code, int Value);
+  void Point(int Code, TPoint At);
+  void StartEntity(const char* Kind, bool Dashed);
+
+  std::string Out_;
+  std::string Entities_;
+  std::string* Target_ = &Out_;  // where Group writes: the entities while drawing, the whole file at End
+  std::vector<std::pair<std::string, int>> Layers_;
+  std::string Layer_ = "0";
+  std::optional<TRect> Clip_;
+  TRect Sheet_{};
+};

@@ -1,0 +1,82 @@
+// The few drawing operations the map is made of, so that one drawing routine serves every output:
+// SVG, DXF, and Qt's painting for PNG, PDF and the window. Coordinates are sheet units (plot units,
+// Y upwards), the same units as the CIR file's numbers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct TPoint {
+  double X, Y;
+};
+
+struct TRect {
+  double Left, Bottom, Right, Top;
+
+  double Width() const { return Right - Left; }
+  double Height() const { return Top - Bottom; }
+  bool Contains(TPoint P) const { return P.X >= Left && P.X <= Right && P.Y >= Bottom && P.Y <= Top; }
+};
+
+struct TRgb {
+  uint8_t R, G, B;
+  bool operator==(const TRgb&) const = default;
+};
+
+// What a drawn item is, for outputs that keep such things apart (SVG classes).
+enum class TRole { Frame, Ring, Spoke, RingLabel, Bearing, ScaleBar, NoGo, Trace, Tic, TicLabel, WellName, Legend, Title };
+
+struct TStroke {
+  TRgb Colour;
+  double Width;  // sheet units
+  bool Dashed = false;
+};
+
+struct TFill {
+  TRgb Colour;
+  double Opacity;  // 0 transparent .. 1 opaque
+};
+
+enum class THorizontal { Left, Centre, Right };
+// Where the anchor point sits on the text: on its baseline, halfway up its capitals, or at their top.
+enum class TVertical { Baseline, Middle, Top };
+enum class TFont { Sans, Bold, Mono };
+
+struct TTextStyle {
+  double Height;  // height of the capitals, sheet units
+  TRgb Colour;
+  THorizontal Horizontal = THorizontal::Left;
+  TVertical Vertical = TVertical::Baseline;
+  TFont Font = TFont::Sans;
+  bool Halo = false;  // a white edge round the letters, for labels that lie over lines
+};
+
+// A named group of items: CAD layers, SVG groups. Well is the well's name for a well's layer.
+struct TLayer {
+  std::string Name;
+  TRgb Colour;
+  std::optional<std::string> Well;
+};
+
+class TPainter {
+public:
+  virtual ~TPainter() = default;
+
+  // First call: the whole sheet, which the output shows.
+  virtual void Begin(const TRect& Sheet) = 0;
+  // Everything drawn after it, up to the next BeginLayer or End, belongs to Layer.
+  virtual void BeginLayer(const TLayer& Layer) = 0;
+  virtual void Line(TPoint From, TPoint To, const TStroke& Stroke, TRole Role) = 0;
+  virtual void Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) = 0;
+  virtual void Circle(TPoint Centre, double Radius, const TStroke& Stroke, const std::optional<TFill>& Fill,
+                      TRole Role) = 0;
+  // Text is bytes, one a character (Latin-1).
+  virtual void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) = 0;
+  // Circles drawn while a clip is set show only their part inside it.
+  virtual void SetClip(const std::optional<TRect>& Clip) = 0;
+  // Last call.
+  virtual void End() = 0;
+};

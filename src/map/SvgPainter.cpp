@@ -1,0 +1,210 @@
+// SVG text for the map.
+#include "map/SvgPainter.h"
+
+#include <cstdio>
+
+#include "map/ShortestNumber.h"
+
+namespace {
+
+const char* RoleClass(TRole Role) {
+  switch (Role) {
+  case TRole::Frame: return "frame";
+  case TRole::Ring: return "ring";
+  case TRole::Spoke: return "spoke";
+  case TRole::RingLabel: return "ring-label";
+  case TRole::Bearing: return "bearing";
+  case TRole::ScaleBar: return "scale-bar";
+  case TRole::NoGo: return "nogo";
+  case TRole::Trace: return "trace";
+  case TRole::Tic: return "tic";
+  case TRole::TicLabel: return "tic-label";
+  case TRole::WellName: return "well-name";
+  case TRole::Legend: return "legend";
+  case TRole::Title: return "title";
+  }
+  return "";
+}
+
+std::string Hex(TRgb Colour) {
+  char Text[8];
+  std::snprintf(Text, sizeof Text, "#%02x%02x%02x", Colour.R, Colour.G, Colour.B);
+  return Text;
+}
+
+// Bytes are Latin-1 characters; XML wants UTF-8, its five entities escaped, and no control
+// characters, which become blanks.
+void AppendEscaped(std::string& Out, std::string_view Text) {
+  for (const char Character : Text) {
+    const auto Code = static_cast<unsigned char>(Character);
+    switch (Character) {
+    case '&': Out += "&amp;"; break;
+    case '<': Out += "&lt;"; break;
+    case '>': Out += "&gt;"; break;
+    case '"': Out += "&quot;"; break;
+    case '\'': Out += "&apos;"; break;
+    default:
+      if (Code < 0x20)
+        Out += ' ';
+      else if (Code < 0x80)
+        Out += Character;
+      else {
+        Out += static_cast<char>(0xC0 | (Code >> 6));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+      }
+    }
+  }
+}
+
+// Capitals are about 0.73 of the font size in the fonts the map asks for.
+constexpr double CapitalShare = 0.73;
+// A halo's width as a share of the capitals' height.
+constexpr double HaloShare = 0.3;
+
+}  // namespace
+
+void TSvgPainter::Number(double Value) { AppendShortest(Out_, Value); }
+
+void TSvgPainter::Attribute(const char* Name, double Value) {
+  Out_ += ' ';
+  Out_ += Name;
+  Out_ += "=\"";
+  Number(Value);
+  Out_ += '"';
+}
+
+void TSvgPainter::Open(const char* Element, TRole Role) {
+  Out_ += "<";
+  Out_ += Element;
+  Out_ += " class=\"";
+  Out_ += RoleClass(Role);
+  Out_ += '"';
+}
+
+void TSvgPainter::StrokeAttributes(const TStroke& Stroke) {
+  Out_ += " stroke=\"" + Hex(Stroke.Colour) + '"';
+  Attribute("stroke-width", Stroke.Width);
+  if (Stroke.Dashed) {
+    Out_ += " stroke-dasharray=\"";
+    Number(6 * Stroke.Width);
+    Out_ += ',';
+    Number(4 * Stroke.Width);
+    Out_ += '"';
+  }
+}
+
+void TSvgPainter::Begin(const TRect& Sheet) {
+  Out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+         std::to_string(Width_) + "\" height=\"" + std::to_string(Height_) + "\" viewBox=\"";
+  Number(Sheet.Left);
+  Out_ += ' ';
+  Number(-Sheet.Top);
+  Out_ += ' ';
+  Number(Sheet.Width());
+  Out_ += ' ';
+  Number(Sheet.Height());
+  Out_ += "\">\n<rect";
+  Attribute("x", Sheet.Left);
+  Attribute("y", -Sheet.Top);
+  Attribute("width", Sheet.Width());
+  Attribute("height", Sheet.Height());
+  Out_ += " fill=\"#ffffff\"/>\n";
+}
+
+void TSvgPainter::BeginLayer(const TLayer& Layer) {
+  if (InLayer_)
+    Out_ += "</g>\n";
+  InLayer_ = true;
+  Out_ += "<g id=\"";
+  AppendEscaped(Out_, Layer.Name);
+  Out_ += Layer.Well ? "\" class=\"well\" data-name=\"" : "\" class=\"layer";
+  if (Layer.Well)
+    AppendEscaped(Out_, *Layer.Well);
+  Out_ += "\">\n";
+}
+
+void TSvgPainter::Line(TPoint From, TPoint To, const TStroke& Stroke, TRole Role) {
+  Open("line", Role);
+  Attribute("x1", From.X);
+  Attribute("y1", -From.Y);
+  Attribute("x2", To.X);
+  Attribute("y2", -To.Y);
+  StrokeAttributes(Stroke);
+  Out_ += " stroke-linecap=\"round\"/>\n";
+}
+
+void TSvgPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) {
+  Open(Closed ? "polygon" : "polyline", Role);
+  Out_ += " points=\"";
+  for (std::size_t i = 0; i < Points.size(); ++i) {
+    if (i > 0)
+      Out_ += ' ';
+    Number(Points[i].X);
+    Out_ += ',';
+    Number(-Points[i].Y);
+  }
+  Out_ += "\" fill=\"none\"";
+  StrokeAttributes(Stroke);
+  Out_ += " stroke-linejoin=\"round\" stroke-linecap=\"round\"/>\n";
+}
+
+void TSvgPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, const std::optional<TFill>& Fill,
+                         TRole Role) {
+  Open("circle", Role);
+  Attribute("cx", Centre.X);
+  Attribute("cy", -Centre.Y);
+  Attribute("r", Radius);
+  if (Fill) {
+    Out_ += " fill=\"" + Hex(Fill->Colour) + '"';
+    Attribute("fill-opacity", Fill->Opacity);
+  } else {
+    Out_ += " fill=\"none\"";
+  }
+  StrokeAttributes(Stroke);
+  if (Clipping_)
+    Out_ += " clip-path=\"url(#clip" + std::to_string(Clips_) + ")\"";
+  Out_ += "/>\n";
+}
+
+void TSvgPainter::Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) {
+  const double Lift = Style.Vertical == TVertical::Top ? Style.Height
+                      : Style.Vertical == TVertical::Middle ? Style.Height / 2
+                                                              : 0;
+  Open("text", Role);
+  Attribute("x", At.X);
+  Attribute("y", Lift - At.Y);
+  Attribute("font-size", Style.Height / CapitalShare);
+  Out_ += Style.Font == TFont::Mono ? " font-family=\"DejaVu Sans Mono, monospace\""
+                                    : " font-family=\"DejaVu Sans, Arial, sans-serif\"";
+  if (Style.Font == TFont::Bold)
+    Out_ += " font-weight=\"bold\"";
+  if (Style.Horizontal != THorizontal::Left)
+    Out_ += Style.Horizontal == THorizontal::Centre ? " text-anchor=\"middle\"" : " text-anchor=\"end\"";
+  if (Style.Halo) {
+    Out_ += " stroke=\"#ffffff\" stroke-linejoin=\"round\" paint-order=\"stroke\"";
+    Attribute("stroke-width", HaloShare * Style.Height);
+  }
+  Out_ += " fill=\"" + Hex(Style.Colour) + "\" xml:space=\"preserve\">";
+  AppendEscaped(Out_, Text);
+  Out_ += "</text>\n";
+}
+
+void TSvgPainter::SetClip(const std::optional<TRect>& Clip) {
+  Clipping_ = Clip.has_value();
+  if (!Clip)
+    return;
+  ++Clips_;
+  Out_ += "<clipPath id=\"clip" + std::to_string(Clips_) + "\"><rect";
+  Attribute("x", Clip->Left);
+  Attribute("y", -Clip->Top);
+  Attribute("width", Clip->Width());
+  Attribute("height", Clip->Height());
+  Out_ += "/></clipPath>\n";
+}
+
+void TSvgPainter::End() {
+  if (InLayer_)
+    Out_ += "</g>\n";
+  InLayer_ = false;
+  Out_ += "</svg>\n";
+}

@@ -1,0 +1,116 @@
+// kestovar-map: draws the travelling cylinder map of a CIR file into an SVG, PNG, PDF or DXF file,
+// or shows it in a window.
+#include <QApplication>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <regex>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "cir/CirReader.h"
+#include "map/MapFiles.h"
+#include "map/MapWindow.h"
+#include "survey/Errors.h"
+#include "survey/FileSystem.h"
+
+namespace {
+
+constexpr int ExitDrawn = 0;
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+constexpr const char* UsageLine = "Usage: kestovar-map CIR [-o OUT] [--size WxH]  (--help for more)";
+
+bool HasDisplay() {
+  for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* Value = std::getenv(Name);
+    if (Value && *Value)
+      return true;
+  }
+  return false;
+}
+
+std::optional<TMapSize> ParseSize(const std::string& Text) {
+  static const std::regex Pattern("([1-9][0-9]{0,4})x([1-9][0-9]{0,4})");
+  std::smatch Match;
+  if (!std::regex_match(Text, Match, Pattern))
+    return std::nullopt;
+  return TMapSize{std::stoi(Match[1]), std::stoi(Match[2])};
+}
+
+// One line on stderr: the file it concerns, then the error box's text.
+int Fail(const std::string& File, const std::string& Message) {
+  std::cerr << File << ": " << ErrorBoxText(Message) << "\n";
+  return ExitFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App App("Draws the travelling cylinder map of a CIR file.", "kestovar-map");
+  std::string Cir;
+  std::optional<std::string> Output;
+  std::optional<std::string> SizeText;
+  App.add_option("CIR", Cir, "CIR file to draw")->required();
+  App.add_option("-o,--output", Output,
+                 "Map file to write; its extension chooses the format: .svg .png .pdf .dxf. "
+                 "Without it the map is shown in a window");
+  App.add_option("--size", SizeText,
+                 "Size WxH: pixels for PNG and SVG (default 1600x1000) and for the window (default "
+                 "1200x800); points for PDF (default 1191x842, A3 landscape)");
+
+  std::optional<TMapFormat> Format;
+  std::optional<TMapSize> Size;
+  try {
+    App.parse(argc, argv);
+    if (Output) {
+      Format = MapFormatOf(*Output);
+      if (!Format)
+        throw CLI::ValidationError("--output", "the file's extension must be .svg, .png, .pdf or .dxf");
+    } else if (!HasDisplay()) {
+      throw CLI::ValidationError("--output", "no display to show the map on: give a file to write");
+    }
+    if (SizeText) {
+      Size = ParseSize(*SizeText);
+      if (!Size)
+        throw CLI::ValidationError("--size", "expected WxH, such as 1600x1000");
+    }
+  } catch (const CLI::CallForHelp& Help) {
+    return App.exit(Help);
+  } catch (const CLI::ParseError& Error) {
+    std::cerr << UsageLine << "\n" << Error.what() << "\n";
+    return ExitUsage;
+  }
+
+  TCirMap Map;
+  try {
+    Map = ReadCirFile(Cir);
+  } catch (const ECirFormatError& Error) {
+    // The message names the file and the line already.
+    std::cerr << ErrorBoxText(Error.what()) << "\n";
+    return ExitFailed;
+  } catch (const EKestovarError& Error) {
+    return Fail(Cir, Error.what());
+  }
+
+  if (!Output) {
+    QApplication Application(argc, argv);
+    TMapWindow Window(std::move(Map), QString::fromLocal8Bit(Cir.c_str()) + QStringLiteral(" - kestovar-map"));
+    if (Size)
+      Window.resize(Size->Width, Size->Height);
+    Window.show();
+    return Application.exec();
+  }
+
+  if (SameFile(Cir, *Output))
+    return Fail(*Output, "The map would overwrite the CIR file");
+  // Files are drawn without a screen, whether or not there is one.
+  const TFileDrawing Drawing;
+  try {
+    SaveMap(Map, *Output, *Format, Size.value_or(DefaultMapSize(*Format)));
+  } catch (const EKestovarError& Error) {
+    return Fail(*Output, Error.what());
+  }
+  return ExitDrawn;
+}

@@ -1,0 +1,174 @@
+// kestovar-map end to end: the four formats, the asked size, usage errors and failures.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QtEndian>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const std::string TwoWells = KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir";
+
+TRun RunMap(const TTempDir& Dir, const std::vector<std::string>& Arguments,
+            const std::vector<std::string>& Environment = {}) {
+  return RunProgram(Dir.Path(), KESTOVAR_MAP, Arguments, Environment);
+}
+
+// Pixels of the picture within a small distance of Colour.
+int PixelsNear(const QImage& Image, QColor Colour) {
+  int Count = 0;
+  for (int y = 0; y < Image.height(); ++y)
+    for (int x = 0; x < Image.width(); ++x) {
+      const QColor Pixel = Image.pixelColor(x, y);
+      if (std::abs(Pixel.red() - Colour.red()) + std::abs(Pixel.green() - Colour.green()) +
+              std::abs(Pixel.blue() - Colour.blue()) <
+          30)
+        ++Count;
+    }
+  return Count;
+}
+
+// The page content of a PDF: its Flate streams inflated and joined.
+QByteArray PdfContent(const QByteArray& Pdf) {
+  QByteArray Content;
+  const QByteArray Keyword = "\nstream\n";
+  for (qsizetype Start = Pdf.indexOf(Keyword); Start >= 0; Start = Pdf.indexOf(Keyword, Start)) {
+    const qsizetype Object = Pdf.lastIndexOf(" obj", Start);
+    const qsizetype End = Pdf.indexOf("endstream", Start);
+    if (End < 0)
+      break;
+    const bool Deflated = Pdf.mid(Object, Start - Object).contains("/FlateDecode");
+    Start += Keyword.size();
+    if (!Deflated)
+      continue;
+    // qUncompress wants the unpacked size in front, big-endian; an upper bound will do.
+    QByteArray Sized(4, '\0');
+    qToBigEndian<quint32>(64u << 20, Sized.data());
+    Content += qUncompress(Sized + Pdf.mid(Start, End - Start).chopped(1));
+  }
+  return Content;
+}
+
+TEST(MapCommand, PngOfTheAskedSizeShowsTheWellsColours) {
+  TTempDir Dir;
+  const TRun Run = RunMap(Dir, {TwoWells, "-o", "map.png", "--size", "800x500"});
+  ASSERT_EQ(Run.Status, 0) << Run.Stderr;
+  EXPECT_EQ(Run.Stderr, "");
+  const QImage Image(QString::fromStdString(Dir / "map.png"));
+  ASSERT_FALSE(Image.isNull());
+  EXPECT_EQ(Image.size(), QSize(800, 500));
+  EXPECT_GT(PixelsNear(Image, QColor(0, 114, 178)), 30);  // the first well
+  EXPECT_GT(PixelsNear(Image, QColor(213, 94, 0)), 30);   // the second
+  EXPECT_GT(PixelsNear(Image, Qt::black), 1000);           // frames and text
+}
+
+TEST(MapCommand, PdfPageOfTheAskedSizeHoldsCirclesAndText) {
+  TTempDir Dir;
+  const TRun Run = RunMap(Dir, {TwoWells, "-o", "map.pdf", "--size", "600x400"});
+  ASSERT_EQ(Run.Status, 0) << Run.Stderr;
+  const QByteArray Pdf = QByteArray::fromStdString(ReadBytes(Dir / "map.pdf"));
+  ASSERT_TRUE(Pdf.startsWith("%PDF-"));
+  EXPECT_TRUE(Pdf.contains("/MediaBox [0 0 600.000000 400.000000]"));
+  const QByteArray Content = PdfContent(Pdf);
+  // Circles are drawn as Bezier curves ("c"), text shown with "Tj" or "TJ".
+  EXPECT_GT(Content.count(" c\n"), 4 * 9);
+  EXPECT_TRUE(Content.contains("Tj") || Content.contains("TJ"));
+}
+
+TEST(MapCommand, SvgAndDxfByTheirExtensionInAnyCase) {
+  TTempDir Dir;
+  ASSERT_EQ(RunMap(Dir, {TwoWells, "-o", "map.SVG"}).Status, 0);
+  ASSERT_EQ(RunMap(Dir, {TwoWells, "-o", "map.Dxf"}).Status, 0);
+  EXPECT_NE(ReadBytes(Dir / "map.SVG").find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1600\" height=\"1000\""),
+            std::string::npos);
+  EXPECT_EQ(ReadBytes(Dir / "map.Dxf").rfind("  0\r\nEOF\r\n"), ReadBytes(Dir / "map.Dxf").size() - 10);
+}
+
+TEST(MapCommand, UsageErrorsExitWithTwo) {
+  TTempDir Dir;
+  const std::vector<std::vector<std::string>> Cases = {
+      {},
+      {TwoWells, "-o", "map.txt"},
+      {TwoWells, "-o", "map"},
+      {TwoWells, "-o", "map.png", "--size", "800"},
+      {TwoWells, "-o", "map.png", "--size", "0x500"},
+      {TwoWells, "-o", "map.png", "--size", "800x500x2"},
+      {TwoWells},  // no display to show it on
+  };
+  for (const auto& Arguments : Cases) {
+    const TRun Run = RunMap(Dir, Arguments, {"-DISPLAY", "-WAYLAND_DISPLAY"});
+    EXPECT_EQ(Run.Status, 2) << Run.Stderr;
+    EXPECT_EQ(Run.Stderr.rfind("Usage: kestovar-map CIR [-o OUT] [--size WxH]", 0), 0u) << Run.Stderr;
+  }
+  EXPECT_EQ(ListFolder(Dir.Path()), "");
+}
+
+TEST(MapCommand, FailuresGetOneLineAndExitWithOne) {
+  TTempDir Dir;
+  WriteBytes(Dir / "bad.cir", "$SurvProg\r\n\r\n$Head\r\n\"\",\"\",\"\",\"\"\r\n\"\",\"\"\r\n\"20\",\"2\"\r\n"
+                              "\"\",\"\"\r\n$Circle\r\n1,\"All Circles\"\r\n5.0,0.0\r\n");
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string Stderr;
+  } Cases[] = {
+      {{"bad.cir", "-o", "map.png"}, "bad.cir:10: expected 3 numbers, found 2.\n"},
+      {{"none.cir", "-o", "map.png"}, "none.cir: File not found.\n"},
+      {{TwoWells, "-o", "no/map.png"}, "no/map.png: Invalid filename.\n"},
+  };
+  for (const auto& Case : Cases) {
+    const TRun Run = RunMap(Dir, Case.Arguments);
+    EXPECT_EQ(Run.Status, 1);
+    EXPECT_EQ(Run.Stderr, Case.Stderr);
+  }
+  EXPECT_EQ(ListFolder(Dir.Path()), "bad.cir");
+}
+
+TEST(MapCommand, NothingInTheWayIsLost) {
+  TTempDir Dir;
+  // A folder where the map should go: the map is refused and the folder stays.
+  std::filesystem::create_directory(Dir / "map.svg");
+  TRun Run = RunMap(Dir, {TwoWells, "-o", "map.svg"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Stderr, "map.svg: File access denied.\n");
+  EXPECT_EQ(ListFolder(Dir.Path()), "map.svg");
+
+  // A CIR file that the map would overwrite.
+  WriteBytes(Dir / "plan.png", ReadBytes(TwoWells));
+  Run = RunMap(Dir, {"plan.png", "-o", "./plan.png"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Stderr, "./plan.png: The map would overwrite the CIR file.\n");
+  EXPECT_EQ(ReadBytes(Dir / "plan.png"), ReadBytes(TwoWells));
+}
+
+TEST(ConvertAndDraw, TheMapOfTheCirFileJustWritten) {
+  TTempDir Dir;
+  WriteBytes(Dir / "np04.txt", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"));
+  const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"np04.txt", "-o", "plan.cir", "--draw-map", "plan.svg"});
+  EXPECT_EQ(Run.Status, 0) << Run.Stderr;
+  EXPECT_EQ(ListFolder(Dir.Path()), "np04.bla np04.txt plan.cir plan.svg");
+  EXPECT_NE(ReadBytes(Dir / "plan.svg").find("class=\"well\" data-name=\"BRAVO-3 (Offset Design: BRAVO-3 OH)\""),
+            std::string::npos);
+}
+
+TEST(ConvertAndDraw, OneReportAMapExtensionAndAWritablePlace) {
+  TTempDir Dir;
+  WriteBytes(Dir / "a.txt", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"));
+  for (const auto& Arguments : std::vector<std::vector<std::string>>{{"--draw-map", "m.svg", "a.txt", "a.txt"},
+                                                                     {"--draw-map", "m.cir", "a.txt"}})
+    EXPECT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, Arguments).Status, 2);
+  EXPECT_EQ(ListFolder(Dir.Path()), "a.txt");
+
+  const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--draw-map", "no/m.png", "a.txt"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.png: Invalid filename.\n")) << Run.Stderr;
+  EXPECT_EQ(ListFolder(Dir.Path()), "a.bla a.cir a.txt");
+}
+
+}  // namespace
