@@ -2,9 +2,10 @@
 # Builds a Release kestovar-convert, generates a 100 wells x 2,000 stations report (about 27 MB) in
 # a temporary folder, and measures in one run, as ratios: the whole conversion against an awk script
 # that sums one column and against wc -l (medians of interleaved runs), the time the two outputs'
-# fdatasync takes, and the peak resident memory against the report's size plus 16 MB. Then runs the
-# Google benchmarks. Absolute times drift on shared machines; the ratios are what to compare.
-#   KESTOVAR_BENCH_RUNS    rounds of the three commands (default 11)
+# fdatasync and rename take, the program's start, and the peak resident memory against the
+# report's size plus 16 MB. Then runs the Google benchmarks. Absolute times drift on shared
+# machines; the ratios are what to compare.
+#   KESTOVAR_BENCH_RUNS    rounds of the measured commands (default 11)
 #   KESTOVAR_BENCH_DIR     build folder (default build-bench)
 #   TMPDIR                 where the report and the outputs go (the sync cost depends on its disk)
 set -euo pipefail
@@ -13,8 +14,8 @@ bash scripts/install-deps.sh time strace
 
 build_dir=${KESTOVAR_BENCH_DIR:-build-bench}
 runs=${KESTOVAR_BENCH_RUNS:-11}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DKESTOVAR_BUILD_TESTS=OFF -DKESTOVAR_BUILD_WINDOW=OFF \
-  -DKESTOVAR_BUILD_BENCH=ON >/dev/null
+# The options as a default build has them (so kestovar-convert is the one users get), tests aside.
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DKESTOVAR_BUILD_TESTS=OFF -DKESTOVAR_BUILD_BENCH=ON >/dev/null
 cmake --build "$build_dir" -j2 --target kestovar-convert kestovar-genreport kestovar-bench >/dev/null
 convert=$(realpath "$build_dir/src/cli/kestovar-convert")
 genreport=$(realpath "$build_dir/bench/kestovar-genreport")
@@ -47,8 +48,10 @@ count_lines >/dev/null
 : >awk.times
 : >wc.times
 : >sync.times
+: >start.times
 for ((i = 0; i < runs; i++)); do
   measure "$convert" report.txt >>convert.times
+  measure "$convert" --help >>start.times
   measure sum_column >>awk.times
   measure count_lines >>wc.times
 done
@@ -65,7 +68,7 @@ awk -v report="$report_bytes" -v cir="$(stat -c %s report.cir)" -v bla="$(stat -
   -v runs="$runs" -v folder="$(stat -f -c %T "$work")" -v peak="$peak_kb" \
   -v conv="$(median 1 <convert.times)" -v awks="$(median 1 <awk.times)" -v wcs="$(median 1 <wc.times)" \
   -v convcpu="$(median 3 <convert.times)" -v awkcpu="$(median 3 <awk.times)" -v wccpu="$(median 3 <wc.times)" \
-  -v sync="$(median 1 <sync.times)" -v rename="$(median 2 <sync.times)" '
+  -v sync="$(median 1 <sync.times)" -v rename="$(median 2 <sync.times)" -v start="$(median 1 <start.times)" '
 function verdict(ok) { return ok ? "met" : "MISSED" }
 BEGIN {
   mb = 1000000
@@ -73,11 +76,12 @@ BEGIN {
          report / mb, cir / mb, bla / mb, folder
   printf "Medians of %d interleaved runs, wall-clock (CPU): convert %.3f s (%.3f), awk %.3f s (%.3f), wc -l %.3f s (%.3f)\n",
          runs, conv, convcpu, awks, awkcpu, wcs, wccpu
-  printf "Of the convert run: fdatasync of both outputs %.3f s, rename over the old outputs %.3f s\n", sync, rename
+  printf "Of the convert run: fdatasync of both outputs %.3f s, rename over the old outputs %.3f s,\n", sync, rename
+  printf "  program start and exit (kestovar-convert --help) %.3f s\n", start
   printf "%-36s %8s %8s\n", "", "wall", "CPU"
   printf "%-36s %8.2f %8.2f   %s\n", "convert / awk (target <= 1)", conv / awks, convcpu / awkcpu, verdict(conv <= awks)
   printf "%-36s %8.2f %8.2f   %s\n", "convert / wc -l (target <= 10)", conv / wcs, convcpu / wccpu, verdict(conv <= 10 * wcs)
-  printf "%-36s %8.2f %8.2f\n", "(convert - fdatasync) / awk", (conv - sync) / awks, convcpu / awkcpu
+  printf "%-36s %8.2f\n", "(convert - fdatasync) / awk", (conv - sync) / awks
   printf "%-36s %8.2f\n", "fdatasync / convert", sync / conv
   limit = report + 16 * mb
   printf "%-36s %8.2f            %s  (%.1f MB; report + 16 MB = %.1f MB)\n", "peak RSS / (report + 16 MB) (< 1)",
