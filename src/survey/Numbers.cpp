@@ -264,7 +264,9 @@ double ReadNumber(std::string_view Field, char Separator) {
   return Value;
 }
 
-void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, char Separator) {
+namespace {
+
+void AppendFixedBy(bool MayRoundFast, std::string& Out, double Value, int Precision, int Decimals, char Separator) {
   Precision = std::clamp(Precision, 2, MaxDigits);
   Decimals = std::clamp(Decimals, 0, MaxDigits);
 
@@ -272,7 +274,7 @@ void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, ch
   bool Negative = false;
   if (Value != 0) {
     const double Magnitude = std::fabs(Value);
-    if (!RoundFast(Magnitude, Precision, Decimals, Rounded))
+    if (!MayRoundFast || !RoundFast(Magnitude, Precision, Decimals, Rounded))
       RoundExact(Magnitude, Precision, Decimals, Rounded);
     Negative = Value < 0;
   }
@@ -320,6 +322,18 @@ void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, ch
       *At++ = Next < DigitCount ? Digits[Next] : '0';
   }
   AppendSpan(Out, Text, At);
+}
+
+}  // namespace
+
+void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, char Separator) {
+  AppendFixedBy(true, Out, Value, Precision, Decimals, Separator);
+}
+
+std::string FormatFixedPlain(double Value, int Precision, int Decimals, char Separator) {
+  std::string Text;
+  AppendFixedBy(false, Text, Value, Precision, Decimals, Separator);
+  return Text;
 }
 
 std::string FormatFixed(double Value, int Precision, int Decimals, char Separator) {

@@ -15,6 +15,10 @@ double ReadNumber(std::string_view Field, char Separator);
 // than Precision integer digits ("1.235E4" for 12345.6, 4, 2). Appends to Out.
 void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, char Separator);
 std::string FormatFixed(double Value, int Precision, int Decimals, char Separator);
+// The same text by the plain route alone: the stored double's 18 digits from to_chars, then the
+// kept digits. Slower; AppendFixed takes a quicker exact route where that cannot differ, and must
+// always agree with this one.
+std::string FormatFixedPlain(double Value, int Precision, int Decimals, char Separator);
 
 // Integer form: decimal digits, "-" in front of a negative value. Appends to Out.
 void AppendInteger(std::string& Out, int64_t Value);

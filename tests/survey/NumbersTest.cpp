@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "survey/Errors.h"
 
@@ -163,6 +164,47 @@ TEST(NumberRuleTest, RefusesWhatIsNoNumber) {
 
 TEST(NumberRuleTest, KeepsTheSignOfNegativeZero) {
   EXPECT_TRUE(std::signbit(ReadNumber("-0", '.')));
+}
+
+}  // namespace
+
+namespace {
+
+// The quick route of the fixed-point form must give the plain route's text for every value: random
+// magnitudes across the range it takes, values a few units in the last place from a rounding half,
+// and every precision and decimals count.
+TEST(FixedFormTest, QuickRouteAgreesWithThePlainRoute) {
+  std::mt19937_64 Random(20261215);
+  std::uniform_int_distribution<int> PowerOfTen(-16, 17);
+  std::uniform_real_distribution<double> Mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> DecimalsOfUse(0, 2);
+  std::uniform_int_distribution<int> AnyPrecision(0, 20);
+  std::uniform_int_distribution<int> AnyDecimals(0, 19);
+  std::uniform_int_distribution<int> UlpSteps(-3, 3);
+  const int UsedDecimals[] = {2, 3, 6};
+  int Mismatches = 0;
+  for (int i = 0; i < 1000000 && Mismatches < 5; ++i) {
+    double Value = Mantissa(Random) * std::pow(10.0, PowerOfTen(Random));
+    if (i % 3 == 1) {
+      // A value next to a rounding half of the kept digits, e.g. 12.345 for 2 decimals.
+      const double Unit = std::pow(10.0, -UsedDecimals[DecimalsOfUse(Random)]);
+      Value = (std::floor(Value / Unit) + 0.5) * Unit;
+      for (int Step = UlpSteps(Random); Step != 0; Step += Step > 0 ? -1 : 1)
+        Value = std::nextafter(Value, Step > 0 ? INFINITY : 0.0);
+    }
+    if (i % 2 == 0)
+      Value = -Value;
+    const bool Everyday = i % 4 != 3;
+    const int Precision = Everyday ? 4 : AnyPrecision(Random);
+    const int Decimals = Everyday ? UsedDecimals[DecimalsOfUse(Random)] : AnyDecimals(Random);
+    const std::string Quick = FormatFixed(Value, Precision, Decimals, '.');
+    const std::string Plain = FormatFixedPlain(Value, Precision, Decimals, '.');
+    if (Quick != Plain) {
+      ++Mismatches;
+      ADD_FAILURE() << std::hexfloat << Value << " (" << Precision << ", " << Decimals << "): " << Quick
+                    << " but " << Plain;
+    }
+  }
 }
 
 }  // namespace
