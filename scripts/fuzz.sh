@@ -16,15 +16,17 @@ cmake --build build-fuzz -j"$(nproc)" --target fuzz_convert fuzz_numbers
 # The conversion fuzzer writes its files in a folder of its own: memory is quicker than a disk.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 mkdir -p build-fuzz/artifacts
-for target in fuzz_convert fuzz_numbers; do
-  seeds=fuzz/corpus/${target#fuzz_}
-  # What the runs learn is kept in build-fuzz/, the checked-in seeds stay as they are.
-  learned=build-fuzz/corpus/${target#fuzz_}
+for name in convert numbers; do
+  target=fuzz_$name
+  # What the runs learn is kept in build-fuzz/, the checked-in seeds in fuzz/corpus/ stay as they are.
+  learned=build-fuzz/corpus/$name
   log=build-fuzz/$target.log
   mkdir -p "$learned"
+  dict=()
+  if [ -f "fuzz/$name.dict" ]; then dict=(-dict="fuzz/$name.dict"); fi
   echo "$target: fuzzing for ${seconds} s (log: $log)"
-  if ! build-fuzz/fuzz/$target -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="build-fuzz/artifacts/$target-" "$learned" "$seeds" >"$log" 2>&1; then
+  if ! "build-fuzz/fuzz/$target" "${dict[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="build-fuzz/artifacts/$target-" "$learned" "fuzz/corpus/$name" >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "$target: FAILED; the input is in build-fuzz/artifacts/" >&2
     exit 1
