@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   python3-ezdxf
   xvfb xauth
+  imagemagick
 )
 
 missing=()

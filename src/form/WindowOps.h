@@ -42,3 +42,8 @@ public:
 
 // The memo's line-break rule: a CR alone, an LF alone and a CR LF pair each become one CR LF.
 std::string NormaliseLineBreaks(std::string_view Text);
+
+// The texts the window's controls hold when it opens.
+std::string StartText(TControl Control);
+std::string StartStatusText(int Panel);
+inline constexpr const char* StartSurveyProgram = "\r\n";

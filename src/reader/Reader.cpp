@@ -19,7 +19,7 @@ constexpr std::string_view BlankSeparation = "          ";
 constexpr double BlankSeparationMark = -9999.9;
 
 // A data row is longer than this once trimmed.
-constexpr std::size_t DataRowMinTrimmed = 107;
+constexpr std::size_t DataRowLongerThan = 107;
 
 bool IsWellpathLine(std::string_view Line) { return CutField(Line, 3, 11) == "Wellpath:"; }
 
@@ -28,7 +28,7 @@ std::string_view LineKey(std::string_view Line) { return CutField(Line, 3, 7); }
 bool IsBlockEnd(std::string_view Key) { return Key == "Site:"; }
 
 bool IsDataRow(std::string_view Line, std::string_view Key) {
-  return Trim(Line).size() > DataRowMinTrimmed && Key != "Compa" && Key != "Refer" && Key != "    M" &&
+  return Trim(Line).size() > DataRowLongerThan && Key != "Compa" && Key != "Refer" && Key != "    M" &&
          !IsBlockEnd(Key);
 }
 

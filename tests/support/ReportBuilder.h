@@ -16,7 +16,7 @@ struct TRowFields {
   std::string Value6 = "45.50";
   std::string Distance = "100.00";
   std::string Separation = "60.00";
-  std::string Note = "   Pass";
+  std::string Note = "  Pass     OSF 5.21";
 };
 
 // Writes Text into Line from column First on, padding the line with blanks as needed.

@@ -1,0 +1,74 @@
+// The Kestovar main window: every control of the designed window at its place, the window
+// operations over those controls, and the two buttons that run Convert and the report picker.
+#pragma once
+
+#include "form/FormState.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <array>
+#include <functional>
+
+class QDialog;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+
+// The caption of the window and of every message box.
+inline constexpr char ApplicationTitle[] = "Kestovar";
+
+// Runs a modal dialog to its end and gives its result (QDialog::Accepted or Rejected). Every
+// dialog and message box of the window goes through one, so that a test can answer it.
+using TModalRunner = std::function<int(QDialog&)>;
+
+class TFMain : public QMainWindow, public TWindowOps {
+  Q_OBJECT
+
+public:
+  explicit TFMain(QWidget* Parent = nullptr);
+
+  TFormState& Form() { return Form_; }
+  // Replaces QDialog::exec for every dialog and message box the window opens.
+  void SetModalRunner(TModalRunner Runner) { RunModal_ = std::move(Runner); }
+
+  std::string GetEditText(TControl Control) const override;
+  void SetEditText(TControl Control, const std::string& Text) override;
+  std::string GetStatusText(int Panel) const override;
+  void SetStatusText(int Panel, const std::string& Text) override;
+  int GetInputType() const override;
+  void SetSurveyProgram(const std::string& Text) override;
+  std::string GetSurveyProgram() const override;
+  void ShowMessage(const std::string& Text) override;
+  std::optional<std::string> RunOpenDialog() override;
+
+protected:
+  // Reads the decimal separator again when the locale changes.
+  void changeEvent(QEvent* Event) override;
+
+private:
+  void BuildFileInformation(QWidget* Client);
+  void BuildHeader(QWidget* Client);
+  void BuildSurveyProgram(QWidget* Client);
+  void BuildDrawingOptions(QWidget* Client);
+  void BuildStatusBar();
+  void BuildOpenDialog();
+  QLineEdit* AddEdit(QWidget* Parent, TControl Control, const char* Name, const QRect& Geometry,
+                     const char* Text);
+  // Runs an action; whatever error ends it is shown in the error box, and the window goes on.
+  void RunAction(void (*Action)(TFormState&));
+  void ShowBox(QMessageBox::Icon Icon, const std::string& Text);
+
+  TFormState Form_;
+  TModalRunner RunModal_;
+  std::array<QLineEdit*, 11> EditBoxes_{};
+  std::array<QRadioButton*, 2> InputTypes_{};
+  std::array<QLabel*, 3> StatusPanels_{};
+  QPlainTextEdit* MSurveyProgram = nullptr;
+  QFileDialog* OpenDialog1 = nullptr;
+  // The dialog opens on the last confirmed file: its folder and name.
+  QString DialogFolder_;
+  QString DialogFileName_;
+};

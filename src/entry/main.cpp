@@ -1,0 +1,16 @@
+// The window program: the application with its title, the one main window, the event loop. The
+// program ends when the window closes.
+#include "app/Gyrel.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+int main(int argc, char* argv[]) {
+  QApplication Application(argc, argv);
+  QApplication::setApplicationDisplayName(QLatin1String(ApplicationTitle));
+  // The window's designed positions assume classic metrics: group titles on the frame line.
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+  TFMain FMain;
+  FMain.show();
+  return QApplication::exec();
+}

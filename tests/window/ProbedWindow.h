@@ -1,0 +1,45 @@
+// The main window as the tests drive it: its dialogs and message boxes are answered from a script
+// instead of by a user, and it records panel 0's stage texts and every box it shows, in order.
+#pragma once
+
+#include "app/Gyrel.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+class QLineEdit;
+
+class TProbedWindow : public TFMain {
+public:
+  TProbedWindow();
+
+  // The next open-file dialog confirms Path, as a user who picks it and presses Open.
+  void AnswerDialogWithFile(const QString& Path);
+  // The next open-file dialog is cancelled.
+  void AnswerDialogWithCancel();
+
+  // Presses a button with the mouse, as a user does.
+  void Click(const char* ButtonName);
+  QLineEdit* Edit(const char* Name) const;
+  QString Panel(int Index) const;
+
+  void SetStatusText(int Panel, const std::string& Text) override;
+
+  // Every text set in panel 0, in order.
+  QStringList Stages;
+  // Every box shown, as "caption|icon|text|buttons".
+  QStringList Boxes;
+  // The file each open-file dialog showed as selected when it opened.
+  QStringList DialogOpenedOn;
+  // Dialogs that the script could not answer (none left, or a file that does not exist); each
+  // was cancelled.
+  int ScriptMisses = 0;
+
+private:
+  int Answer(QDialog& Dialog);
+
+  std::deque<std::optional<QString>> DialogAnswers_;
+};
