@@ -267,6 +267,15 @@ double ReadNumber(std::string_view Field, char Separator) {
 namespace {
 
 void AppendFixedBy(bool MayRoundFast, std::string& Out, double Value, int Precision, int Decimals, char Separator) {
+  // Not a number and the infinities have no digits to round: they are named.
+  if (std::isnan(Value)) {
+    Out += "NAN";
+    return;
+  }
+  if (std::isinf(Value)) {
+    Out += Value < 0 ? "-INF" : "INF";
+    return;
+  }
   Precision = std::clamp(Precision, 2, MaxDigits);
   Decimals = std::clamp(Decimals, 0, MaxDigits);
 

@@ -12,7 +12,8 @@ double ReadNumber(std::string_view Field, char Separator);
 
 // Fixed-point number form: Value with at most Precision significant digits and exactly Decimals
 // decimals ("1235.00" for 1234.5678, 4, 2), or the exponent form when the rounded value has more
-// than Precision integer digits ("1.235E4" for 12345.6, 4, 2). Appends to Out.
+// than Precision integer digits ("1.235E4" for 12345.6, 4, 2); "NAN", "INF" or "-INF" for a value
+// that is no finite number. Appends to Out.
 void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, char Separator);
 std::string FormatFixed(double Value, int Precision, int Decimals, char Separator);
 // The same text by the plain route alone: the stored double's 18 digits from to_chars, then the

@@ -1,4 +1,4 @@
-// Runs one of the project's programs as a user would from the shell, for end-to-end tests.
+// Runs one of the project's programs as a user would, for end-to-end tests.
 #pragma once
 
 #include <string>

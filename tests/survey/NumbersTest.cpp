@@ -100,6 +100,15 @@ TEST(FixedFormTest, HoldsPrecisionAndDecimalsToTheirRange) {
   EXPECT_EQ(FormatFixed(0.1, 18, 18, '.'), "0.100000000000000006");
 }
 
+TEST(FixedFormTest, NamesWhatHasNoDigits) {
+  constexpr double Infinity = std::numeric_limits<double>::infinity();
+  for (const int Decimals : {0, 2, 6}) {
+    EXPECT_EQ(FormatFixed(std::numeric_limits<double>::quiet_NaN(), 4, Decimals, '.'), "NAN");
+    EXPECT_EQ(FormatFixed(Infinity, 4, Decimals, '.'), "INF");
+    EXPECT_EQ(FormatFixed(-Infinity, 4, Decimals, '.'), "-INF");
+  }
+}
+
 TEST(IntegerFormTest, WritesPlainDigits) {
   for (const auto& [Value, Text] : {std::pair<int64_t, const char*>{0, "0"}, {-3, "-3"}, {2147483647, "2147483647"},
                                     {-2147483648LL, "-2147483648"}}) {

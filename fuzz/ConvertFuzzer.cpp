@@ -1,0 +1,88 @@
+// Fuzzes the whole conversion: the input is a report, converted as kestovar-convert converts it
+// (the picker's prefill, then Convert, through the headless window) in a folder of this process's
+// own, beside earlier outputs of the same names.
+//
+// For any report: the report is unchanged; the folder holds the report and the two outputs and
+// nothing else; the conversion either ends well and replaces both outputs by complete files whose
+// every line ends with CR LF, or ends with one of the reader's or the writer's own errors and leaves
+// both earlier outputs as they were.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "app/Actions.h"
+#include "cli/HeadlessWindow.h"
+#include "survey/Errors.h"
+#include "support/LineEnds.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr std::string_view EarlierCir = "an earlier CIR file\r\n";
+constexpr std::string_view EarlierSide = "an earlier side file\r\n";
+
+[[noreturn]] void Fail(const char* What, std::string_view Detail) {
+  std::fprintf(stderr, "%s: [%.*s]\n", What, static_cast<int>(Detail.size()), Detail.data());
+  std::abort();
+}
+
+void Check(bool Holds, const char* What, std::string_view Detail = {}) {
+  if (!Holds)
+    Fail(What, Detail);
+}
+
+// What a report can end the conversion with, besides success: a field that is no number, and the
+// arithmetic faults of the geometry. A healthy folder gives no input/output error.
+bool IsReportError(std::string_view Message) {
+  return Message == "Invalid variant type conversion" || Message == "Invalid floating point operation" ||
+         Message == "Floating point overflow" || Message == "Floating point division by zero";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
+  static const TTempDir Folder;
+  const std::string Report = Folder / "r.txt";
+  const std::string Cir = Folder / "r.cir";
+  const std::string Side = Folder / "r.bla";
+  const std::string_view Bytes(reinterpret_cast<const char*>(Data), Size);
+  WriteBytes(Report, Bytes);
+  WriteBytes(Cir, EarlierCir);
+  WriteBytes(Side, EarlierSide);
+
+  std::ostream Silent(nullptr);
+  THeadlessWindow Window("r.txt", Silent);
+  TFormState Form(Window);
+  std::string Error;
+  try {
+    Window.SetEditText(TControl::eRondFile, Report);
+    PrefillFromReport(Form);
+    BBConvertClick(Form);
+  } catch (const EKestovarError& Raised) {
+    Error = Raised.what();
+  }
+
+  Check(ReadBytes(Report) == Bytes, "the report changed");
+  Check(ListFolder(Folder.Path()) == "r.bla r.cir r.txt", "files left beside the outputs", ListFolder(Folder.Path()));
+  const std::string CirText = ReadBytes(Cir);
+  const std::string SideText = ReadBytes(Side);
+  if (Error.empty()) {
+    Check(Window.GetStatusText(StatusPanelStage) == "Status: Good Stuff, too", "no error, yet not converted",
+          Window.GetStatusText(StatusPanelStage));
+    Check(CirText.rfind("$SurvProg\r\n", 0) == 0, "the CIR file does not begin with its survey program", CirText);
+    Check(LinesEndWithCrLf(CirText), "a CIR line without CR LF", CirText);
+    // The side file holds numbers only: every line feed is part of a line end.
+    Check(LinesEndWithCrLf(SideText) && std::count(SideText.begin(), SideText.end(), '\n') ==
+                                            std::count(SideText.begin(), SideText.end(), '\r'),
+          "a side line without CR LF", SideText);
+  } else {
+    Check(IsReportError(Error), "an error a report should not cause", Error);
+    Check(CirText == EarlierCir, "a failed conversion changed the CIR file", CirText);
+    Check(SideText == EarlierSide, "a failed conversion changed the side file", SideText);
+  }
+  return 0;
+}
