@@ -2,10 +2,14 @@
 // program ends when the window closes.
 #include "app/Gyrel.h"
 
+#include <csignal>
+
 #include <QApplication>
 #include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
+  // A file-size limit must end a write with the error box, not kill the window mid-way.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication Application(argc, argv);
   QApplication::setApplicationDisplayName(QLatin1String(ApplicationTitle));
   // The window's designed positions assume classic metrics: group titles on the frame line.

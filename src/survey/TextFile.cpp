@@ -73,7 +73,9 @@ void TTextFile::Assign(std::string Path) {
 
 void TTextFile::Reset() {
   Discard();
-  const int Fd = open(Name_.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking, so that a pipe without a writer cannot hold the open up; the flag goes once the
+  // file is known to be a regular one.
+  const int Fd = open(Name_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (Fd < 0)
     throw InOutErrorFromErrno(errno, Name_);
   struct stat Info {};
@@ -82,6 +84,11 @@ void TTextFile::Reset() {
     Failure = errno;
   else if (S_ISDIR(Info.st_mode))
     Failure = EISDIR;
+  // A pipe or a device has no end a report could reach: reading one would never finish.
+  else if (!S_ISREG(Info.st_mode))
+    Failure = EACCES;
+  else if (fcntl(Fd, F_SETFL, 0) != 0)
+    Failure = errno;
   // Readers share the file; a program that holds it locked for writing keeps us out.
   else if (flock(Fd, LOCK_SH | LOCK_NB) != 0)
     Failure = errno;

@@ -43,7 +43,8 @@ public:
   TFileMode Mode() const { return Mode_; }
 
   // Opens the named file to be read from its first byte, closing it first when open. Others may
-  // still read the file; one that another program holds locked for writing cannot be opened.
+  // still read the file; one that another program holds locked for writing cannot be opened. Only
+  // a regular file opens: a folder, a pipe or a device gives "File access denied".
   void Reset();
   // Opens a new, empty temporary file beside the named one for writing, closing it first when open.
   // Fails as creating the named file would: a missing folder, a folder or read-only file in its way.

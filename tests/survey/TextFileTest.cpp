@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,22 @@ TEST(TextFileOutput, OpeningAnOpenFileClosesItFirst) {
   EXPECT_EQ(Line.View(), "first");
   File.Close();
   EXPECT_EQ(ErrorOf([&] { File.Close(); }), "I/O error 103.");
+}
+
+}  // namespace
+
+namespace {
+
+// A pipe with no writer would hold the open up, and a device never ends: neither is a report.
+TEST(TextFileErrors, OnlyRegularFilesOpenForReading) {
+  TTempDir Dir;
+  ASSERT_EQ(mkfifo((Dir / "pipe").c_str(), 0600), 0);
+  for (const std::string& Path : {Dir / "pipe", std::string("/dev/zero")}) {
+    TTextFile File;
+    File.Assign(Path);
+    EXPECT_EQ(ErrorOf([&] { File.Reset(); }), "File access denied.") << Path;
+    EXPECT_EQ(File.Mode(), TFileMode::Closed);
+  }
 }
 
 }  // namespace
