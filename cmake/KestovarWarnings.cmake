@@ -1,6 +1,9 @@
 # One place for the warning set, so that every target of the project is held to the same standard.
 function(kestovar_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+    # GCC 12 at -O3 warns of overlapping copies inside std::string's operator+ that cannot happen
+    # (its bug 105329); the warning says nothing about our code.
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
 # Adds a GoogleTest executable linked to the core and registers its tests with CTest.
