@@ -3,6 +3,11 @@
 
 #include <string>
 
+// The folder part of a path ("." when it has none, "/" for a file at the root) and the name after
+// the last slash.
+std::string FolderOf(const std::string& Path);
+std::string BaseNameOf(const std::string& Path);
+
 // Existence test: an entry of that name that is not a folder.
 bool FileExists(const std::string& Path);
 

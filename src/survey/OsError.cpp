@@ -4,14 +4,9 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-namespace {
+#include "survey/FileSystem.h"
 
-std::string FolderOf(const std::string& Path) {
-  const auto Slash = Path.find_last_of('/');
-  if (Slash == std::string::npos)
-    return ".";
-  return Slash == 0 ? "/" : Path.substr(0, Slash);
-}
+namespace {
 
 bool IsFolder(const std::string& Path) {
   struct stat Info {};

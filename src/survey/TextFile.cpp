@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "survey/FileSystem.h"
 #include "survey/OsError.h"
 
 namespace {
@@ -31,18 +32,6 @@ std::string ResolveLink(const std::string& Path) {
   std::string Result(Resolved);
   free(Resolved);
   return Result;
-}
-
-std::string FolderOf(const std::string& Path) {
-  const auto Slash = Path.find_last_of('/');
-  if (Slash == std::string::npos)
-    return ".";
-  return Slash == 0 ? "/" : Path.substr(0, Slash);
-}
-
-std::string BaseNameOf(const std::string& Path) {
-  const auto Slash = Path.find_last_of('/');
-  return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
 }
 
 // Where the first carriage return or Ctrl-Z lies in Count bytes, or Count when there is none.
