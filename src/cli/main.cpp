@@ -11,7 +11,7 @@
 #include "cli/BatchConvert.h"
 #ifdef KESTOVAR_WITH_MAP
 #include "cir/CirReader.h"
-#include "map/MapFiles.h"
+#include "map/MapOutputs.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
 #endif
@@ -80,8 +80,7 @@ int main(int argc, char** argv) {
   if (MapPath && AllConverted) {
     const std::string Cir = Options.Output.value_or(SwapLastThree(Reports.front(), "cir"));
     try {
-      const TFileDrawing Drawing;
-      SaveMap(ReadCirFile(Cir), *MapPath, *MapFormat, DefaultMapSize(*MapFormat));
+      WriteMapFile(*MapPath, RenderMap(ReadCirFile(Cir), *MapFormat, DefaultMapSize(*MapFormat)));
     } catch (const EKestovarError& Error) {
       std::cerr << *MapPath << ": " << ErrorBoxText(Error.what()) << "\n";
       return ExitFailed;

@@ -1,6 +1,5 @@
 // kestovar-map: draws the travelling cylinder map of a CIR file into an SVG, PNG, PDF or DXF file,
-// or shows it in a window.
-#include <QApplication>
+// or shows it in a window. Built without Qt it writes SVG and DXF only.
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -10,8 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cir/CirReader.h"
-#include "map/MapFiles.h"
-#include "map/MapWindow.h"
+#include "map/MapOutputs.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
 
@@ -95,20 +93,17 @@ int main(int argc, char** argv) {
   }
 
   if (!Output) {
-    QApplication Application(argc, argv);
-    TMapWindow Window(std::move(Map), QString::fromLocal8Bit(Cir.c_str()) + QStringLiteral(" - kestovar-map"));
-    if (Size)
-      Window.resize(Size->Width, Size->Height);
-    Window.show();
-    return Application.exec();
+    try {
+      return ShowMapWindow(std::move(Map), Cir + " - kestovar-map", Size, argc, argv);
+    } catch (const EMapNeedsQt& Error) {
+      return Fail(Cir, Error.what());
+    }
   }
 
   if (SameFile(Cir, *Output))
     return Fail(*Output, "The map would overwrite the CIR file");
-  // Files are drawn without a screen, whether or not there is one.
-  const TFileDrawing Drawing;
   try {
-    SaveMap(Map, *Output, *Format, Size.value_or(DefaultMapSize(*Format)));
+    WriteMapFile(*Output, RenderMap(Map, *Format, Size.value_or(DefaultMapSize(*Format))));
   } catch (const EKestovarError& Error) {
     return Fail(*Output, Error.what());
   }

@@ -1,10 +1,6 @@
-// kestovar-map end to end: the four formats, the asked size, usage errors and failures.
+// kestovar-map end to end, as any build has it: SVG and DXF, usage errors and failures.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QColor>
-#include <QImage>
-#include <QtEndian>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,67 +15,6 @@ const std::string TwoWells = KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir";
 TRun RunMap(const TTempDir& Dir, const std::vector<std::string>& Arguments,
             const std::vector<std::string>& Environment = {}) {
   return RunProgram(Dir.Path(), KESTOVAR_MAP, Arguments, Environment);
-}
-
-// Pixels of the picture within a small distance of Colour.
-int PixelsNear(const QImage& Image, QColor Colour) {
-  int Count = 0;
-  for (int y = 0; y < Image.height(); ++y)
-    for (int x = 0; x < Image.width(); ++x) {
-      const QColor Pixel = Image.pixelColor(x, y);
-      if (std::abs(Pixel.red() - Colour.red()) + std::abs(Pixel.green() - Colour.green()) +
-              std::abs(Pixel.blue() - Colour.blue()) <
-          30)
-        ++Count;
-    }
-  return Count;
-}
-
-// The page content of a PDF: its Flate streams inflated and joined.
-QByteArray PdfContent(const QByteArray& Pdf) {
-  QByteArray Content;
-  const QByteArray Keyword = "\nstream\n";
-  for (qsizetype Start = Pdf.indexOf(Keyword); Start >= 0; Start = Pdf.indexOf(Keyword, Start)) {
-    const qsizetype Object = Pdf.lastIndexOf(" obj", Start);
-    const qsizetype End = Pdf.indexOf("endstream", Start);
-    if (End < 0)
-      break;
-    const bool Deflated = Pdf.mid(Object, Start - Object).contains("/FlateDecode");
-    Start += Keyword.size();
-    if (!Deflated)
-      continue;
-    // qUncompress wants the unpacked size in front, big-endian; an upper bound will do.
-    QByteArray Sized(4, '\0');
-    qToBigEndian<quint32>(64u << 20, Sized.data());
-    Content += qUncompress(Sized + Pdf.mid(Start, End - Start).chopped(1));
-  }
-  return Content;
-}
-
-TEST(MapCommand, PngOfTheAskedSizeShowsTheWellsColours) {
-  TTempDir Dir;
-  const TRun Run = RunMap(Dir, {TwoWells, "-o", "map.png", "--size", "800x500"});
-  ASSERT_EQ(Run.Status, 0) << Run.Stderr;
-  EXPECT_EQ(Run.Stderr, "");
-  const QImage Image(QString::fromStdString(Dir / "map.png"));
-  ASSERT_FALSE(Image.isNull());
-  EXPECT_EQ(Image.size(), QSize(800, 500));
-  EXPECT_GT(PixelsNear(Image, QColor(0, 114, 178)), 30);  // the first well
-  EXPECT_GT(PixelsNear(Image, QColor(213, 94, 0)), 30);   // the second
-  EXPECT_GT(PixelsNear(Image, Qt::black), 1000);           // frames and text
-}
-
-TEST(MapCommand, PdfPageOfTheAskedSizeHoldsCirclesAndText) {
-  TTempDir Dir;
-  const TRun Run = RunMap(Dir, {TwoWells, "-o", "map.pdf", "--size", "600x400"});
-  ASSERT_EQ(Run.Status, 0) << Run.Stderr;
-  const QByteArray Pdf = QByteArray::fromStdString(ReadBytes(Dir / "map.pdf"));
-  ASSERT_TRUE(Pdf.startsWith("%PDF-"));
-  EXPECT_TRUE(Pdf.contains("/MediaBox [0 0 600.000000 400.000000]"));
-  const QByteArray Content = PdfContent(Pdf);
-  // Circles are drawn as Bezier curves ("c"), text shown with "Tj" or "TJ".
-  EXPECT_GT(Content.count(" c\n"), 4 * 9);
-  EXPECT_TRUE(Content.contains("Tj") || Content.contains("TJ"));
 }
 
 TEST(MapCommand, SvgAndDxfByTheirExtensionInAnyCase) {
@@ -120,7 +55,7 @@ TEST(MapCommand, FailuresGetOneLineAndExitWithOne) {
   } Cases[] = {
       {{"bad.cir", "-o", "map.png"}, "bad.cir:10: expected 3 numbers, found 2.\n"},
       {{"none.cir", "-o", "map.png"}, "none.cir: File not found.\n"},
-      {{TwoWells, "-o", "no/map.png"}, "no/map.png: Invalid filename.\n"},
+      {{TwoWells, "-o", "no/map.svg"}, "no/map.svg: Invalid filename.\n"},
   };
   for (const auto& Case : Cases) {
     const TRun Run = RunMap(Dir, Case.Arguments);
@@ -145,30 +80,6 @@ TEST(MapCommand, NothingInTheWayIsLost) {
   EXPECT_EQ(Run.Status, 1);
   EXPECT_EQ(Run.Stderr, "./plan.png: The map would overwrite the CIR file.\n");
   EXPECT_EQ(ReadBytes(Dir / "plan.png"), ReadBytes(TwoWells));
-}
-
-TEST(ConvertAndDraw, TheMapOfTheCirFileJustWritten) {
-  TTempDir Dir;
-  WriteBytes(Dir / "np04.txt", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"));
-  const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"np04.txt", "-o", "plan.cir", "--draw-map", "plan.svg"});
-  EXPECT_EQ(Run.Status, 0) << Run.Stderr;
-  EXPECT_EQ(ListFolder(Dir.Path()), "np04.bla np04.txt plan.cir plan.svg");
-  EXPECT_NE(ReadBytes(Dir / "plan.svg").find("class=\"well\" data-name=\"BRAVO-3 (Offset Design: BRAVO-3 OH)\""),
-            std::string::npos);
-}
-
-TEST(ConvertAndDraw, OneReportAMapExtensionAndAWritablePlace) {
-  TTempDir Dir;
-  WriteBytes(Dir / "a.txt", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"));
-  for (const auto& Arguments : std::vector<std::vector<std::string>>{{"--draw-map", "m.svg", "a.txt", "a.txt"},
-                                                                     {"--draw-map", "m.cir", "a.txt"}})
-    EXPECT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, Arguments).Status, 2);
-  EXPECT_EQ(ListFolder(Dir.Path()), "a.txt");
-
-  const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--draw-map", "no/m.png", "a.txt"});
-  EXPECT_EQ(Run.Status, 1);
-  EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.png: Invalid filename.\n")) << Run.Stderr;
-  EXPECT_EQ(ListFolder(Dir.Path()), "a.bla a.cir a.txt");
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // trace through its well points, its tics, and the distance rings' labels.
 #include <gtest/gtest.h>
 
-#include <QString>
-#include <QStringList>
-#include <QXmlStreamReader>
+#include <expat.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "cir/CirReader.h"
@@ -13,6 +16,8 @@
 #include "map/SvgPainter.h"
 
 namespace {
+
+using TTexts = std::vector<std::string>;
 
 struct TSvgCircle {
   double X, Y, R;
@@ -24,56 +29,122 @@ struct TSvgWell {
   std::vector<TSvgCircle> Circles;
   std::vector<std::vector<std::pair<double, double>>> Traces;
   int Tics = 0;
-  QStringList TicLabels;
-  QStringList Names;
+  TTexts TicLabels;
+  TTexts Names;
 };
 
 struct TSvgMap {
-  QString Width, Height;
-  std::map<QString, TSvgWell> Wells;  // by data-name
-  QStringList RingLabels;
-  QStringList Bearings;
+  std::string Width, Height;
+  std::map<std::string, TSvgWell> Wells;  // by data-name, UTF-8
+  TTexts RingLabels;
+  TTexts Bearings;
 };
 
-TSvgMap ReadSvg(const std::string& Document) {
+std::string Utf8FromLatin1(const std::string& Bytes) {
+  std::string Utf8;
+  for (const unsigned char Byte : Bytes) {
+    if (Byte < 0x80) {
+      Utf8 += static_cast<char>(Byte);
+    } else {
+      Utf8 += static_cast<char>(0xC0 | (Byte >> 6));
+      Utf8 += static_cast<char>(0x80 | (Byte & 0x3F));
+    }
+  }
+  return Utf8;
+}
+
+std::vector<std::string> Split(const std::string& Text, char Separator) {
+  std::vector<std::string> Parts;
+  std::istringstream Stream(Text);
+  for (std::string Part; std::getline(Stream, Part, Separator);)
+    Parts.push_back(Part);
+  return Parts;
+}
+
+double Number(const std::string& Text) { return std::strtod(Text.c_str(), nullptr); }
+
+// Expat's callbacks fill Svg; the text of a label element is gathered until its end tag.
+struct TSvgReading {
   TSvgMap Svg;
-  QXmlStreamReader Xml(QByteArray::fromStdString(Document));
   TSvgWell* Well = nullptr;
-  while (!Xml.atEnd()) {
-    if (Xml.readNext() != QXmlStreamReader::StartElement)
-      continue;
-    const auto Attributes = Xml.attributes();
-    const QString Class = Attributes.value("class").toString();
-    const QString Name = Xml.name().toString();
+  TTexts* TextTo = nullptr;
+  std::string Text;
+  int Depth = 0;
+  int TextDepth = 0;
+
+  void Start(const std::string& Name, const std::map<std::string, std::string>& Attributes) {
+    ++Depth;
+    const auto Value = [&](const char* Key) {
+      const auto Found = Attributes.find(Key);
+      return Found == Attributes.end() ? std::string() : Found->second;
+    };
+    const std::string Class = Value("class");
+    TTexts* Labels = nullptr;
     if (Name == "svg") {
-      Svg.Width = Attributes.value("width").toString();
-      Svg.Height = Attributes.value("height").toString();
+      Svg.Width = Value("width");
+      Svg.Height = Value("height");
     } else if (Name == "g") {
-      Well = Class == "well" ? &Svg.Wells[Attributes.value("data-name").toString()] : nullptr;
+      Well = Class == "well" ? &Svg.Wells[Value("data-name")] : nullptr;
     } else if (Class == "ring-label") {
-      Svg.RingLabels << Xml.readElementText();
+      Labels = &Svg.RingLabels;
     } else if (Class == "bearing") {
-      Svg.Bearings << Xml.readElementText();
+      Labels = &Svg.Bearings;
     } else if (Well && Class == "nogo") {
-      Well->Circles.push_back({Attributes.value("cx").toDouble(), Attributes.value("cy").toDouble(),
-                               Attributes.value("r").toDouble(), Attributes.hasAttribute("stroke-dasharray"),
-                               Attributes.hasAttribute("clip-path")});
+      Well->Circles.push_back({Number(Value("cx")), Number(Value("cy")), Number(Value("r")),
+                               Attributes.count("stroke-dasharray") == 1, Attributes.count("clip-path") == 1});
     } else if (Well && Class == "trace") {
       auto& Trace = Well->Traces.emplace_back();
-      for (const QString& Station : Attributes.value("points").toString().split(' ')) {
-        const QStringList XY = Station.split(',');
-        Trace.emplace_back(XY.value(0).toDouble(), XY.value(1).toDouble());
+      for (const std::string& Station : Split(Value("points"), ' ')) {
+        const std::vector<std::string> XY = Split(Station, ',');
+        Trace.emplace_back(Number(XY.at(0)), Number(XY.at(1)));
       }
     } else if (Well && Class == "tic") {
       ++Well->Tics;
     } else if (Well && Class == "tic-label") {
-      Well->TicLabels << Xml.readElementText();
+      Labels = &Well->TicLabels;
     } else if (Well && Class == "well-name") {
-      Well->Names << Xml.readElementText();
+      Labels = &Well->Names;
+    }
+    if (Labels) {
+      TextTo = Labels;
+      TextDepth = Depth;
+      Text.clear();
     }
   }
-  EXPECT_FALSE(Xml.hasError()) << Xml.errorString().toStdString();
-  return Svg;
+
+  void End() {
+    if (TextTo && Depth == TextDepth) {
+      TextTo->push_back(Text);
+      TextTo = nullptr;
+    }
+    --Depth;
+  }
+};
+
+// The SVG read back by expat, an XML reader of its own, which also checks that it is well formed.
+TSvgMap ReadSvg(const std::string& Document) {
+  TSvgReading Reading;
+  XML_Parser Parser = XML_ParserCreate("UTF-8");
+  XML_SetUserData(Parser, &Reading);
+  XML_SetElementHandler(
+      Parser,
+      [](void* Data, const XML_Char* Name, const XML_Char** Attributes) {
+        std::map<std::string, std::string> Map;
+        for (int i = 0; Attributes[i]; i += 2)
+          Map[Attributes[i]] = Attributes[i + 1];
+        static_cast<TSvgReading*>(Data)->Start(Name, Map);
+      },
+      [](void* Data, const XML_Char*) { static_cast<TSvgReading*>(Data)->End(); });
+  XML_SetCharacterDataHandler(Parser, [](void* Data, const XML_Char* Text, int Length) {
+    auto* State = static_cast<TSvgReading*>(Data);
+    if (State->TextTo)
+      State->Text.append(Text, static_cast<std::size_t>(Length));
+  });
+  const bool Parsed = XML_Parse(Parser, Document.data(), static_cast<int>(Document.size()), 1) == XML_STATUS_OK;
+  EXPECT_TRUE(Parsed) << XML_ErrorString(XML_GetErrorCode(Parser)) << " at line "
+                      << XML_GetCurrentLineNumber(Parser);
+  XML_ParserFree(Parser);
+  return Reading.Svg;
 }
 
 std::string DrawSvg(const TCirMap& Map) {
@@ -91,8 +162,8 @@ TEST(SvgMap, EachWellsCirclesTraceAndTicsAsTheCirFileHasThem) {
   ASSERT_EQ(Svg.Wells.size(), TwoWells.Wells.size());
   for (const TMapWell& Well : TwoWells.Wells) {
     SCOPED_TRACE(Well.Name);
-    ASSERT_EQ(Svg.Wells.count(QString::fromLatin1(Well.Name.c_str())), 1u);
-    const TSvgWell& Drawn = Svg.Wells.at(QString::fromLatin1(Well.Name.c_str()));
+    ASSERT_EQ(Svg.Wells.count(Utf8FromLatin1(Well.Name)), 1u);
+    const TSvgWell& Drawn = Svg.Wells.at(Utf8FromLatin1(Well.Name));
     // Drawing coordinates are the CIR file's plot units with y downwards.
     ASSERT_EQ(Drawn.Circles.size(), Well.Circles.size());
     for (std::size_t i = 0; i < Well.Circles.size(); ++i) {
@@ -109,17 +180,17 @@ TEST(SvgMap, EachWellsCirclesTraceAndTicsAsTheCirFileHasThem) {
     EXPECT_EQ(Drawn.Traces[0], Stations);
     EXPECT_EQ(Drawn.Tics, static_cast<int>(Well.Tics.size()));
   }
-  EXPECT_EQ(Svg.Wells.at("Plan #3 (Rev A)").TicLabels, QStringList({"600", "720"}));
-  EXPECT_EQ(Svg.Wells.at("Plan #3 (Rev A)").Names, QStringList{"Plan #3"});
-  EXPECT_EQ(Svg.Wells.at("B-2").Names, QStringList{"B-2"});
+  EXPECT_EQ(Svg.Wells.at("Plan #3 (Rev A)").TicLabels, TTexts({"600", "720"}));
+  EXPECT_EQ(Svg.Wells.at("Plan #3 (Rev A)").Names, TTexts{"Plan #3"});
+  EXPECT_EQ(Svg.Wells.at("B-2").Names, TTexts{"B-2"});
 }
 
 TEST(SvgMap, RingsLabelledInReportUnitsAndTheFourBearings) {
   const TSvgMap Svg = ReadSvg(DrawSvg(TwoWells));
   // The farthest well point lies 15 plot units out: 300 report units, six rings of 50.
-  EXPECT_EQ(Svg.RingLabels, QStringList({"50", "100", "150", "200", "250", "300"}));
+  EXPECT_EQ(Svg.RingLabels, TTexts({"50", "100", "150", "200", "250", "300"}));
   for (const char* Letter : {"N", "E", "S", "W"})
-    EXPECT_TRUE(Svg.Bearings.contains(Letter)) << Letter;
+    EXPECT_NE(std::find(Svg.Bearings.begin(), Svg.Bearings.end(), Letter), Svg.Bearings.end()) << Letter;
 }
 
 TEST(SvgMap, NamesWithMarkupAndLatin1BytesStayReadable) {
@@ -127,7 +198,7 @@ TEST(SvgMap, NamesWithMarkupAndLatin1BytesStayReadable) {
   Map.Wells[1].Name = "D\xD8LE <2> & \"3\"";
   Map.Header.Client = "\x01Quarlex";
   const TSvgMap Svg = ReadSvg(DrawSvg(Map));
-  EXPECT_EQ(Svg.Wells.count(QString::fromLatin1("D\xD8LE <2> & \"3\"")), 1u);
+  EXPECT_EQ(Svg.Wells.count("D\xC3\x98LE <2> & \"3\""), 1u);
 }
 
 TEST(SvgMap, AWellWithoutPointsHasNoTrace) {
@@ -135,7 +206,7 @@ TEST(SvgMap, AWellWithoutPointsHasNoTrace) {
   Map.Wells[1].Points.clear();
   const TSvgMap Svg = ReadSvg(DrawSvg(Map));
   EXPECT_TRUE(Svg.Wells.at("B-2").Traces.empty());
-  EXPECT_EQ(Svg.Wells.at("B-2").Names, QStringList{"B-2"});
+  EXPECT_EQ(Svg.Wells.at("B-2").Names, TTexts{"B-2"});
 }
 
 }  // namespace
