@@ -3,7 +3,8 @@
 # a temporary folder, and measures in one run, as ratios: the whole conversion against an awk script
 # that sums one column and against wc -l (medians of interleaved runs), the time the two outputs'
 # fdatasync and rename take, the program's start, and the peak resident memory against the
-# report's size plus 16 MB. Then runs the Google benchmarks. Absolute times drift on shared
+# report's size plus 16 MB; and the start-up: the CPU time of converting the small example report,
+# as a ratio to cp of the same report. Then runs the Google benchmarks. Absolute times drift on shared
 # machines; the ratios are what to compare.
 #   KESTOVAR_BENCH_RUNS    rounds of the measured commands (default 11)
 #   KESTOVAR_BENCH_DIR     build folder (default build-bench)
@@ -17,7 +18,8 @@ runs=${KESTOVAR_BENCH_RUNS:-11}
 # The options as a default build has them (so kestovar-convert is the one users get), tests aside.
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DKESTOVAR_BUILD_TESTS=OFF -DKESTOVAR_BUILD_BENCH=ON >/dev/null
 cmake --build "$build_dir" -j2 --target kestovar-convert kestovar-genreport kestovar-bench >/dev/null
-convert=$(realpath "$build_dir/src/cli/kestovar-convert")
+convert=$(realpath "$build_dir/bin/kestovar-convert")
+example=$(realpath examples/np04-tc-report.txt)
 genreport=$(realpath "$build_dir/bench/kestovar-genreport")
 bench=$(realpath "$build_dir/bench/kestovar-bench")
 
@@ -62,12 +64,23 @@ for ((i = 0; i < (runs + 1) / 2; i++)); do
   awk -F'<' '/^[0-9]+ +fdatasync/ { s += $NF } /^[0-9]+ +rename/ { r += $NF } END { printf "%.6f %.6f\n", s, r }' \
     safety.trace >>sync.times
 done
+# A small report costs little beyond the program's start: each round converts the example report
+# 20 times and copies it 20 times, so that the CPU times stand well above the clock's millisecond.
+cp "$example" example.txt
+: >example.times
+: >cp.times
+repeat() { for ((j = 0; j < 20; j++)); do "$@"; done; }
+for ((i = 0; i < runs; i++)); do
+  measure repeat "$convert" example.txt >>example.times
+  measure repeat cp example.txt example-copy.txt >>cp.times
+done
 peak_kb=$(/usr/bin/time -f %M "$convert" report.txt 2>&1 >/dev/null | tail -n 1)
 
 awk -v report="$report_bytes" -v cir="$(stat -c %s report.cir)" -v bla="$(stat -c %s report.bla)" \
   -v runs="$runs" -v folder="$(stat -f -c %T "$work")" -v peak="$peak_kb" \
   -v conv="$(median 1 <convert.times)" -v awks="$(median 1 <awk.times)" -v wcs="$(median 1 <wc.times)" \
   -v convcpu="$(median 3 <convert.times)" -v awkcpu="$(median 3 <awk.times)" -v wccpu="$(median 3 <wc.times)" \
+  -v excpu="$(median 3 <example.times)" -v cpcpu="$(median 3 <cp.times)" \
   -v sync="$(median 1 <sync.times)" -v rename="$(median 2 <sync.times)" -v start="$(median 1 <start.times)" '
 function verdict(ok) { return ok ? "met" : "MISSED" }
 BEGIN {
@@ -83,6 +96,8 @@ BEGIN {
   printf "%-36s %8.2f %8.2f   %s\n", "convert / wc -l (target <= 10)", conv / wcs, convcpu / wccpu, verdict(conv <= 10 * wcs)
   printf "%-36s %8.2f\n", "(convert - fdatasync) / awk", (conv - sync) / awks
   printf "%-36s %8.2f\n", "fdatasync / convert", sync / conv
+  printf "%-36s %17.2f   %s  (%.1f ms against %.1f ms a run)\n", "example report / cp (target <= 2)",
+         excpu / cpcpu, verdict(excpu <= 2 * cpcpu), excpu * 1000 / 20, cpcpu * 1000 / 20
   limit = report + 16 * mb
   printf "%-36s %8.2f            %s  (%.1f MB; report + 16 MB = %.1f MB)\n", "peak RSS / (report + 16 MB) (< 1)",
          peak * 1024 / limit, verdict(peak * 1024 < limit), peak * 1024 / mb, limit / mb

@@ -6,13 +6,13 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh
 mkdir -p out
 cp examples/np04-tc-report.txt out/
-build/src/cli/kestovar-convert out/np04-tc-report.txt --draw-map out/np04-tc-report.png
+build/bin/kestovar-convert out/np04-tc-report.txt --draw-map out/np04-tc-report.png
 echo "Converted examples/np04-tc-report.txt into out/: np04-tc-report.cir (CIR file),"
 echo "np04-tc-report.bla (side file) and np04-tc-report.png (its travelling cylinder map)."
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "Opening the Kestovar window."
-  exec build/src/entry/kestovar
+  exec build/bin/kestovar
 fi
 echo "No display here, so the window stays closed. From the shell:"
-echo "  build/src/cli/kestovar-convert REPORT.txt            # writes REPORT.cir and REPORT.bla"
-echo "  build/src/map/kestovar-map REPORT.cir -o map.pdf     # draws the map (svg, png, pdf, dxf)"
+echo "  build/bin/kestovar-convert REPORT.txt            # writes REPORT.cir and REPORT.bla"
+echo "  build/bin/kestovar-map REPORT.cir -o map.pdf     # draws the map (svg, png, pdf, dxf)"

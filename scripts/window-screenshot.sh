@@ -2,7 +2,7 @@
 # Photographs the window as a fresh start shows it, on a virtual X display, for the README.
 # Usage: scripts/window-screenshot.sh [path to the kestovar program] [picture to write]
 set -euo pipefail
-program=${1:-build/src/entry/kestovar}
+program=${1:-build/bin/kestovar}
 picture=${2:-docs/window.png}
 bash "$(dirname "$0")/install-deps.sh" xvfb xauth imagemagick
 mkdir -p "$(dirname "$picture")"

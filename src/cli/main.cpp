@@ -9,12 +9,8 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/BatchConvert.h"
-#ifdef KESTOVAR_WITH_MAP
-#include "cir/CirReader.h"
-#include "map/MapOutputs.h"
-#include "survey/Errors.h"
+#include "cli/ConvertedMap.h"
 #include "survey/FileSystem.h"
-#endif
 
 namespace {
 
@@ -43,24 +39,20 @@ int main(int argc, char** argv) {
   App.add_option("--field", Options.Field, "Field (default: from the report's header)");
   App.add_option("--from", Options.From, "From depth (default: from the report's header)");
   App.add_option("--to", Options.To, "To depth (default: from the report's header)");
-#ifdef KESTOVAR_WITH_MAP
   std::optional<std::string> MapPath;
   std::optional<TMapFormat> MapFormat;
   App.add_option("--draw-map", MapPath,
                  "Also draw the map of the CIR file written (one REPORT only); the extension chooses the "
-                 "format: .svg .png .pdf .dxf");
-#endif
+                 "format: .svg .png .pdf .dxf (PNG and PDF are drawn by kestovar-map)");
 
   try {
     App.parse(argc, argv);
     if (Options.Output && Reports.size() > 1)
       throw CLI::ValidationError("--output", "goes with one REPORT only");
-#ifdef KESTOVAR_WITH_MAP
     if (MapPath && Reports.size() > 1)
       throw CLI::ValidationError("--draw-map", "goes with one REPORT only");
     if (MapPath && !(MapFormat = MapFormatOf(*MapPath)))
       throw CLI::ValidationError("--draw-map", "the file's extension must be .svg, .png, .pdf or .dxf");
-#endif
   } catch (const CLI::CallForHelp& Help) {
     return App.exit(Help);
   } catch (const CLI::ParseError& Error) {
@@ -76,16 +68,10 @@ int main(int argc, char** argv) {
     AllConverted = ConvertReport(Report, Options, Messages) && AllConverted;
     std::cerr << Messages.str() << std::flush;
   }
-#ifdef KESTOVAR_WITH_MAP
   if (MapPath && AllConverted) {
-    const std::string Cir = Options.Output.value_or(SwapLastThree(Reports.front(), "cir"));
-    try {
-      WriteMapFile(*MapPath, RenderMap(ReadCirFile(Cir), *MapFormat, DefaultMapSize(*MapFormat)));
-    } catch (const EKestovarError& Error) {
-      std::cerr << *MapPath << ": " << ErrorBoxText(Error.what()) << "\n";
+    const std::string& Report = Reports.front();
+    if (!DrawConvertedMap(Report, Options.Output.value_or(SwapLastThree(Report, "cir")), *MapPath, *MapFormat, std::cerr))
       return ExitFailed;
-    }
   }
-#endif
   return AllConverted ? ExitConverted : ExitFailed;
 }

@@ -1,6 +1,8 @@
-// kestovar-convert --draw-map: the map of the CIR file just written, and its usage errors.
+// kestovar-convert --draw-map: the map of the CIR file just written, its usage errors, nothing
+// written over the report or the CIR file, and kestovar-map found and run for PNG and PDF.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,10 +29,83 @@ TEST(ConvertAndDraw, OneReportAMapExtensionAndAWritablePlace) {
     EXPECT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, Arguments).Status, 2);
   EXPECT_EQ(ListFolder(Dir.Path()), "a.txt");
 
-  const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--draw-map", "no/m.png", "a.txt"});
+  const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--draw-map", "no/m.svg", "a.txt"});
   EXPECT_EQ(Run.Status, 1);
-  EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.png: Invalid filename.\n")) << Run.Stderr;
+  EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.svg: Invalid filename.\n")) << Run.Stderr;
   EXPECT_EQ(ListFolder(Dir.Path()), "a.bla a.cir a.txt");
+}
+
+TEST(ConvertAndDraw, TheMapNeverReplacesTheReportOrTheCirFile) {
+  TTempDir Dir;
+  const std::string Report = ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt");
+  WriteBytes(Dir / "r.svg", Report);
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string Stderr;
+  } Cases[] = {
+      {{"r.svg", "-o", "plan.dxf", "--draw-map", "./plan.dxf"}, "./plan.dxf: The map would overwrite the CIR file.\n"},
+      {{"r.svg", "--draw-map", "./r.svg"}, "./r.svg: The map would overwrite the report.\n"},
+  };
+  for (const auto& Case : Cases) {
+    const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, Case.Arguments);
+    EXPECT_EQ(Run.Status, 1);
+    EXPECT_TRUE(Run.Stderr.ends_with(Case.Stderr)) << Run.Stderr;
+  }
+  EXPECT_EQ(ReadBytes(Dir / "r.svg"), Report);
+  EXPECT_EQ(ReadBytes(Dir / "plan.dxf"), ReadBytes(Dir / "r.cir"));
+}
+
+// kestovar-convert copied into tool/, with stand-ins for kestovar-map that log how they were run.
+class MapToolLookup : public testing::Test {
+protected:
+  void SetUp() override {
+    for (const char* Folder : {"tool", "path", "work"})
+      std::filesystem::create_directory(Dir / Folder);
+    std::filesystem::copy_file(KESTOVAR_CONVERT, Dir / "tool/kestovar-convert");
+    WriteBytes(Dir / "work/np04.txt", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"));
+  }
+
+  // A kestovar-map that writes Where and its arguments, one a line, to tool.log, then exits with Status.
+  void StandIn(const std::string& Folder, const std::string& Where, int Status) {
+    const std::string Path = Dir / (Folder + "/kestovar-map");
+    WriteBytes(Path, "#!/bin/sh\n{ echo " + Where + "; printf '%s\\n' \"$@\"; } > tool.log\n"
+                     "[ " + std::to_string(Status) + " = 0 ] || echo 'stand-in failed' >&2\nexit " +
+                     std::to_string(Status) + "\n");
+    std::filesystem::permissions(Path, std::filesystem::perms::owner_all);
+  }
+
+  TRun Convert(const std::string& MapPath) {
+    return RunProgram(Dir / "work", Dir / "tool/kestovar-convert", {"np04.txt", "--draw-map", MapPath},
+                      {"PATH=" + Dir / "path"});
+  }
+
+  TTempDir Dir;
+};
+
+TEST_F(MapToolLookup, BesideFirstWithTheNamesPassedAsTheyAre) {
+  StandIn("tool", "beside", 0);
+  StandIn("path", "path", 0);
+  const TRun Run = Convert("m $(touch x) 'q'.png");
+  EXPECT_EQ(Run.Status, 0) << Run.Stderr;
+  EXPECT_EQ(ReadBytes(Dir / "work/tool.log"), "beside\n--output=m $(touch x) 'q'.png\n--\nnp04.cir\n");
+  EXPECT_EQ(ListFolder(Dir / "work"), "np04.bla np04.cir np04.txt tool.log");
+}
+
+TEST_F(MapToolLookup, ThenPathAndItsFailureIsTheCommandsFailure) {
+  StandIn("path", "path", 1);
+  const TRun Run = Convert("m.pdf");
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_TRUE(Run.Stderr.ends_with("\nstand-in failed\n")) << Run.Stderr;
+  EXPECT_EQ(ReadBytes(Dir / "work/tool.log"), "path\n--output=m.pdf\n--\nnp04.cir\n");
+}
+
+TEST_F(MapToolLookup, NeitherBesideNorOnPath) {
+  const TRun Run = Convert("m.png");
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_TRUE(Run.Stderr.ends_with(
+      "\nm.png: kestovar-map draws PNG and PDF maps, and it is neither beside kestovar-convert nor on PATH.\n"))
+      << Run.Stderr;
+  EXPECT_EQ(ListFolder(Dir / "work"), "np04.bla np04.cir np04.txt");
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// kestovar-convert --draw-map: the map of the CIR file just written. SVG and DXF are drawn here;
+// PNG and PDF need Qt, which kestovar-convert does not load, so kestovar-map draws them.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "map/MapFiles.h"
+
+// Draws the map of Cir (converted from Report) into MapPath, in Format. True when it is written;
+// otherwise a line on Errors, or kestovar-map's own. Never writes over Report or Cir.
+bool DrawConvertedMap(const std::string& Report, const std::string& Cir, const std::string& MapPath,
+                      TMapFormat Format, std::ostream& Errors);
