@@ -11,6 +11,7 @@
 #include "cli/BatchConvert.h"
 #include "cli/ConvertedMap.h"
 #include "survey/FileSystem.h"
+#include "Version.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
 
   CLI::App App("Converts travelling cylinder reports to CIR files and side files.", "kestovar-convert");
+  App.set_version_flag("--version", std::string("kestovar-convert ") + KestovarVersion);
   TBatchOptions Options;
   std::vector<std::string> Reports;
   App.add_option("REPORT", Reports, "Travelling cylinder report(s) to convert")->required();
@@ -53,8 +55,8 @@ int main(int argc, char** argv) {
       throw CLI::ValidationError("--draw-map", "goes with one REPORT only");
     if (MapPath && !(MapFormat = MapFormatOf(*MapPath)))
       throw CLI::ValidationError("--draw-map", "the file's extension must be .svg, .png, .pdf or .dxf");
-  } catch (const CLI::CallForHelp& Help) {
-    return App.exit(Help);
+  } catch (const CLI::Success& HelpOrVersion) {
+    return App.exit(HelpOrVersion);
   } catch (const CLI::ParseError& Error) {
     std::cerr << UsageLine << "\n" << Error.what() << "\n";
     return ExitUsage;

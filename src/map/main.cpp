@@ -12,6 +12,7 @@
 #include "map/MapOutputs.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
+#include "Version.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ int Fail(const std::string& File, const std::string& Message) {
 
 int main(int argc, char** argv) {
   CLI::App App("Draws the travelling cylinder map of a CIR file.", "kestovar-map");
+  App.set_version_flag("--version", std::string("kestovar-map ") + KestovarVersion);
   std::string Cir;
   std::optional<std::string> Output;
   std::optional<std::string> SizeText;
@@ -74,8 +76,8 @@ int main(int argc, char** argv) {
       if (!Size)
         throw CLI::ValidationError("--size", "expected WxH, such as 1600x1000");
     }
-  } catch (const CLI::CallForHelp& Help) {
-    return App.exit(Help);
+  } catch (const CLI::Success& HelpOrVersion) {
+    return App.exit(HelpOrVersion);
   } catch (const CLI::ParseError& Error) {
     std::cerr << UsageLine << "\n" << Error.what() << "\n";
     return ExitUsage;
