@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""Draws the window's 32 x 32 icon, a small travelling cylinder target: range rings round the
-reference well, a crosshair, and one offset well's red no-go circle. Writes the PNG given as the
-first argument (src/app/TravellingCylinder.png). Needs nothing beyond Python's standard library."""
+"""Draws Kestovar's icon, a small travelling cylinder target: range rings round the reference well,
+a crosshair, and one offset well's red no-go circle. One description of the picture gives both
+forms: a PNG of SIZE x SIZE pixels (the window's 32 x 32 icon, src/app/TravellingCylinder.png, and
+the installed icons under packaging/linux/icons/), or the scalable SVG.
+
+Usage: draw-window-icon.py OUT.png [SIZE]   (SIZE defaults to 32)
+       draw-window-icon.py OUT.svg
+Needs nothing beyond Python's standard library."""
 import math
 import struct
 import sys
 import zlib
 
-SIZE = 32
+UNITS = 32  # the picture is drawn on a 32 x 32 grid, whatever the output's size
 SUB = 8  # samples per pixel side, for smooth edges
 CENTRE = 15.5
 
@@ -16,43 +21,40 @@ FACE = (236, 244, 252)
 GRID = (96, 112, 136)
 RED = (200, 32, 32)
 
-
-def ring(cx, cy, radius, width):
-    return lambda x, y: abs(math.hypot(x - cx, y - cy) - radius) <= width / 2
-
-
-def disc(cx, cy, radius):
-    return lambda x, y: math.hypot(x - cx, y - cy) <= radius
-
-
-def crosshair(x, y):
-    inside = math.hypot(x - CENTRE, y - CENTRE) <= 14.5
-    return inside and (abs(x - CENTRE) <= 0.5 or abs(y - CENTRE) <= 0.5)
-
-
-# Painted in order, later layers over earlier ones.
-LAYERS = [
-    (disc(CENTRE, CENTRE, 15.0), FACE),
-    (crosshair, GRID),
-    (ring(CENTRE, CENTRE, 5.0, 1.0), GRID),
-    (ring(CENTRE, CENTRE, 10.0, 1.0), GRID),
-    (ring(CENTRE, CENTRE, 14.6, 1.6), NAVY),
+# Painted in order, later shapes over earlier ones: (kind, centre x, centre y, radius, line width, colour).
+# A cross is the two lines through its centre, as long as its radius on each side.
+SHAPES = [
+    ("disc", CENTRE, CENTRE, 15.0, 0, FACE),
+    ("cross", CENTRE, CENTRE, 14.5, 1.0, GRID),
+    ("ring", CENTRE, CENTRE, 5.0, 1.0, GRID),
+    ("ring", CENTRE, CENTRE, 10.0, 1.0, GRID),
+    ("ring", CENTRE, CENTRE, 14.6, 1.6, NAVY),
     # the offset well's no-go circle, up and to the right of the reference well
-    (ring(22.5, 8.5, 3.0, 1.6), RED),
-    (disc(CENTRE, CENTRE, 1.6), NAVY),
+    ("ring", 22.5, 8.5, 3.0, 1.6, RED),
+    ("disc", CENTRE, CENTRE, 1.6, 0, NAVY),
 ]
 
 
-def pixel(px, py):
+def covers(shape, x, y):
+    kind, cx, cy, radius, width, _ = shape
+    distance = math.hypot(x - cx, y - cy)
+    if kind == "disc":
+        return distance <= radius
+    if kind == "ring":
+        return abs(distance - radius) <= width / 2
+    return distance <= radius and (abs(x - cx) <= width / 2 or abs(y - cy) <= width / 2)
+
+
+def pixel(px, py, scale):
     totals = [0.0, 0.0, 0.0, 0.0]
     for sy in range(SUB):
         for sx in range(SUB):
-            x = px + (sx + 0.5) / SUB
-            y = py + (sy + 0.5) / SUB
+            x = (px + (sx + 0.5) / SUB) * scale
+            y = (py + (sy + 0.5) / SUB) * scale
             colour = None
-            for covers, paint in LAYERS:
-                if covers(x, y):
-                    colour = paint
+            for shape in SHAPES:
+                if covers(shape, x, y):
+                    colour = shape[5]
             if colour:
                 totals[0] += colour[0]
                 totals[1] += colour[1]
@@ -69,12 +71,36 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
+def png(size):
+    scale = UNITS / size
+    rows = b"".join(b"\0" + bytes(c for px in range(size) for c in pixel(px, py, scale)) for py in range(size))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def svg():
+    def colour(rgb):
+        return "#%02x%02x%02x" % rgb
+
+    elements = []
+    for kind, cx, cy, radius, width, rgb in SHAPES:
+        if kind == "disc":
+            elements.append('<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (cx, cy, radius, colour(rgb)))
+        elif kind == "ring":
+            elements.append('<circle cx="%g" cy="%g" r="%g" fill="none" stroke="%s" stroke-width="%g"/>'
+                            % (cx, cy, radius, colour(rgb), width))
+        else:
+            elements.append('<path d="M%g %gV%gM%g %gH%g" stroke="%s" stroke-width="%g"/>'
+                            % (cx, cy - radius, cy + radius, cx - radius, cy, cx + radius, colour(rgb), width))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
+            % (UNITS, UNITS, UNITS, UNITS) + "".join("  %s\n" % e for e in elements) + "</svg>\n").encode()
+
+
 def main():
-    rows = b"".join(b"\0" + bytes(c for px in range(SIZE) for c in pixel(px, py)) for py in range(SIZE))
-    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-           + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-    with open(sys.argv[1], "wb") as out:
-        out.write(png)
+    out = sys.argv[1]
+    data = svg() if out.endswith(".svg") else png(int(sys.argv[2]) if len(sys.argv) > 2 else UNITS)
+    with open(out, "wb") as f:
+        f.write(data)
 
 
 if __name__ == "__main__":

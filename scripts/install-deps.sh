@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
   python3-ezdxf libexpat1-dev
+  help2man desktop-file-utils
   "$@"
 )
 
