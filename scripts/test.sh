@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test three ways: the sanitizer build
 # (build-asan/, scripts/sanitize.sh), a short smoke run of each fuzzer (build-fuzz/, scripts/fuzz.sh,
-# a minute a target), and last the normal build (build/), whose CTest summary closes the run.
+# a minute a target), then the normal build (build/) and its tests, and last the Debian package made
+# from that build, installed, checked from PATH and removed again (scripts/check-package.sh).
 # Stops at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,3 +10,4 @@ bash scripts/sanitize.sh
 bash scripts/fuzz.sh 60
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+KESTOVAR_BUILD_DIR=build bash scripts/check-package.sh
