@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The Windows leg: cross-builds build-windows/ (scripts/build-windows.sh), runs its tests under Wine
+# with one persistent wineserver for the whole run, then checks end to end that kestovar-convert.exe
+# turns the example report into examples/expected/ and writes the same bytes as the Linux build
+# (build/, or $KESTOVAR_BUILD_DIR) for a generated 100 x 2,000 report, with every option given.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+windows_dir=${KESTOVAR_WINDOWS_BUILD_DIR:-build-windows}
+linux_dir=${KESTOVAR_BUILD_DIR:-build}
+started=$SECONDS
+
+bash scripts/build-windows.sh
+if [ ! -x "$linux_dir/src/cli/kestovar-convert" ] || [ ! -x "$linux_dir/bench/kestovar-genreport" ]; then
+  [ -f "$linux_dir/CMakeCache.txt" ] || cmake -S . -B "$linux_dir" -DKESTOVAR_BUILD_WINDOW=OFF >/dev/null
+  cmake --build "$linux_dir" -j"$(nproc)" --target kestovar-convert kestovar-genreport >/dev/null
+fi
+
+# Wine: a prefix inside the build folder, quiet, file names in UTF-8. The helper programs a first
+# start brings up are started here, so that no test's output pipe is held open by them.
+export WINEPREFIX=$PWD/$windows_dir/wine WINEDEBUG=-all LC_ALL=C.UTF-8
+work=$(mktemp -d -t kestovar-windows-XXXXXX)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+# A server already running for this prefix serves as well.
+wineserver -p 2>/dev/null || true
+wine cmd.exe /c ver >"$work/wine-start.log" 2>&1
+echo "Wine ready after $((SECONDS - started)) s"
+
+ctest --test-dir "$windows_dir" --output-on-failure -j"$(nproc)" >"$work/ctest.log" 2>&1 || {
+  cat "$work/ctest.log"
+  exit 1
+}
+tail -n 3 "$work/ctest.log"
+
+convert_exe=$(realpath "$windows_dir/src/cli/kestovar-convert.exe")
+convert=$(realpath "$linux_dir/src/cli/kestovar-convert")
+
+# Runs kestovar-convert.exe in a folder; its messages go to a file (Wine is slow to write to /dev/null).
+convert_on_windows() {
+  local folder=$1
+  shift
+  (cd "$folder" && wine "$convert_exe" "$@" >stdout.log 2>stderr.log)
+}
+
+mkdir -p "$work/example"
+cp examples/np04-tc-report.txt "$work/example/"
+convert_on_windows "$work/example" np04-tc-report.txt
+cmp "$work/example/np04-tc-report.cir" examples/expected/np04-tc-report.cir
+cmp "$work/example/np04-tc-report.bla" examples/expected/np04-tc-report.bla
+echo "Example: the same CIR and side file as examples/expected/"
+
+mkdir -p "$work/linux" "$work/windows"
+"$linux_dir/bench/kestovar-genreport" --wells 100 --stations 2000 --seed 1 -o "$work/linux/report.txt"
+cp "$work/linux/report.txt" "$work/windows/"
+options=(--client "Client A" --rig "Rig 7" --plan "P-12" --map "M-3" --well "Well Größe" --field "Field Ω"
+  --from 100 --to 2500 -o "Karte-ß.cir" report.txt)
+(cd "$work/linux" && "$convert" "${options[@]}" >stdout.log 2>stderr.log)
+windows_started=$SECONDS
+convert_on_windows "$work/windows" "${options[@]}"
+echo "Generated report: kestovar-convert.exe took $((SECONDS - windows_started)) s under Wine"
+for f in Karte-ß.cir report.bla; do
+  cmp "$work/linux/$f" "$work/windows/$f"
+done
+# The console of Windows ends its lines with CR LF; the messages are otherwise the same.
+diff <(tr -d '\r' <"$work/windows/stderr.log") "$work/linux/stderr.log" >/dev/null
+echo "Generated report: the same bytes as the Linux build, and the same messages"
+echo "Windows leg: $((SECONDS - started)) s"
