@@ -3,6 +3,8 @@
 # with one persistent wineserver for the whole run, then checks end to end that kestovar-convert.exe
 # turns the example report into examples/expected/ and writes the same bytes as the Linux build
 # (build/, or $KESTOVAR_BUILD_DIR) for a generated 100 x 2,000 report, with every option given.
+# Last, the installer (scripts/package-windows.sh) installs silently, converts the example with the
+# installed program, and uninstalls silently, leaving nothing behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows_dir=${KESTOVAR_WINDOWS_BUILD_DIR:-build-windows}
@@ -63,4 +65,25 @@ done
 # The console of Windows ends its lines with CR LF; the messages are otherwise the same.
 diff <(tr -d '\r' <"$work/windows/stderr.log") "$work/linux/stderr.log" >/dev/null
 echo "Generated report: the same bytes as the Linux build, and the same messages"
+
+installer=$(bash scripts/package-windows.sh "$work/dist")
+install_dir="$WINEPREFIX/drive_c/Program Files/Kestovar"
+menu_dir="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kestovar"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestovar'
+wine "$installer" /S >"$work/install.log" 2>&1
+[ -f "$menu_dir/Uninstall Kestovar.lnk" ]
+wine reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
+mkdir -p "$work/installed"
+cp examples/np04-tc-report.txt "$work/installed/"
+(cd "$work/installed" && wine "$install_dir/kestovar-convert.exe" np04-tc-report.txt >stdout.log 2>stderr.log)
+cmp "$work/installed/np04-tc-report.cir" examples/expected/np04-tc-report.cir
+wine "$install_dir/Uninstall.exe" /S >"$work/uninstall.log" 2>&1
+# The uninstaller hands over to a copy of itself and returns at once: wait for the copy's work.
+for _ in $(seq 60); do
+  [ -e "$install_dir" ] || [ -e "$menu_dir" ] || break
+  sleep 0.5
+done
+! [ -e "$install_dir" ] && ! [ -e "$menu_dir" ]
+! wine reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
+echo "Installer: silent install, conversion with the installed program, silent uninstall leaving nothing"
 echo "Windows leg: $((SECONDS - started)) s"
