@@ -17,11 +17,17 @@ if [ ! -x "$linux_dir/src/cli/kestovar-convert" ] || [ ! -x "$linux_dir/bench/ke
   cmake --build "$linux_dir" -j"$(nproc)" --target kestovar-convert kestovar-genreport >/dev/null
 fi
 
-# Wine: a prefix inside the build folder, quiet, file names in UTF-8. The helper programs a first
-# start brings up are started here, so that no test's output pipe is held open by them.
+# Wine: a prefix inside the build folder, quiet, file names in UTF-8. A new prefix is set up to its
+# end first (without the offer to fetch Mono and Gecko), or its setup slows every test down. Then
+# one persistent server serves the whole run; the helper programs a first start brings up are
+# started here, so that no test's output pipe is held open by them.
 export WINEPREFIX=$PWD/$windows_dir/wine WINEDEBUG=-all LC_ALL=C.UTF-8
 work=$(mktemp -d -t kestovar-windows-XXXXXX)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >"$work/wine-setup.log" 2>&1
+  wineserver -w
+fi
 # A server already running for this prefix serves as well.
 wineserver -p 2>/dev/null || true
 wine cmd.exe /c ver >"$work/wine-start.log" 2>&1
