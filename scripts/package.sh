@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every package this machine can make, into dist/: today the Debian package
-# (kestovar_VERSION_amd64.deb, through cpack). Each package is one call at the end of this script.
+# (kestovar_VERSION_amd64.deb, through cpack) and the Windows installer (Kestovar-VERSION-setup.exe,
+# scripts/package-windows.sh). Each package is one call at the end of this script.
 #   KESTOVAR_BUILD_DIR   build folder to package from (default build-package: Release, no tests);
 #                        extra arguments are configure options for it
 set -euo pipefail
@@ -24,3 +25,4 @@ debian_package() {
 }
 
 debian_package "$@"
+bash scripts/package-windows.sh dist

@@ -5,7 +5,7 @@
 #include "app/Actions.h"
 #include "app/Latin1Text.h"
 #include "survey/Errors.h"
-#include "survey/Locale.h"
+#include "survey/os/Os.h"
 
 #include <QCheckBox>
 #include <QComboBox>

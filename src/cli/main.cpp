@@ -1,5 +1,4 @@
 // kestovar-convert: converts travelling cylinder reports to CIR and side files from the shell.
-#include <csignal>
 #include <optional>
 #include <iostream>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include "cli/BatchConvert.h"
 #include "cli/ConvertedMap.h"
 #include "survey/FileSystem.h"
+#include "survey/os/Os.h"
 #include "Version.h"
 
 namespace {
@@ -22,10 +22,7 @@ constexpr const char* UsageLine = "Usage: kestovar-convert [OPTIONS] REPORT...  
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // A file-size limit must end the write with an error, not kill the program mid-way.
-  std::signal(SIGXFSZ, SIG_IGN);
-
+int KestovarMain(int argc, char** argv) {
   CLI::App App("Converts travelling cylinder reports to CIR files and side files.", "kestovar-convert");
   App.set_version_flag("--version", std::string("kestovar-convert ") + KestovarVersion);
   TBatchOptions Options;

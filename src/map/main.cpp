@@ -12,6 +12,7 @@
 #include "map/MapOutputs.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
+#include "survey/os/Os.h"
 #include "Version.h"
 
 namespace {
@@ -46,7 +47,7 @@ int Fail(const std::string& File, const std::string& Message) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int KestovarMain(int argc, char** argv) {
   CLI::App App("Draws the travelling cylinder map of a CIR file.", "kestovar-map");
   App.set_version_flag("--version", std::string("kestovar-map ") + KestovarVersion);
   std::string Cir;

@@ -1,0 +1,20 @@
+// The commands' entry on Windows: wmain takes the arguments in UTF-16, whatever their letters,
+// and hands them on in UTF-8.
+#include "survey/os/Os.h"
+#include "survey/os/WindowsText.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> Arguments;
+  for (int i = 0; i < argc; ++i)
+    Arguments.push_back(Narrow(argv[i]));
+  std::vector<char*> Pointers;
+  for (std::string& Argument : Arguments)
+    Pointers.push_back(Argument.data());
+  Pointers.push_back(nullptr);
+  return KestovarMain(argc, Pointers.data());
+}
