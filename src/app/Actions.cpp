@@ -1,12 +1,31 @@
 // Convert and the report picker, written against the window operations only.
 #include "app/Actions.h"
 
+#include <string>
+
 #include "cir/CirWriter.h"
 #include "form/FileGuard.h"
 #include "reader/Reader.h"
 #include "survey/DoubleLinkedList.h"
 #include "survey/Fields.h"
 #include "survey/FileSystem.h"
+
+namespace {
+
+// A chain that no wellpath block reached: no well after the root, and no station on the root
+// (which a block of blank name would have continued).
+bool HoldsNoWell(const TCWell* Root) { return Root->NextWell == nullptr && Root->FirstStation == nullptr; }
+
+// An empty map must not read as "no offset well nearby": say that the report gave none, and why
+// when its line ends are what hid the wellpaths.
+std::string NoWellpathMessage(bool LineFeedsOnly) {
+  std::string Message = "No wellpath was found in the report, so the CIR file holds no well.";
+  if (LineFeedsOnly)
+    Message += " Its lines end in a line feed alone; save it with CR LF line ends.";
+  return Message;
+}
+
+}  // namespace
 
 void BBConvertClick(TFormState& Form) {
   TWindowOps& Window = Form.Window;
@@ -22,6 +41,8 @@ void BBConvertClick(TFormState& Form) {
   Window.SetStatusText(StatusPanelStage, "Status: Good Stuff");
   if (WriteCirFile(Form, Chain.Root()) == 1) {
     Window.SetStatusText(StatusPanelStage, "Status: Good Stuff, too");
+    if (HoldsNoWell(Chain.Root()))
+      Window.ShowMessage(NoWellpathMessage(Form.ReportFile.EndsLinesInLineFeedAlone()));
   } else {
     Window.SetStatusText(StatusPanelStage, "Status: Output File dunna bad, bad thing, again!");
     Window.ShowMessage("Output File could not be created. Please try again.");

@@ -89,6 +89,7 @@ void TTextFile::Reset() {
   Mode_ = TFileMode::Input;
   Pos_ = End_ = 0;
   AtEnd_ = false;
+  MetCarriageReturn_ = MetLineFeed_ = false;
 }
 
 void TTextFile::Rewrite() {
@@ -175,7 +176,17 @@ bool TTextFile::FillBuffer() {
   End_ = static_cast<std::size_t>(Count);
   if (Count == 0)
     AtEnd_ = true;
+  NoteLineEnds();
   return Count > 0;
+}
+
+void TTextFile::NoteLineEnds() {
+  if (MetCarriageReturn_)
+    return;
+  const void* Stop = std::memchr(Buffer_.get(), CtrlZ, End_);
+  const std::size_t Count = Stop == nullptr ? End_ : static_cast<std::size_t>(static_cast<const char*>(Stop) - Buffer_.get());
+  MetCarriageReturn_ = std::memchr(Buffer_.get(), CarriageReturn, Count) != nullptr;
+  MetLineFeed_ = MetLineFeed_ || std::memchr(Buffer_.get(), LineFeed, Count) != nullptr;
 }
 
 bool TTextFile::Eof() {

@@ -58,6 +58,9 @@ public:
   void ReadLine(TReportLine& Line);
   // End test: true when no byte is left or the next byte is Ctrl-Z. Needs the file open for reading.
   bool Eof();
+  // True when the bytes read since Reset (up to a Ctrl-Z) hold a line feed and no carriage return:
+  // a file saved with line-feed line ends, which the line rule reads as one long line.
+  bool EndsLinesInLineFeedAlone() const { return MetLineFeed_ && !MetCarriageReturn_; }
 
   // Writes bytes unchanged. Need the file open for writing (105).
   void Write(std::string_view Text);
@@ -74,6 +77,7 @@ public:
 private:
   void OpenCheckedFor(TFileMode Wanted, int FailureCode) const;
   bool FillBuffer();
+  void NoteLineEnds();
   void FlushBuffer();
 
   std::string Name_;
@@ -83,6 +87,8 @@ private:
   std::size_t Pos_ = 0;   // next byte to read
   std::size_t End_ = 0;   // bytes held (reading) or gathered (writing)
   bool AtEnd_ = false;    // the end of the file or a Ctrl-Z has been met: nothing more is read
+  bool MetCarriageReturn_ = false;
+  bool MetLineFeed_ = false;
   std::string TempPath_;  // the output's temporary file, until committed or discarded
   std::string TargetPath_;
 };

@@ -35,6 +35,7 @@ constexpr const char* Writing = "Status: Writing CIR File";
 constexpr const char* Parsing = "Status: Parsing Compass Gyrel Report";
 constexpr const char* InputFailed = "Status: Input File dunna bad, bad thing!";
 constexpr const char* InputNotFound = "Input File not found. Please try again.";
+constexpr const char* NoWellpath = "No wellpath was found in the report, so the CIR file holds no well.";
 
 // A report without wellpaths converts to the header block alone, its boxes left empty by the picker.
 const std::string EmptyReportCir =
@@ -136,21 +137,25 @@ const TFaultCase FaultCases[] = {
      .FinalStatus = InputFailed},
     {.Name = "ReportOfZeroBytes",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, ""); },
+     .Messages = {NoWellpath},
      .ExitStatus = 0,
      .FinalStatus = Converted,
      .ConvertedCir = EmptyReportCir},
     {.Name = "ReportOfOnlyCtrlZ",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, "\x1a"); },
+     .Messages = {NoWellpath},
      .ExitStatus = 0,
      .FinalStatus = Converted,
      .ConvertedCir = EmptyReportCir},
     {.Name = "ReportOfOneTenMegabyteLine",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, std::string(10 * 1024 * 1024, 'x') + "\r\n"); },
+     .Messages = {NoWellpath},
      .ExitStatus = 0,
      .FinalStatus = Converted,
      .ConvertedCir = EmptyReportCir},
     {.Name = "ReportOfBinaryJunk",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, BinaryJunk()); },
+     .Messages = {NoWellpath},
      .ExitStatus = 0,
      .FinalStatus = Converted},
     // The rows are read; the tic depth of the writer cannot hold the depth.
