@@ -6,6 +6,7 @@
 #include "app/Actions.h"
 #include "cli/HeadlessWindow.h"
 #include "survey/Errors.h"
+#include "survey/FileSystem.h"
 #include "survey/Locale.h"
 
 namespace {
@@ -19,8 +20,24 @@ void SetWhenGiven(THeadlessWindow& Window, TControl Control, const std::optional
 
 }  // namespace
 
-bool ConvertReport(const std::string& Report, const TBatchOptions& Options, std::ostream& Messages) {
+std::string CirPathOf(const std::string& Report, const TBatchOptions& Options) {
+  return Options.Output.value_or(SwapLastThree(Report, "cir"));
+}
+
+std::string SidePathOf(const std::string& Report) { return SwapLastThree(Report, "bla"); }
+
+bool ConvertReport(const std::string& Report, const TBatchOptions& Options, TRunFiles& Earlier,
+                   std::ostream& Messages) {
   THeadlessWindow Window(Report, Messages);
+  const std::string CirPath = CirPathOf(Report, Options);
+  const std::string SidePath = SidePathOf(Report);
+  const auto Clash = Earlier.ClashOf(CirPath, SidePath);
+  Earlier.Add(Report, CirPath, SidePath);
+  if (Clash) {
+    Window.Report(*Clash);
+    return false;
+  }
+
   TFormState Form(Window);
   Form.DecimalSeparator = DecimalSeparatorFromEnvironment();
   try {
@@ -41,4 +58,15 @@ bool ConvertReport(const std::string& Report, const TBatchOptions& Options, std:
     return false;
   }
   return Window.GetStatusText(StatusPanelStage) == ConvertedStatus;
+}
+
+std::optional<std::string> MapPathClash(const std::string& MapPath, const std::string& Report,
+                                        const TBatchOptions& Options) {
+  if (SameFile(MapPath, Report))
+    return "would replace the report " + Report;
+  if (SameFile(MapPath, CirPathOf(Report, Options)))
+    return "would replace the CIR file " + MapPath;
+  if (SameFile(MapPath, SidePathOf(Report)))
+    return "would replace the side file " + MapPath;
+  return std::nullopt;
 }

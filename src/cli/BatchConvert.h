@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "cli/RunFiles.h"
+
 struct TBatchOptions {
   std::string Client = "Quarlex";
   std::string Rig = "myRig";
@@ -16,7 +18,17 @@ struct TBatchOptions {
   std::optional<std::string> Output;
 };
 
-// Prefills the header from Report as the picker does, lays the options over it, and converts.
-// Every message and error goes to Messages as one line after the report's name. True when both
-// files were written.
-bool ConvertReport(const std::string& Report, const TBatchOptions& Options, std::ostream& Messages);
+// The outputs a conversion of Report writes under Options.
+std::string CirPathOf(const std::string& Report, const TBatchOptions& Options);
+std::string SidePathOf(const std::string& Report);
+
+// Prefills the header from Report as the picker does, lays the options over it, and converts,
+// unless its outputs clash with Earlier's files. Every message and error goes to Messages as one
+// line after the report's name. Adds Report to Earlier. True when both files were written.
+bool ConvertReport(const std::string& Report, const TBatchOptions& Options, TRunFiles& Earlier,
+                   std::ostream& Messages);
+
+// Why MapPath may not take the map of Report's conversion (it is the report or one of its outputs),
+// or nothing.
+std::optional<std::string> MapPathClash(const std::string& MapPath, const std::string& Report,
+                                        const TBatchOptions& Options);

@@ -13,7 +13,6 @@
 #include "cir/CirReader.h"
 #include "map/MapFiles.h"
 #include "survey/Errors.h"
-#include "survey/FileSystem.h"
 #endif
 
 namespace {
@@ -60,6 +59,8 @@ int main(int argc, char** argv) {
       throw CLI::ValidationError("--draw-map", "goes with one REPORT only");
     if (MapPath && !(MapFormat = MapFormatOf(*MapPath)))
       throw CLI::ValidationError("--draw-map", "the file's extension must be .svg, .png, .pdf or .dxf");
+    if (const auto Clash = MapPath ? MapPathClash(*MapPath, Reports.front(), Options) : std::nullopt)
+      throw CLI::ValidationError("--draw-map", *Clash);
 #endif
   } catch (const CLI::CallForHelp& Help) {
     return App.exit(Help);
@@ -69,16 +70,17 @@ int main(int argc, char** argv) {
   }
 
   bool AllConverted = true;
+  TRunFiles Earlier;
   for (const std::string& Report : Reports) {
     // A report's messages go to stderr together once it is done: one write, however many
     // warnings its blocks give.
     std::ostringstream Messages;
-    AllConverted = ConvertReport(Report, Options, Messages) && AllConverted;
+    AllConverted = ConvertReport(Report, Options, Earlier, Messages) && AllConverted;
     std::cerr << Messages.str() << std::flush;
   }
 #ifdef KESTOVAR_WITH_MAP
   if (MapPath && AllConverted) {
-    const std::string Cir = Options.Output.value_or(SwapLastThree(Reports.front(), "cir"));
+    const std::string Cir = CirPathOf(Reports.front(), Options);
     try {
       const TFileDrawing Drawing;
       SaveMap(ReadCirFile(Cir), *MapPath, *MapFormat, DefaultMapSize(*MapFormat));

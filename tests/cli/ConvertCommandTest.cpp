@@ -1,6 +1,7 @@
 // kestovar-convert end to end: the example report's files, messages, exit statuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,47 @@ TEST(ConvertCommand, EmptyOutputPathTakesTheWritersFailurePath) {
   EXPECT_NE(Run.Stderr.find("r.txt: Output File could not be created. Please try again.\n"), std::string::npos)
       << Run.Stderr;
   EXPECT_EQ(ListFolder(Dir.Path()), "r.txt");
+}
+
+TEST(ConvertCommand, AReportWhoseOutputsAnEarlierReportWroteIsRefused) {
+  TTempDir Dir;
+  const std::string Example = ReadBytes(Examples + "np04-tc-report.txt");
+  WriteBytes(Dir / "NP4", Example);
+  WriteBytes(Dir / "NP5", Example + "\r\n");
+  const TRun Run = RunConvert(Dir.Path(), {"NP4", "NP5"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_TRUE(Run.Stderr.ends_with("\nNP5: its CIR file cir is also written for NP4\n")) << Run.Stderr;
+  EXPECT_EQ(ListFolder(Dir.Path()), "NP4 NP5 bla cir");
+  EXPECT_EQ(ReadBytes(Dir / "cir"), ReadBytes(Examples + "expected/np04-tc-report.cir"));
+  EXPECT_EQ(ReadBytes(Dir / "bla"), ReadBytes(Examples + "expected/np04-tc-report.bla"));
+}
+
+TEST(ConvertCommand, AReportWhoseOutputIsAnEarlierReportIsRefused) {
+  TTempDir Dir;
+  const std::string Example = ReadBytes(Examples + "np04-tc-report.txt");
+  WriteBytes(Dir / "m.cir", Example);
+  WriteBytes(Dir / "m.txt", Example);
+  const TRun Run = RunConvert(Dir.Path(), {"m.cir", "m.txt"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_TRUE(Run.Stderr.ends_with("m.cir: The CIR file would overwrite the report: m.cir\n"
+                                   "m.cir: Output File could not be created. Please try again.\n"
+                                   "m.txt: its CIR file m.cir is the earlier report m.cir\n"))
+      << Run.Stderr;
+  EXPECT_EQ(ListFolder(Dir.Path()), "m.cir m.txt");
+  EXPECT_EQ(ReadBytes(Dir / "m.cir"), Example);
+}
+
+TEST(ConvertCommand, AReportNameTooShortForItsOutputsIsRefused) {
+  TTempDir Dir;
+  ASSERT_TRUE(std::filesystem::create_directory(Dir / "sub"));
+  WriteBytes(Dir / "sub/ab", ReadBytes(Examples + "np04-tc-report.txt"));
+  const TRun Run = RunConvert(Dir.Path(), {"sub/ab"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_TRUE(Run.Stderr.ends_with("sub/ab: The report's name is too short to name its output files: sub/ab\n"
+                                   "sub/ab: Output File could not be created. Please try again.\n"))
+      << Run.Stderr;
+  EXPECT_EQ(ListFolder(Dir.Path()), "sub");
+  EXPECT_EQ(ListFolder(Dir / "sub"), "ab");
 }
 
 TEST(ConvertCommand, UsageErrorsExitWithTwo) {

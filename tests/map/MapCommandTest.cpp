@@ -165,6 +165,21 @@ TEST(ConvertAndDraw, OneReportAMapExtensionAndAWritablePlace) {
     EXPECT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, Arguments).Status, 2);
   EXPECT_EQ(ListFolder(Dir.Path()), "a.txt");
 
+  EXPECT_EQ(ListFolder(Dir.Path()), "a.txt");
+
+  // The map may take the place of neither the report nor the files converted from it.
+  WriteBytes(Dir / "rep.png", ReadBytes(Dir / "a.txt"));
+  for (const auto& [Arguments, Message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--draw-map", "rep.png", "rep.png"}, "--draw-map: would replace the report rep.png"},
+           {{"-o", "x.svg", "--draw-map", "./x.svg", "a.txt"}, "--draw-map: would replace the CIR file ./x.svg"}}) {
+    const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, Arguments);
+    EXPECT_EQ(Run.Status, 2);
+    EXPECT_NE(Run.Stderr.find(Message + "\n"), std::string::npos) << Run.Stderr;
+  }
+  EXPECT_EQ(ListFolder(Dir.Path()), "a.txt rep.png");
+  EXPECT_EQ(ReadBytes(Dir / "rep.png"), ReadBytes(Dir / "a.txt"));
+  std::filesystem::remove(Dir / "rep.png");
+
   const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--draw-map", "no/m.png", "a.txt"});
   EXPECT_EQ(Run.Status, 1);
   EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.png: Invalid filename.\n")) << Run.Stderr;
