@@ -113,6 +113,21 @@ TEST(Convert, RefusesToOverwriteTheReport) {
   EXPECT_EQ(ListFolder(Run.Dir.Path()), "report.txt");
 }
 
+TEST(Convert, RefusesAReportNameTooShortToNameItsSideFileInItsFolder) {
+  TConvertRun Run(OneStationReport());
+  const std::string ShortReport = Run.Dir / "ab";
+  WriteBytes(ShortReport, OneStationReport());
+  Run.Window.SetEditText(TControl::eRondFile, ShortReport);
+
+  BBConvertClick(Run.Form);
+
+  EXPECT_THAT(Run.Window.EventsOf("message: "),
+              ElementsAre("The report's name is too short to name its output files: " + ShortReport,
+                          "Output File could not be created. Please try again."));
+  EXPECT_EQ(Run.Window.GetStatusText(StatusPanelStage), "Status: Output File dunna bad, bad thing, again!");
+  EXPECT_EQ(ListFolder(Run.Dir.Path()), "ab report.txt");
+}
+
 TEST(Convert, AMissingOutputFolderEndsWithTheErrorAndAFixedPathSucceeds) {
   TConvertRun Run(OneStationReport());
   Run.Window.SetEditText(TControl::eDXFFile, Run.Dir / "missing/report.cir");
