@@ -18,6 +18,25 @@ void SetWhenGiven(THeadlessWindow& Window, TControl Control, const std::optional
     Window.SetEditText(Control, *Text);
 }
 
+// The error line: the error box's text, after the place where the shell user can look: the line
+// and the field for a field that holds no number, the file for a failed operation on an output.
+void ReportError(THeadlessWindow& Window, const std::exception& Error, const std::string& Report) {
+  const std::string BoxText = ErrorBoxText(Error.what());
+  if (const auto* Convert = dynamic_cast<const EConvertError*>(&Error); Convert && Convert->Place()) {
+    const TFieldPlace& Place = *Convert->Place();
+    Window.Report(BoxText + " (columns " + std::to_string(Place.FirstColumn) + "-" +
+                      std::to_string(Place.LastColumn) + ": \"" + Place.Field + "\")",
+                  ":" + std::to_string(Place.Line));
+    return;
+  }
+  if (const auto* InOut = dynamic_cast<const EInOutError*>(&Error);
+      InOut && !InOut->Path().empty() && InOut->Path() != Report) {
+    Window.Report(BoxText, ": " + InOut->Path());
+    return;
+  }
+  Window.Report(BoxText);
+}
+
 }  // namespace
 
 std::string CirPathOf(const std::string& Report, const TBatchOptions& Options) {
@@ -54,7 +73,7 @@ bool ConvertReport(const std::string& Report, const TBatchOptions& Options, TRun
     SetWhenGiven(Window, TControl::eDXFFile, Options.Output);
     BBConvertClick(Form);
   } catch (const std::exception& Error) {
-    Window.Report(ErrorBoxText(Error.what()));
+    ReportError(Window, Error, Report);
     return false;
   }
   return Window.GetStatusText(StatusPanelStage) == ConvertedStatus;

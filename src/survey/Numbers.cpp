@@ -47,11 +47,11 @@ constexpr std::size_t MaxExactDigits = 15;
 
 // Beyond the double range from_chars gives no value; the C library's conversion tells an
 // underflow (a correctly rounded tiny value or zero) from an overflow (no number we can hold).
-double ConvertOutOfRange(std::string_view Text) {
+std::optional<double> ConvertOutOfRange(std::string_view Text) {
   static const locale_t CLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   const double Value = strtod_l(std::string(Text).c_str(), nullptr, CLocale);
   if (std::isinf(Value))
-    throw EConvertError();
+    return std::nullopt;
   return Value;
 }
 
@@ -197,7 +197,7 @@ bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded)
 
 }  // namespace
 
-double ReadNumber(std::string_view Field, char Separator) {
+std::optional<double> ParseNumber(std::string_view Field, char Separator) {
   std::size_t At = 0;
   while (At < Field.size() && Field[At] == ' ')
     ++At;
@@ -220,7 +220,7 @@ double ReadNumber(std::string_view Field, char Separator) {
     DigitCount += MantissaEnd - IntegerEnd - 1;
   }
   if (DigitCount == 0)
-    throw EConvertError();
+    return std::nullopt;
   std::size_t NumberEnd = MantissaEnd;
   if (NumberEnd < Number.size() && (Number[NumberEnd] == 'e' || Number[NumberEnd] == 'E')) {
     std::size_t ExponentStart = NumberEnd + 1;
@@ -229,10 +229,10 @@ double ReadNumber(std::string_view Field, char Separator) {
     uint64_t ExponentDigits = 0;
     NumberEnd = SkipDigits(Number, ExponentStart, ExponentDigits);
     if (NumberEnd == ExponentStart)
-      throw EConvertError();
+      return std::nullopt;
   }
   if (NumberEnd != Number.size())
-    throw EConvertError();
+    return std::nullopt;
 
   // Up to 15 digits and no exponent: the digits as a whole number and the power of ten are both
   // exact doubles, so one division gives the correctly rounded value, as from_chars would.
@@ -260,8 +260,14 @@ double ReadNumber(std::string_view Field, char Separator) {
   if (Result.ec == std::errc::result_out_of_range)
     return ConvertOutOfRange(Text);
   if (Result.ec != std::errc() || Result.ptr != Text.data() + Text.size())
-    throw EConvertError();
+    return std::nullopt;
   return Value;
+}
+
+double ReadNumber(std::string_view Field, char Separator) {
+  if (const auto Value = ParseNumber(Field, Separator))
+    return *Value;
+  throw EConvertError();
 }
 
 namespace {

@@ -15,25 +15,27 @@ bool IsFolder(const std::string& Path) {
 
 }  // namespace
 
-EInOutError InOutErrorCode(int Code) { return EInOutError(Code, "I/O error " + std::to_string(Code)); }
+EInOutError InOutErrorCode(int Code, const std::string& Path) {
+  return EInOutError(Code, "I/O error " + std::to_string(Code), Path);
+}
 
 EInOutError InOutErrorFromErrno(int ErrorNumber, const std::string& Path) {
   switch (ErrorNumber) {
   case ENOENT:
     if (IsFolder(FolderOf(Path)))
-      return EInOutError(ErrorNumber, "File not found");
-    return EInOutError(ErrorNumber, "Invalid filename");
+      return EInOutError(ErrorNumber, "File not found", Path);
+    return EInOutError(ErrorNumber, "Invalid filename", Path);
   case ENOTDIR:
-    return EInOutError(ErrorNumber, "Invalid filename");
+    return EInOutError(ErrorNumber, "Invalid filename", Path);
   case EMFILE:
   case ENFILE:
-    return EInOutError(ErrorNumber, "Too many open files");
+    return EInOutError(ErrorNumber, "Too many open files", Path);
   case EACCES:
   case EPERM:
   case EROFS:
   case EISDIR:
-    return EInOutError(ErrorNumber, "File access denied");
+    return EInOutError(ErrorNumber, "File access denied", Path);
   default:
-    return InOutErrorCode(ErrorNumber);
+    return InOutErrorCode(ErrorNumber, Path);
   }
 }

@@ -90,6 +90,7 @@ void TTextFile::Reset() {
   Pos_ = End_ = 0;
   AtEnd_ = false;
   MetCarriageReturn_ = MetLineFeed_ = false;
+  LinesRead_ = 0;
 }
 
 void TTextFile::Rewrite() {
@@ -196,6 +197,7 @@ bool TTextFile::Eof() {
 
 void TTextFile::ReadLine(TReportLine& Line) {
   OpenCheckedFor(TFileMode::Input, FileNotOpenForInput);
+  ++LinesRead_;
   Line.Length = 0;
   // Take characters up to a carriage return, a Ctrl-Z, the end, or a full line.
   bool Ended = false;  // met the carriage return that ends the line

@@ -56,6 +56,8 @@ public:
   // Line rule: fills Line with the next line (at most 130 characters) and skips the rest of it.
   // At the end of the input it gives an empty line every time. Needs the file open for reading (104).
   void ReadLine(TReportLine& Line);
+  // The number of lines ReadLine has given since Reset: the line number of the one just read.
+  int LineNumber() const { return LinesRead_; }
   // End test: true when no byte is left or the next byte is Ctrl-Z. Needs the file open for reading.
   bool Eof();
   // True when the bytes read since Reset (up to a Ctrl-Z) hold a line feed and no carriage return:
@@ -89,6 +91,7 @@ private:
   bool AtEnd_ = false;    // the end of the file or a Ctrl-Z has been met: nothing more is read
   bool MetCarriageReturn_ = false;
   bool MetLineFeed_ = false;
+  int LinesRead_ = 0;
   std::string TempPath_;  // the output's temporary file, until committed or discarded
   std::string TargetPath_;
 };

@@ -54,7 +54,9 @@ TEST(ConvertCommand, FailuresAreReportedAndTheOtherReportsStillConvert) {
   const TRun Run = RunConvert(Dir.Path(), {"missing.txt", "bad.txt", "good.txt"});
   EXPECT_EQ(Run.Status, 1);
   EXPECT_NE(Run.Stderr.find("missing.txt: Input File not found. Please try again.\n"), std::string::npos) << Run.Stderr;
-  EXPECT_NE(Run.Stderr.find("bad.txt: Invalid variant type conversion.\n"), std::string::npos) << Run.Stderr;
+  EXPECT_NE(Run.Stderr.find("bad.txt:22: Invalid variant type conversion. (columns 3-11: \"1x3.00\")\n"),
+            std::string::npos)
+      << Run.Stderr;
   EXPECT_EQ(ReadBytes(Dir / "good.cir"), ReadBytes(Examples + "expected/np04-tc-report.cir"));
   EXPECT_EQ(ListFolder(Dir.Path()), "bad.txt good.bla good.cir good.txt");
 }
