@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/BatchConvert.h"
+#include "cli/HeaderOptions.h"
 #ifdef KESTOVAR_WITH_MAP
 #include "cir/CirReader.h"
 #include "map/MapFiles.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     App.parse(argc, argv);
     if (Options.Output && Reports.size() > 1)
       throw CLI::ValidationError("--output", "goes with one REPORT only");
+    if (const auto Unfit = HeaderOptionsToLatin1(Options))
+      throw CLI::ValidationError(Unfit->Option, Unfit->Text);
 #ifdef KESTOVAR_WITH_MAP
     if (MapPath && Reports.size() > 1)
       throw CLI::ValidationError("--draw-map", "goes with one REPORT only");

@@ -43,6 +43,40 @@ TEST(ConvertCommand, OptionsFillTheHeader) {
   EXPECT_EQ(ListFolder(Dir.Path()), "map.cir r.bla r.txt");
 }
 
+// The header options come in the locale's character set and go into the CIR file in Latin-1, the
+// code page of the report's own texts.
+TEST(ConvertCommand, HeaderOptionsAreWrittenInLatin1) {
+  TTempDir Dir;
+  WriteBytes(Dir / "r.txt", ReadBytes(Examples + "np04-tc-report.txt"));
+  const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--field", "\u00C5sgard \u00D8st", "r.txt"},
+                              {"LC_ALL=C.UTF-8"});
+  EXPECT_EQ(Run.Status, 0) << Run.Stderr;
+  EXPECT_NE(ReadBytes(Dir / "r.cir").find(",\"\xC5sgard \xD8st\",\"myRig\"\r\n"), std::string::npos);
+}
+
+TEST(ConvertCommand, AHeaderOptionLatin1CannotHoldIsAUsageError) {
+  TTempDir Dir;
+  WriteBytes(Dir / "r.txt", ReadBytes(Examples + "np04-tc-report.txt"));
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string Locale;
+    std::string Error;
+  } Cases[] = {
+      {{"--rig", "Nordsj\u00F8 \u20AC", "r.txt"}, "LC_ALL=C.UTF-8",
+       "--rig: the character \"\u20AC\" has no place in the files' code page, Latin-1\n"},
+      {{"--well", "W\xFF", "r.txt"}, "LC_ALL=C.UTF-8",
+       "--well: the byte 0xFF is no character of the locale's character set (set LANG or LC_ALL)\n"},
+      {{"--to", "\u00C5", "r.txt"}, "LC_ALL=C",
+       "--to: the byte 0xC3 is no character of the locale's character set (set LANG or LC_ALL)\n"},
+  };
+  for (const auto& Case : Cases) {
+    const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, Case.Arguments, {Case.Locale});
+    EXPECT_EQ(Run.Status, 2);
+    EXPECT_TRUE(Run.Stderr.ends_with(Case.Error)) << Run.Stderr;
+  }
+  EXPECT_EQ(ListFolder(Dir.Path()), "r.txt");
+}
+
 TEST(ConvertCommand, FailuresAreReportedAndTheOtherReportsStillConvert) {
   TTempDir Dir;
   WriteBytes(Dir / "good.txt", ReadBytes(Examples + "np04-tc-report.txt"));
