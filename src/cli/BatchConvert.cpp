@@ -43,13 +43,15 @@ std::string CirPathOf(const std::string& Report, const TBatchOptions& Options) {
   return Options.Output.value_or(SwapLastThree(Report, "cir"));
 }
 
-std::string SidePathOf(const std::string& Report) { return SwapLastThree(Report, "bla"); }
+std::string SidePathOf(const std::string& Report, const TBatchOptions& Options) {
+  return Options.Side.value_or(SwapLastThree(Report, "bla"));
+}
 
 bool ConvertReport(const std::string& Report, const TBatchOptions& Options, TRunFiles& Earlier,
                    std::ostream& Messages) {
   THeadlessWindow Window(Report, Messages);
   const std::string CirPath = CirPathOf(Report, Options);
-  const std::string SidePath = SidePathOf(Report);
+  const std::string SidePath = SidePathOf(Report, Options);
   const auto Clash = Earlier.ClashOf(CirPath, SidePath);
   Earlier.Add(Report, CirPath, SidePath);
   if (Clash) {
@@ -58,7 +60,9 @@ bool ConvertReport(const std::string& Report, const TBatchOptions& Options, TRun
   }
 
   TFormState Form(Window);
-  Form.DecimalSeparator = DecimalSeparatorFromEnvironment();
+  Form.DecimalSeparator =
+      Options.DecimalSeparator ? Options.DecimalSeparator->front() : DecimalSeparatorFromEnvironment();
+  Form.SidePath = SidePath;
   try {
     Window.SetEditText(TControl::eRondFile, Report);
     PrefillFromReport(Form);
@@ -85,7 +89,7 @@ std::optional<std::string> MapPathClash(const std::string& MapPath, const std::s
     return "would replace the report " + Report;
   if (SameFile(MapPath, CirPathOf(Report, Options)))
     return "would replace the CIR file " + MapPath;
-  if (SameFile(MapPath, SidePathOf(Report)))
+  if (SameFile(MapPath, SidePathOf(Report, Options)))
     return "would replace the side file " + MapPath;
   return std::nullopt;
 }

@@ -16,11 +16,15 @@ struct TBatchOptions {
   std::optional<std::string> Well, Field, From, To;
   // Unset: the picker's output path for the report.
   std::optional<std::string> Output;
+  // Unset: the side file beside the report, after its name.
+  std::optional<std::string> Side;
+  // "." or ","; unset: the locale's separator.
+  std::optional<std::string> DecimalSeparator;
 };
 
 // The outputs a conversion of Report writes under Options.
 std::string CirPathOf(const std::string& Report, const TBatchOptions& Options);
-std::string SidePathOf(const std::string& Report);
+std::string SidePathOf(const std::string& Report, const TBatchOptions& Options);
 
 // Prefills the header from Report as the picker does, lays the options over it, and converts,
 // unless its outputs clash with Earlier's files. Every message and error goes to Messages as one

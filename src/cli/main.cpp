@@ -35,6 +35,11 @@ int main(int argc, char** argv) {
   App.add_option("REPORT", Reports, "Travelling cylinder report(s) to convert")->required();
   App.add_option("-o,--output", Options.Output,
                  "CIR file to write (one REPORT only); default: the report's path with cir for its last three characters");
+  App.add_option("--side", Options.Side,
+                 "Side file to write (one REPORT only); default: the report's path with bla for its last three characters");
+  App.add_option("--decimal-separator", Options.DecimalSeparator,
+                 "Decimal separator of the report's numbers and the side file (default: the locale's)")
+      ->check(CLI::IsMember({".", ","}));
   App.add_option("--client", Options.Client, "Client")->capture_default_str();
   App.add_option("--rig", Options.Rig, "Rig")->capture_default_str();
   App.add_option("--plan", Options.PlanNumber, "Plan number")->capture_default_str();
@@ -55,6 +60,8 @@ int main(int argc, char** argv) {
     App.parse(argc, argv);
     if (Options.Output && Reports.size() > 1)
       throw CLI::ValidationError("--output", "goes with one REPORT only");
+    if (Options.Side && Reports.size() > 1)
+      throw CLI::ValidationError("--side", "goes with one REPORT only");
     if (const auto Unfit = HeaderOptionsToLatin1(Options))
       throw CLI::ValidationError(Unfit->Option, Unfit->Text);
 #ifdef KESTOVAR_WITH_MAP

@@ -79,7 +79,7 @@ bool ReadData(TFormState& Form, TCWell* Root) {
   }
   Form.ReportFile.Assign(ReportPath);
   Form.CirFile.Assign(Window.GetEditText(TControl::eDXFFile));
-  Form.SideFile.Assign(SwapLastThree(ReportPath, "bla"));
+  Form.SideFile.Assign(Form.SidePath.empty() ? SwapLastThree(ReportPath, "bla") : Form.SidePath);
 
   TFileGuard ReportGuard(Form.ReportFile);
   Form.ReportFile.Reset();

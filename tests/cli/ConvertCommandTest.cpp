@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <locale.h>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,57 @@ TEST(ConvertCommand, AHeaderOptionLatin1CannotHoldIsAUsageError) {
     EXPECT_TRUE(Run.Stderr.ends_with(Case.Error)) << Run.Stderr;
   }
   EXPECT_EQ(ListFolder(Dir.Path()), "r.txt");
+}
+
+// A report written with full stops, on a machine whose locale takes the comma: scripts/install-deps.sh
+// generates de_DE.UTF-8.
+TEST(ConvertCommand, TheDecimalSeparatorOptionOverridesTheLocales) {
+  ASSERT_NE(newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr)), static_cast<locale_t>(nullptr))
+      << "the locale de_DE.UTF-8 is missing: run scripts/install-deps.sh";
+  TTempDir Dir;
+  WriteBytes(Dir / "np04-tc-report.txt", ReadBytes(Examples + "np04-tc-report.txt"));
+
+  TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"np04-tc-report.txt"}, {"LC_ALL=de_DE.UTF-8"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Stderr, "np04-tc-report.txt:34: Invalid variant type conversion. (columns 3-11: \"480.00\")\n");
+  EXPECT_EQ(ListFolder(Dir.Path()), "np04-tc-report.txt");
+
+  Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--decimal-separator", ".", "np04-tc-report.txt"},
+                   {"LC_ALL=de_DE.UTF-8"});
+  EXPECT_EQ(Run.Status, 0) << Run.Stderr;
+  EXPECT_EQ(ReadBytes(Dir / "np04-tc-report.cir"), ReadBytes(Examples + "expected/np04-tc-report.cir"));
+  EXPECT_EQ(ReadBytes(Dir / "np04-tc-report.bla"), ReadBytes(Examples + "expected/np04-tc-report.bla"));
+
+  // The other way round: the comma asked for on a full-stop locale.
+  Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--decimal-separator", ",", "np04-tc-report.txt"}, {"LC_ALL=C"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Stderr, "np04-tc-report.txt:34: Invalid variant type conversion. (columns 3-11: \"480.00\")\n");
+}
+
+TEST(ConvertCommand, TheSideFileGoesWhereSideNamesIt) {
+  TTempDir Dir;
+  ASSERT_TRUE(std::filesystem::create_directory(Dir / "in"));
+  ASSERT_TRUE(std::filesystem::create_directory(Dir / "out"));
+  WriteBytes(Dir / "in/r.txt", ReadBytes(Examples + "np04-tc-report.txt"));
+  const TRun Run = RunConvert(Dir.Path(), {"-o", "out/m.cir", "--side", "out/s.bla", "in/r.txt"});
+  EXPECT_EQ(Run.Status, 0) << Run.Stderr;
+  EXPECT_EQ(ListFolder(Dir / "in"), "r.txt");
+  EXPECT_EQ(ListFolder(Dir / "out"), "m.cir s.bla");
+  EXPECT_EQ(ReadBytes(Dir / "out/s.bla"), ReadBytes(Examples + "expected/np04-tc-report.bla"));
+}
+
+TEST(ConvertCommand, ASideFileOnTheReportOrTheCirFileIsRefused) {
+  TTempDir Dir;
+  WriteBytes(Dir / "r.txt", ReadBytes(Examples + "np04-tc-report.txt"));
+  for (const auto& [Arguments, Message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--side", "r.txt", "r.txt"}, "r.txt: The side file would overwrite the report: r.txt\n"},
+           {{"--side", "./r.cir", "r.txt"}, "r.txt: The CIR file and the side file are the same file: r.cir\n"}}) {
+    const TRun Run = RunConvert(Dir.Path(), Arguments);
+    EXPECT_EQ(Run.Status, 1);
+    EXPECT_NE(Run.Stderr.find(Message), std::string::npos) << Run.Stderr;
+  }
+  EXPECT_EQ(ListFolder(Dir.Path()), "r.txt");
+  EXPECT_EQ(RunConvert(Dir.Path(), {"--side", "s.bla", "r.txt", "r.txt"}).Status, 2);
 }
 
 TEST(ConvertCommand, FailuresAreReportedAndTheOtherReportsStillConvert) {

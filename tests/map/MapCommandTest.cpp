@@ -171,7 +171,8 @@ TEST(ConvertAndDraw, OneReportAMapExtensionAndAWritablePlace) {
   WriteBytes(Dir / "rep.png", ReadBytes(Dir / "a.txt"));
   for (const auto& [Arguments, Message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
            {{"--draw-map", "rep.png", "rep.png"}, "--draw-map: would replace the report rep.png"},
-           {{"-o", "x.svg", "--draw-map", "./x.svg", "a.txt"}, "--draw-map: would replace the CIR file ./x.svg"}}) {
+           {{"-o", "x.svg", "--draw-map", "./x.svg", "a.txt"}, "--draw-map: would replace the CIR file ./x.svg"},
+           {{"--side", "s.dxf", "--draw-map", "s.dxf", "a.txt"}, "--draw-map: would replace the side file s.dxf"}}) {
     const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, Arguments);
     EXPECT_EQ(Run.Status, 2);
     EXPECT_NE(Run.Stderr.find(Message + "\n"), std::string::npos) << Run.Stderr;
