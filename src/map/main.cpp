@@ -14,6 +14,7 @@
 #include "map/MapWindow.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
+#include "survey/SignalCleanup.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int Fail(const std::string& File, const std::string& Message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  InstallSignalCleanup();
   CLI::App App("Draws the travelling cylinder map of a CIR file.", "kestovar-map");
   std::string Cir;
   std::optional<std::string> Output;

@@ -13,6 +13,7 @@
 
 #include "survey/FileSystem.h"
 #include "survey/OsError.h"
+#include "survey/TempFileRegistry.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ void TTextFile::Rewrite() {
     throw InOutErrorFromErrno(ENOENT, Name_);
 
   std::string Temp = FolderOf(Target) + "/." + BaseNameOf(Target) + ".kestovar-XXXXXX";
-  const int Fd = mkostemp(Temp.data(), O_CLOEXEC);
+  const int Fd = CreateTempFile(Temp.data(), O_CLOEXEC);
   if (Fd < 0)
     throw InOutErrorFromErrno(errno, Name_);
   // A replaced file keeps its permissions; a new one gets those the user's umask allows.
@@ -114,6 +115,7 @@ void TTextFile::Rewrite() {
     const int Failure = errno;
     close(Fd);
     unlink(Temp.c_str());
+    UnregisterTempFile(Temp.c_str());
     throw InOutErrorFromErrno(Failure, Name_);
   }
   Fd_ = Fd;
@@ -143,6 +145,7 @@ void TTextFile::Commit() {
     throw InOutErrorCode(FileNotOpenForOutput);
   if (rename(TempPath_.c_str(), TargetPath_.c_str()) != 0)
     throw InOutErrorFromErrno(errno, Name_);
+  UnregisterTempFile(TempPath_.c_str());
   TempPath_.clear();
 }
 
@@ -151,8 +154,10 @@ void TTextFile::Discard() noexcept {
     close(Fd_);
   Fd_ = -1;
   Mode_ = TFileMode::Closed;
-  if (!TempPath_.empty())
+  if (!TempPath_.empty()) {
     unlink(TempPath_.c_str());
+    UnregisterTempFile(TempPath_.c_str());
+  }
   TempPath_.clear();
   Pos_ = End_ = 0;
 }

@@ -4,7 +4,8 @@
 //
 // Writing never touches the named file until the output is complete: Rewrite creates a temporary
 // file beside it, Close flushes and closes that, and Commit renames it over the named file. Discard
-// (and the destructor) removes a temporary that was never committed.
+// (and the destructor) removes a temporary that was never committed. Every temporary is in the
+// TempFileRegistry while it exists, so that a signal's handler can remove it too.
 #pragma once
 
 #include <cstddef>
