@@ -27,7 +27,7 @@ std::string NoWellpathMessage(bool LineFeedsOnly) {
 
 }  // namespace
 
-void BBConvertClick(TFormState& Form) {
+TConvertResult BBConvertClick(TFormState& Form) {
   TWindowOps& Window = Form.Window;
   TWellChain Chain;
   Window.SetStatusText(StatusPanelStage, "Status: Starting...");
@@ -36,17 +36,18 @@ void BBConvertClick(TFormState& Form) {
   Window.SetStatusText(StatusPanelWellName, "");
   if (!ReadData(Form, Chain.Root())) {
     Window.SetStatusText(StatusPanelStage, "Status: Input File dunna bad, bad thing!");
-    return;
+    return TConvertResult::ReportNotRead;
   }
   Window.SetStatusText(StatusPanelStage, "Status: Good Stuff");
-  if (WriteCirFile(Form, Chain.Root()) == 1) {
-    Window.SetStatusText(StatusPanelStage, "Status: Good Stuff, too");
-    if (HoldsNoWell(Chain.Root()))
-      Window.ShowMessage(NoWellpathMessage(Form.ReportFile.EndsLinesInLineFeedAlone()));
-  } else {
+  if (WriteCirFile(Form, Chain.Root()) != 1) {
     Window.SetStatusText(StatusPanelStage, "Status: Output File dunna bad, bad thing, again!");
     Window.ShowMessage("Output File could not be created. Please try again.");
+    return TConvertResult::OutputNotWritten;
   }
+  Window.SetStatusText(StatusPanelStage, "Status: Good Stuff, too");
+  if (HoldsNoWell(Chain.Root()))
+    Window.ShowMessage(NoWellpathMessage(Form.ReportFile.EndsLinesInLineFeedAlone()));
+  return TConvertResult::Converted;
 }
 
 void SBRondFileClick(TFormState& Form) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* ConvertedStatus = "Status: Good Stuff, too";
-
 void SetWhenGiven(THeadlessWindow& Window, TControl Control, const std::optional<std::string>& Text) {
   if (Text)
     Window.SetEditText(Control, *Text);
@@ -66,21 +64,20 @@ bool ConvertReport(const std::string& Report, const TBatchOptions& Options, TRun
   try {
     Window.SetEditText(TControl::eRondFile, Report);
     PrefillFromReport(Form);
-    Window.SetEditText(TControl::EClient, Options.Client);
-    Window.SetEditText(TControl::ERig, Options.Rig);
-    Window.SetEditText(TControl::EPlanNum, Options.PlanNumber);
-    Window.SetEditText(TControl::EMapNum, Options.MapNumber);
+    SetWhenGiven(Window, TControl::EClient, Options.Client);
+    SetWhenGiven(Window, TControl::ERig, Options.Rig);
+    SetWhenGiven(Window, TControl::EPlanNum, Options.PlanNumber);
+    SetWhenGiven(Window, TControl::EMapNum, Options.MapNumber);
     SetWhenGiven(Window, TControl::EWell, Options.Well);
     SetWhenGiven(Window, TControl::EField, Options.Field);
     SetWhenGiven(Window, TControl::EFrom, Options.From);
     SetWhenGiven(Window, TControl::ETo, Options.To);
     SetWhenGiven(Window, TControl::eDXFFile, Options.Output);
-    BBConvertClick(Form);
+    return BBConvertClick(Form) == TConvertResult::Converted;
   } catch (const std::exception& Error) {
     ReportError(Window, Error, Report);
     return false;
   }
-  return Window.GetStatusText(StatusPanelStage) == ConvertedStatus;
 }
 
 std::optional<std::string> MapPathClash(const std::string& MapPath, const std::string& Report,

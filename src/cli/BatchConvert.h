@@ -8,10 +8,8 @@
 #include "cli/RunFiles.h"
 
 struct TBatchOptions {
-  std::string Client = "Quarlex";
-  std::string Rig = "myRig";
-  std::string PlanNumber = "x";
-  std::string MapNumber = "xxM-xxx";
+  // Unset: the box's start text.
+  std::optional<std::string> Client, Rig, PlanNumber, MapNumber;
   // Unset: what the picker fills in from the report's header.
   std::optional<std::string> Well, Field, From, To;
   // Unset: the picker's output path for the report.

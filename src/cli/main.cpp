@@ -9,6 +9,7 @@
 
 #include "cli/BatchConvert.h"
 #include "cli/HeaderOptions.h"
+#include "form/WindowOps.h"
 #include "survey/SignalCleanup.h"
 #ifdef KESTOVAR_WITH_MAP
 #include "cir/CirReader.h"
@@ -39,10 +40,10 @@ int main(int argc, char** argv) {
   App.add_option("--decimal-separator", Options.DecimalSeparator,
                  "Decimal separator of the report's numbers and the side file (default: the locale's)")
       ->check(CLI::IsMember({".", ","}));
-  App.add_option("--client", Options.Client, "Client")->capture_default_str();
-  App.add_option("--rig", Options.Rig, "Rig")->capture_default_str();
-  App.add_option("--plan", Options.PlanNumber, "Plan number")->capture_default_str();
-  App.add_option("--map", Options.MapNumber, "Map number")->capture_default_str();
+  App.add_option("--client", Options.Client, "Client")->default_str(StartText(TControl::EClient));
+  App.add_option("--rig", Options.Rig, "Rig")->default_str(StartText(TControl::ERig));
+  App.add_option("--plan", Options.PlanNumber, "Plan number")->default_str(StartText(TControl::EPlanNum));
+  App.add_option("--map", Options.MapNumber, "Map number")->default_str(StartText(TControl::EMapNum));
   App.add_option("--well", Options.Well, "Well (default: from the report's header)");
   App.add_option("--field", Options.Field, "Field (default: from the report's header)");
   App.add_option("--from", Options.From, "From depth (default: from the report's header)");

@@ -245,6 +245,14 @@ void TTextFile::ReadLine(TReportLine& Line) {
     ++Pos_;
 }
 
+void TTextFile::ReadRest(std::string& Out) {
+  OpenCheckedFor(TFileMode::Input, FileNotOpenForInput);
+  while (FillBuffer()) {
+    Out.append(Buffer_.get() + Pos_, End_ - Pos_);
+    Pos_ = End_;
+  }
+}
+
 void TTextFile::FlushBuffer() {
   std::size_t Done = 0;
   while (Done < End_) {

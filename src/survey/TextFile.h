@@ -57,6 +57,9 @@ public:
   // Line rule: fills Line with the next line (at most 130 characters) and skips the rest of it.
   // At the end of the input it gives an empty line every time. Needs the file open for reading (104).
   void ReadLine(TReportLine& Line);
+  // Appends every byte not read yet to Out, Ctrl-Z and line ends as they are. Needs the file open
+  // for reading (104).
+  void ReadRest(std::string& Out);
   // The number of lines ReadLine has given since Reset: the line number of the one just read.
   int LineNumber() const { return LinesRead_; }
   // End test: true when no byte is left or the next byte is Ctrl-Z. Needs the file open for reading.

@@ -54,7 +54,7 @@ const char* const ExpectedCir = "$SurvProg\r\n"
 TEST(Convert, WritesBothFilesAndShowsEachStage) {
   TConvertRun Run(OneStationReport());
 
-  BBConvertClick(Run.Form);
+  EXPECT_EQ(BBConvertClick(Run.Form), TConvertResult::Converted);
 
   EXPECT_THAT(Run.Window.Events,
               ElementsAre("status0: Status: Starting...", "status1: ", "status0: Status: Reading Gyrel Report",
@@ -74,7 +74,7 @@ TEST(Convert, WithoutAReportSaysSoAndWritesNothing) {
     Run.Window.Events.clear();
     Run.Window.SetEditText(TControl::eRondFile, Path);
 
-    BBConvertClick(Run.Form);
+    EXPECT_EQ(BBConvertClick(Run.Form), TConvertResult::ReportNotRead);
 
     EXPECT_THAT(Run.Window.Events,
                 ElementsAre("status0: Status: Starting...", "status1: ", "status0: Status: Reading Gyrel Report",
@@ -88,7 +88,7 @@ TEST(Convert, WithoutAnOutputPathSaysSoAndWritesNothing) {
   TConvertRun Run(OneStationReport());
   Run.Window.SetEditText(TControl::eDXFFile, "");
 
-  BBConvertClick(Run.Form);
+  EXPECT_EQ(BBConvertClick(Run.Form), TConvertResult::OutputNotWritten);
 
   EXPECT_THAT(Run.Window.Events,
               ElementsAre("status0: Status: Starting...", "status1: ", "status0: Status: Reading Gyrel Report",
