@@ -168,11 +168,14 @@ BENCHMARK(BM_PlotWell);
 void BM_Convert(benchmark::State& State) {
   const TBenchFiles& Files = TBenchFiles::Get();
   std::ostream NoMessages(nullptr);
-  for (auto _ : State)
-    if (!ConvertReport(Files.ReportPath(), TBatchOptions{}, NoMessages)) {
+  for (auto _ : State) {
+    // Each run stands alone: a second conversion of the same report in one run would be refused.
+    TRunFiles Run;
+    if (!ConvertReport(Files.ReportPath(), TBatchOptions{}, Run, NoMessages)) {
       State.SkipWithError("the conversion failed");
       break;
     }
+  }
   State.SetBytesProcessed(Files.ReportBytes() * State.iterations());
   SetRate(State, "stations/s", static_cast<int64_t>(BigReport.Wells) * BigReport.Stations);
 }

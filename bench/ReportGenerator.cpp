@@ -60,7 +60,7 @@ std::string Header(const TReportShape& Shape) {
          "Date:              2026-11-30  Time: 14:02\r\n"
          "Co-ordinate Ref.:  Slot 04, True North\r\n"
          "Vertical Ref.:     RKB @ 54.0 ft\r\n"
-         "Field:              M-Esgard West\r\n"
+         "Field:              \xC5sgard West\r\n"
          "Site:              NORTH PAD\r\n"
          "Well:               NP-04  (Ref: Slot 04 / Wellpath NP-04 Plan 3)\r\n"
          "Wellbore:          NP-04 Original Hole\r\n"

@@ -58,10 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   THeadlessWindow Window("r.txt", Silent);
   TFormState Form(Window);
   std::string Error;
+  TConvertResult Result = TConvertResult::ReportNotRead;
   try {
     Window.SetEditText(TControl::eRondFile, Report);
     PrefillFromReport(Form);
-    BBConvertClick(Form);
+    Result = BBConvertClick(Form);
   } catch (const EKestovarError& Raised) {
     Error = Raised.what();
   }
@@ -71,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   const std::string CirText = ReadBytes(Cir);
   const std::string SideText = ReadBytes(Side);
   if (Error.empty()) {
-    Check(Window.GetStatusText(StatusPanelStage) == "Status: Good Stuff, too", "no error, yet not converted",
-          Window.GetStatusText(StatusPanelStage));
+    Check(Result == TConvertResult::Converted, "no error, yet not converted", Window.GetStatusText(StatusPanelStage));
     Check(CirText.rfind("$SurvProg\r\n", 0) == 0, "the CIR file does not begin with its survey program", CirText);
     Check(LinesEndWithCrLf(CirText), "a CIR line without CR LF", CirText);
     // The side file holds numbers only: every line feed is part of a line end.

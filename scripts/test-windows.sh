@@ -60,7 +60,7 @@ echo "Example: the same CIR and side file as examples/expected/"
 mkdir -p "$work/linux" "$work/windows"
 "$linux_dir/bench/kestovar-genreport" --wells 100 --stations 2000 --seed 1 -o "$work/linux/report.txt"
 cp "$work/linux/report.txt" "$work/windows/"
-options=(--client "Client A" --rig "Rig 7" --plan "P-12" --map "M-3" --well "Well Größe" --field "Field Ω"
+options=(--client "Client A" --rig "Rig 7" --plan "P-12" --map "M-3" --well "Well Größe" --field "Feld Åsgard Øst"
   --from 100 --to 2500 -o "Karte-ß.cir" report.txt)
 (cd "$work/linux" && "$convert" "${options[@]}" >stdout.log 2>stderr.log)
 windows_started=$SECONDS

@@ -1,6 +1,8 @@
 // Convert and the report picker, written against the window operations only.
 #include "app/Actions.h"
 
+#include <string>
+
 #include "cir/CirWriter.h"
 #include "form/FileGuard.h"
 #include "reader/Reader.h"
@@ -8,7 +10,24 @@
 #include "survey/Fields.h"
 #include "survey/FileSystem.h"
 
-void BBConvertClick(TFormState& Form) {
+namespace {
+
+// A chain that no wellpath block reached: no well after the root, and no station on the root
+// (which a block of blank name would have continued).
+bool HoldsNoWell(const TCWell* Root) { return Root->NextWell == nullptr && Root->FirstStation == nullptr; }
+
+// An empty map must not read as "no offset well nearby": say that the report gave none, and why
+// when its line ends are what hid the wellpaths.
+std::string NoWellpathMessage(bool LineFeedsOnly) {
+  std::string Message = "No wellpath was found in the report, so the CIR file holds no well.";
+  if (LineFeedsOnly)
+    Message += " Its lines end in a line feed alone; save it with CR LF line ends.";
+  return Message;
+}
+
+}  // namespace
+
+TConvertResult BBConvertClick(TFormState& Form) {
   TWindowOps& Window = Form.Window;
   TWellChain Chain;
   Window.SetStatusText(StatusPanelStage, "Status: Starting...");
@@ -17,15 +36,18 @@ void BBConvertClick(TFormState& Form) {
   Window.SetStatusText(StatusPanelWellName, "");
   if (!ReadData(Form, Chain.Root())) {
     Window.SetStatusText(StatusPanelStage, "Status: Input File dunna bad, bad thing!");
-    return;
+    return TConvertResult::ReportNotRead;
   }
   Window.SetStatusText(StatusPanelStage, "Status: Good Stuff");
-  if (WriteCirFile(Form, Chain.Root()) == 1) {
-    Window.SetStatusText(StatusPanelStage, "Status: Good Stuff, too");
-  } else {
+  if (WriteCirFile(Form, Chain.Root()) != 1) {
     Window.SetStatusText(StatusPanelStage, "Status: Output File dunna bad, bad thing, again!");
     Window.ShowMessage("Output File could not be created. Please try again.");
+    return TConvertResult::OutputNotWritten;
   }
+  Window.SetStatusText(StatusPanelStage, "Status: Good Stuff, too");
+  if (HoldsNoWell(Chain.Root()))
+    Window.ShowMessage(NoWellpathMessage(Form.ReportFile.EndsLinesInLineFeedAlone()));
+  return TConvertResult::Converted;
 }
 
 void SBRondFileClick(TFormState& Form) {

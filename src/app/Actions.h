@@ -3,9 +3,13 @@
 
 #include "form/FormState.h"
 
+// How a conversion ended, besides by an error: what the faces decide success by, where the window
+// shows its status text.
+enum class TConvertResult { Converted, ReportNotRead, OutputNotWritten };
+
 // Convert: reads the report into a new chain, writes the CIR and side files, reports each stage
 // in status panel 0 and releases the chain on every way out. Errors are left to the caller.
-void BBConvertClick(TFormState& Form);
+TConvertResult BBConvertClick(TFormState& Form);
 
 // The report picker: runs the open-file dialog, then PrefillFromReport.
 void SBRondFileClick(TFormState& Form);

@@ -103,7 +103,8 @@ TFMain::TFMain(QWidget* Parent)
   BuildSurveyProgram(Client);
   BuildDrawingOptions(Client);
   auto* BBConvert = Place<QPushButton>(Client, "BBConvert", QRect(248, 304, 75, 25), QStringLiteral("Convert"));
-  connect(BBConvert, &QPushButton::clicked, this, [this] { RunAction(BBConvertClick); });
+  connect(BBConvert, &QPushButton::clicked, this,
+          [this] { RunAction([](TFormState& Form) { BBConvertClick(Form); }); });
   BuildStatusBar();
   BuildOpenDialog();
 

@@ -8,8 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "survey/OsError.h"
-#include "survey/os/Os.h"
+#include "survey/TextFile.h"
 
 namespace {
 
@@ -213,21 +212,11 @@ private:
 TCirMap ParseCir(std::string_view Bytes, const std::string& Name) { return TCirParser(Bytes, Name).Parse(); }
 
 TCirMap ReadCirFile(const std::string& Path) {
-  TOsFile File = NoOsFile;
-  if (const int Failure = OsOpenForReading(Path, File))
-    throw InOutErrorFromSystem(Failure, Path);
+  TTextFile File;
+  File.Assign(Path);
+  File.Reset();
   std::string Bytes;
-  char Block[65536];
-  for (;;) {
-    std::size_t Got = 0;
-    if (const int Failure = OsRead(File, Block, sizeof Block, Got)) {
-      OsClose(File);
-      throw InOutErrorFromSystem(Failure, Path);
-    }
-    if (Got == 0)
-      break;
-    Bytes.append(Block, Got);
-  }
-  OsClose(File);
+  File.ReadRest(Bytes);
+  File.Close();
   return ParseCir(Bytes, Path);
 }

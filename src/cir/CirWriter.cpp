@@ -126,10 +126,16 @@ void WriteSideRecords(TLineWriter& Side, const TWellPlot& Plot, char Separator) 
   }
 }
 
-// The outputs may replace neither the report they come from nor each other. Tells the user
-// which clash it found; true when there is none.
+// The outputs stay in their report's folder and may replace neither the report they come from nor
+// each other. Tells the user which clash it found; true when there is none.
 bool OutputsAreApart(TWindowOps& Window, const std::string& CirPath, const std::string& SidePath) {
   const std::string ReportPath = Window.GetEditText(TControl::eRondFile);
+  // Three characters of the report's path make way for "bla": from a shorter name they would take
+  // a folder separator with them and put the side file beside the report's folder.
+  if (BaseNameOf(ReportPath).size() < 3) {
+    Window.ShowMessage("The report's name is too short to name its output files: " + ReportPath);
+    return false;
+  }
   if (SameFile(CirPath, ReportPath)) {
     Window.ShowMessage("The CIR file would overwrite the report: " + CirPath);
     return false;

@@ -2,6 +2,8 @@
 // the separation is small, trace points and depth tics near the centre, and the side records.
 #include "cir/PlotWell.h"
 
+#include <algorithm>
+
 #include "survey/Arithmetic.h"
 
 namespace {
@@ -26,13 +28,21 @@ double Interpolate(double P, double C, double F) {
   return StoreDouble(P + static_cast<TExtended>(F) * (static_cast<TExtended>(P) - C));
 }
 
+// Where C's tic depth lies on the step back from the previous circle entry P to C: 0 at P, -1 at C.
+// A tic depth beyond either end gives that end, so a record never lands off its step; the limit is
+// taken before the store, so a tiny depth step cannot overflow it. 0 where P and C share a depth.
+double StepFraction(const TCircleEntry& P, const TCircleEntry& C, double TicDepthOfC) {
+  if (P.Depth == C.Depth)
+    return 0;
+  const TExtended F =
+      Divide(static_cast<TExtended>(TicDepthOfC) - P.Depth, static_cast<TExtended>(P.Depth) - C.Depth);
+  return StoreDouble(std::clamp<TExtended>(F, -1, 0));
+}
+
 // The record between the previous circle entry P and the new one C, at C's tic depth. The fraction
-// is formed for this record alone; where P and C lie at the same depth it is 0 and the record
-// carries P's values.
+// is formed for this record alone.
 TSideRecord InterpolatedRecord(const TCircleEntry& P, const TCircleEntry& C, double TicDepthOfC) {
-  double F = 0;
-  if (P.Depth != C.Depth)
-    F = StoreDouble(Divide(static_cast<TExtended>(TicDepthOfC) - P.Depth, static_cast<TExtended>(P.Depth) - C.Depth));
+  const double F = StepFraction(P, C, TicDepthOfC);
   return {true,
           Interpolate(P.X, C.X, F),
           Interpolate(P.Y, C.Y, F),

@@ -6,39 +6,87 @@
 #include "app/Actions.h"
 #include "cli/HeadlessWindow.h"
 #include "survey/Errors.h"
+#include "survey/FileSystem.h"
 #include "survey/os/Os.h"
 
 namespace {
-
-constexpr const char* ConvertedStatus = "Status: Good Stuff, too";
 
 void SetWhenGiven(THeadlessWindow& Window, TControl Control, const std::optional<std::string>& Text) {
   if (Text)
     Window.SetEditText(Control, *Text);
 }
 
+// The error line: the error box's text, after the place where the shell user can look: the line
+// and the field for a field that holds no number, the file for a failed operation on an output.
+void ReportError(THeadlessWindow& Window, const std::exception& Error, const std::string& Report) {
+  const std::string BoxText = ErrorBoxText(Error.what());
+  if (const auto* Convert = dynamic_cast<const EConvertError*>(&Error); Convert && Convert->Place()) {
+    const TFieldPlace& Place = *Convert->Place();
+    Window.Report(BoxText + " (columns " + std::to_string(Place.FirstColumn) + "-" +
+                      std::to_string(Place.LastColumn) + ": \"" + Place.Field + "\")",
+                  ":" + std::to_string(Place.Line));
+    return;
+  }
+  if (const auto* InOut = dynamic_cast<const EInOutError*>(&Error);
+      InOut && !InOut->Path().empty() && InOut->Path() != Report) {
+    Window.Report(BoxText, ": " + InOut->Path());
+    return;
+  }
+  Window.Report(BoxText);
+}
+
 }  // namespace
 
-bool ConvertReport(const std::string& Report, const TBatchOptions& Options, std::ostream& Messages) {
+std::string CirPathOf(const std::string& Report, const TBatchOptions& Options) {
+  return Options.Output.value_or(SwapLastThree(Report, "cir"));
+}
+
+std::string SidePathOf(const std::string& Report, const TBatchOptions& Options) {
+  return Options.Side.value_or(SwapLastThree(Report, "bla"));
+}
+
+bool ConvertReport(const std::string& Report, const TBatchOptions& Options, TRunFiles& Earlier,
+                   std::ostream& Messages) {
   THeadlessWindow Window(Report, Messages);
+  const std::string CirPath = CirPathOf(Report, Options);
+  const std::string SidePath = SidePathOf(Report, Options);
+  const auto Clash = Earlier.ClashOf(CirPath, SidePath);
+  Earlier.Add(Report, CirPath, SidePath);
+  if (Clash) {
+    Window.Report(*Clash);
+    return false;
+  }
+
   TFormState Form(Window);
-  Form.DecimalSeparator = DecimalSeparatorFromEnvironment();
+  Form.DecimalSeparator =
+      Options.DecimalSeparator ? Options.DecimalSeparator->front() : DecimalSeparatorFromEnvironment();
+  Form.SidePath = SidePath;
   try {
     Window.SetEditText(TControl::eRondFile, Report);
     PrefillFromReport(Form);
-    Window.SetEditText(TControl::EClient, Options.Client);
-    Window.SetEditText(TControl::ERig, Options.Rig);
-    Window.SetEditText(TControl::EPlanNum, Options.PlanNumber);
-    Window.SetEditText(TControl::EMapNum, Options.MapNumber);
+    SetWhenGiven(Window, TControl::EClient, Options.Client);
+    SetWhenGiven(Window, TControl::ERig, Options.Rig);
+    SetWhenGiven(Window, TControl::EPlanNum, Options.PlanNumber);
+    SetWhenGiven(Window, TControl::EMapNum, Options.MapNumber);
     SetWhenGiven(Window, TControl::EWell, Options.Well);
     SetWhenGiven(Window, TControl::EField, Options.Field);
     SetWhenGiven(Window, TControl::EFrom, Options.From);
     SetWhenGiven(Window, TControl::ETo, Options.To);
     SetWhenGiven(Window, TControl::eDXFFile, Options.Output);
-    BBConvertClick(Form);
+    return BBConvertClick(Form) == TConvertResult::Converted;
   } catch (const std::exception& Error) {
-    Window.Report(ErrorBoxText(Error.what()));
+    ReportError(Window, Error, Report);
     return false;
   }
-  return Window.GetStatusText(StatusPanelStage) == ConvertedStatus;
+}
+
+std::optional<std::string> MapPathClash(const std::string& MapPath, const std::string& Report,
+                                        const TBatchOptions& Options) {
+  if (SameFile(MapPath, Report))
+    return "would replace the report " + Report;
+  if (SameFile(MapPath, CirPathOf(Report, Options)))
+    return "would replace the CIR file " + MapPath;
+  if (SameFile(MapPath, SidePathOf(Report, Options)))
+    return "would replace the side file " + MapPath;
+  return std::nullopt;
 }

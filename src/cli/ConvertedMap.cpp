@@ -6,7 +6,6 @@
 #include "cir/CirReader.h"
 #include "cli/ChildProgram.h"
 #include "survey/Errors.h"
-#include "survey/FileSystem.h"
 
 namespace {
 
@@ -27,15 +26,7 @@ bool DrawWithMapTool(const std::string& Cir, const std::string& MapPath, std::os
 
 }  // namespace
 
-bool DrawConvertedMap(const std::string& Report, const std::string& Cir, const std::string& MapPath,
-                      TMapFormat Format, std::ostream& Errors) {
-  const char* Refusal = SameFile(MapPath, Cir)      ? "The map would overwrite the CIR file"
-                        : SameFile(MapPath, Report) ? "The map would overwrite the report"
-                                                    : nullptr;
-  if (Refusal) {
-    Errors << MapPath << ": " << ErrorBoxText(Refusal) << "\n";
-    return false;
-  }
+bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFormat Format, std::ostream& Errors) {
   if (NeedsQt(Format))
     return DrawWithMapTool(Cir, MapPath, Errors);
   try {

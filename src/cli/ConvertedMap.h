@@ -7,7 +7,7 @@
 
 #include "map/MapFiles.h"
 
-// Draws the map of Cir (converted from Report) into MapPath, in Format. True when it is written;
-// otherwise a line on Errors, or kestovar-map's own. Never writes over Report or Cir.
-bool DrawConvertedMap(const std::string& Report, const std::string& Cir, const std::string& MapPath,
-                      TMapFormat Format, std::ostream& Errors);
+// Draws the map of Cir into MapPath, in Format. True when it is written; otherwise a line on
+// Errors, or kestovar-map's own. The caller has made sure that MapPath names none of the run's
+// files (MapPathClash).
+bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFormat Format, std::ostream& Errors);

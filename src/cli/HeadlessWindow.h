@@ -16,8 +16,9 @@ public:
   // There is no one to pick a file: the dialog is always cancelled.
   std::optional<std::string> RunOpenDialog() override { return std::nullopt; }
 
-  // Writes Text as a message line, as a message box would show it.
-  void Report(const std::string& Text);
+  // Writes Text as a message line, as a message box would show it. Place, when given, follows the
+  // report's name: ":LINE" for a line of the report, ": FILE" for another file.
+  void Report(const std::string& Text, const std::string& Place = {});
 
 private:
   std::string ReportName_;

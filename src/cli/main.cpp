@@ -9,7 +9,8 @@
 
 #include "cli/BatchConvert.h"
 #include "cli/ConvertedMap.h"
-#include "survey/FileSystem.h"
+#include "cli/HeaderOptions.h"
+#include "form/WindowOps.h"
 #include "survey/os/Os.h"
 #include "Version.h"
 
@@ -30,10 +31,15 @@ int KestovarMain(int argc, char** argv) {
   App.add_option("REPORT", Reports, "Travelling cylinder report(s) to convert")->required();
   App.add_option("-o,--output", Options.Output,
                  "CIR file to write (one REPORT only); default: the report's path with cir for its last three characters");
-  App.add_option("--client", Options.Client, "Client")->capture_default_str();
-  App.add_option("--rig", Options.Rig, "Rig")->capture_default_str();
-  App.add_option("--plan", Options.PlanNumber, "Plan number")->capture_default_str();
-  App.add_option("--map", Options.MapNumber, "Map number")->capture_default_str();
+  App.add_option("--side", Options.Side,
+                 "Side file to write (one REPORT only); default: the report's path with bla for its last three characters");
+  App.add_option("--decimal-separator", Options.DecimalSeparator,
+                 "Decimal separator of the report's numbers and the side file (default: the locale's)")
+      ->check(CLI::IsMember({".", ","}));
+  App.add_option("--client", Options.Client, "Client")->default_str(StartText(TControl::EClient));
+  App.add_option("--rig", Options.Rig, "Rig")->default_str(StartText(TControl::ERig));
+  App.add_option("--plan", Options.PlanNumber, "Plan number")->default_str(StartText(TControl::EPlanNum));
+  App.add_option("--map", Options.MapNumber, "Map number")->default_str(StartText(TControl::EMapNum));
   App.add_option("--well", Options.Well, "Well (default: from the report's header)");
   App.add_option("--field", Options.Field, "Field (default: from the report's header)");
   App.add_option("--from", Options.From, "From depth (default: from the report's header)");
@@ -48,10 +54,16 @@ int KestovarMain(int argc, char** argv) {
     App.parse(argc, argv);
     if (Options.Output && Reports.size() > 1)
       throw CLI::ValidationError("--output", "goes with one REPORT only");
+    if (Options.Side && Reports.size() > 1)
+      throw CLI::ValidationError("--side", "goes with one REPORT only");
+    if (const auto Unfit = HeaderOptionsToLatin1(Options))
+      throw CLI::ValidationError(Unfit->Option, Unfit->Text);
     if (MapPath && Reports.size() > 1)
       throw CLI::ValidationError("--draw-map", "goes with one REPORT only");
     if (MapPath && !(MapFormat = MapFormatOf(*MapPath)))
       throw CLI::ValidationError("--draw-map", "the file's extension must be .svg, .png, .pdf or .dxf");
+    if (const auto Clash = MapPath ? MapPathClash(*MapPath, Reports.front(), Options) : std::nullopt)
+      throw CLI::ValidationError("--draw-map", *Clash);
   } catch (const CLI::Success& HelpOrVersion) {
     return App.exit(HelpOrVersion);
   } catch (const CLI::ParseError& Error) {
@@ -60,16 +72,16 @@ int KestovarMain(int argc, char** argv) {
   }
 
   bool AllConverted = true;
+  TRunFiles Earlier;
   for (const std::string& Report : Reports) {
     // A report's messages go to stderr together once it is done: one write, however many
     // warnings its blocks give.
     std::ostringstream Messages;
-    AllConverted = ConvertReport(Report, Options, Messages) && AllConverted;
+    AllConverted = ConvertReport(Report, Options, Earlier, Messages) && AllConverted;
     std::cerr << Messages.str() << std::flush;
   }
   if (MapPath && AllConverted) {
-    const std::string& Report = Reports.front();
-    if (!DrawConvertedMap(Report, Options.Output.value_or(SwapLastThree(Report, "cir")), *MapPath, *MapFormat, std::cerr))
+    if (!DrawConvertedMap(CirPathOf(Reports.front(), Options), *MapPath, *MapFormat, std::cerr))
       return ExitFailed;
   }
   return AllConverted ? ExitConverted : ExitFailed;

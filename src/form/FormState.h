@@ -2,6 +2,8 @@
 // decimal separator, with the window operations through which the actions reach its controls.
 #pragma once
 
+#include <string>
+
 #include "survey/TextFile.h"
 #include "form/WindowOps.h"
 
@@ -15,4 +17,6 @@ struct TFormState {
   double PlotScale = 0;
   // Read from the user's locale when the program starts and whenever the locale changes.
   char DecimalSeparator = '.';
+  // The side file's path; empty: the report's path less its last three characters, then "bla".
+  std::string SidePath;
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "form/FileGuard.h"
+#include "survey/Errors.h"
 #include "survey/Fields.h"
 #include "survey/FileSystem.h"
 #include "survey/Numbers.h"
@@ -32,26 +33,36 @@ bool IsDataRow(std::string_view Line, std::string_view Key) {
          !IsBlockEnd(Key);
 }
 
+// One field of a data row by the number rule. A field that holds no number ends the reading with
+// the conversion error, which carries the line, the columns and the field.
+double ReadField(std::string_view Line, int LineNumber, int First, int Last, char Separator) {
+  const std::string_view Field = CutField(Line, First, Last);
+  if (const auto Value = ParseNumber(Field, Separator))
+    return *Value;
+  throw EConvertError(TFieldPlace{LineNumber, First, Last, std::string(Trim(Field))});
+}
+
 // Converts the row's fields in column order, so that the first field holding no number is the one
 // that ends the reading; warns once per block for a blank separation.
 void ReadStationRow(TFormState& Form, std::string_view Line, TCWell& Well, bool& Warned) {
   const char Separator = Form.DecimalSeparator;
-  const double RefDepth = ReadNumber(CutField(Line, 3, 11), Separator);
-  const double Value2 = ReadNumber(CutField(Line, 12, 21), Separator);
-  const double Value3 = ReadNumber(CutField(Line, 22, 30), Separator);
-  const double Value4 = ReadNumber(CutField(Line, 31, 40), Separator);
-  const double Bearing = ReadNumber(CutField(Line, 58, 64), Separator);
-  const double Value6 = ReadNumber(CutField(Line, 65, 72), Separator);
-  const double Distance = ReadNumber(CutField(Line, 81, 90), Separator);
+  const int LineNumber = Form.ReportFile.LineNumber();
+  const auto Read = [&](int First, int Last) { return ReadField(Line, LineNumber, First, Last, Separator); };
+  const double RefDepth = Read(3, 11);
+  const double Value2 = Read(12, 21);
+  const double Value3 = Read(22, 30);
+  const double Value4 = Read(31, 40);
+  const double Bearing = Read(58, 64);
+  const double Value6 = Read(65, 72);
+  const double Distance = Read(81, 90);
   double Separation = BlankSeparationMark;
-  const std::string_view SeparationField = CutField(Line, 98, 107);
-  if (SeparationField == BlankSeparation) {
+  if (CutField(Line, 98, 107) == BlankSeparation) {
     if (!Warned) {
       Form.Window.ShowMessage("Warning: " + Well.WellName + ">>" + std::string(CutField(Line, 108, 129)));
       Warned = true;
     }
   } else {
-    Separation = ReadNumber(SeparationField, Separator);
+    Separation = Read(98, 107);
   }
   Well.AddStation(RefDepth, Value2, Value3, Value4, Bearing, Value6, Distance, Separation);
 }
@@ -68,7 +79,7 @@ bool ReadData(TFormState& Form, TCWell* Root) {
   }
   Form.ReportFile.Assign(ReportPath);
   Form.CirFile.Assign(Window.GetEditText(TControl::eDXFFile));
-  Form.SideFile.Assign(SwapLastThree(ReportPath, "bla"));
+  Form.SideFile.Assign(Form.SidePath.empty() ? SwapLastThree(ReportPath, "bla") : Form.SidePath);
 
   TFileGuard ReportGuard(Form.ReportFile);
   Form.ReportFile.Reset();

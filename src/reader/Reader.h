@@ -7,7 +7,8 @@
 #include "form/FormState.h"
 #include "survey/DoubleLinkedList.h"
 
-// Checks and opens the report named in eRondFile, names the report, CIR and side files, and reads
+// Checks and opens the report named in eRondFile, names the report, CIR and side files (the side file after the
+// report unless Form.SidePath names it), and reads
 // the report for the selected data source. False (after telling the user) when the path is empty
 // or names no file; true otherwise. Raises the errors of the reading; the report is closed on
 // every way out.

@@ -2,6 +2,7 @@
 // arithmetic fails, caught by nothing in the core, and shown by the face's one error handler.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -12,20 +13,35 @@ public:
 
 // A failed file operation. Code is the operating system's error number, or the file layer's own
 // (103 closing a file that is not open, 104 reading one not open for reading, 105 writing one not
-// open for writing).
+// open for writing). Path names the file it concerns; empty for the file layer's own failures.
 class EInOutError : public EKestovarError {
 public:
-  EInOutError(int Code, const std::string& Message) : EKestovarError(Message), Code_(Code) {}
+  EInOutError(int Code, const std::string& Message, std::string Path = {})
+      : EKestovarError(Message), Code_(Code), Path_(std::move(Path)) {}
   int Code() const { return Code_; }
+  const std::string& Path() const { return Path_; }
 
 private:
   int Code_;
+  std::string Path_;
 };
 
-// A report field that holds no number.
+// Where in a report a field held no number: its line (from 1), its columns and its trimmed text.
+struct TFieldPlace {
+  int Line;
+  int FirstColumn, LastColumn;
+  std::string Field;
+};
+
+// A report field that holds no number; the reader tells where, for faces that can show it.
 class EConvertError : public EKestovarError {
 public:
   EConvertError() : EKestovarError("Invalid variant type conversion") {}
+  explicit EConvertError(TFieldPlace Place) : EConvertError() { Place_ = std::move(Place); }
+  const std::optional<TFieldPlace>& Place() const { return Place_; }
+
+private:
+  std::optional<TFieldPlace> Place_;
 };
 
 // An arithmetic operation whose result is not a finite number.

@@ -46,10 +46,10 @@ constexpr std::size_t MaxExactDigits = 15;
 
 // Beyond the double range from_chars gives no value; the system's conversion tells an underflow
 // (a correctly rounded tiny value or zero) from an overflow (no number we can hold).
-double ConvertOutOfRange(std::string_view Text) {
+std::optional<double> ConvertOutOfRange(std::string_view Text) {
   const double Value = OsConvertCNumber(std::string(Text));
   if (std::isinf(Value))
-    throw EConvertError();
+    return std::nullopt;
   return Value;
 }
 
@@ -195,7 +195,7 @@ bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded)
 
 }  // namespace
 
-double ReadNumber(std::string_view Field, char Separator) {
+std::optional<double> ParseNumber(std::string_view Field, char Separator) {
   std::size_t At = 0;
   while (At < Field.size() && Field[At] == ' ')
     ++At;
@@ -218,7 +218,7 @@ double ReadNumber(std::string_view Field, char Separator) {
     DigitCount += MantissaEnd - IntegerEnd - 1;
   }
   if (DigitCount == 0)
-    throw EConvertError();
+    return std::nullopt;
   std::size_t NumberEnd = MantissaEnd;
   if (NumberEnd < Number.size() && (Number[NumberEnd] == 'e' || Number[NumberEnd] == 'E')) {
     std::size_t ExponentStart = NumberEnd + 1;
@@ -227,10 +227,10 @@ double ReadNumber(std::string_view Field, char Separator) {
     uint64_t ExponentDigits = 0;
     NumberEnd = SkipDigits(Number, ExponentStart, ExponentDigits);
     if (NumberEnd == ExponentStart)
-      throw EConvertError();
+      return std::nullopt;
   }
   if (NumberEnd != Number.size())
-    throw EConvertError();
+    return std::nullopt;
 
   // Up to 15 digits and no exponent: the digits as a whole number and the power of ten are both
   // exact doubles, so one division gives the correctly rounded value, as from_chars would.
@@ -258,8 +258,14 @@ double ReadNumber(std::string_view Field, char Separator) {
   if (Result.ec == std::errc::result_out_of_range)
     return ConvertOutOfRange(Text);
   if (Result.ec != std::errc() || Result.ptr != Text.data() + Text.size())
-    throw EConvertError();
+    return std::nullopt;
   return Value;
+}
+
+double ReadNumber(std::string_view Field, char Separator) {
+  if (const auto Value = ParseNumber(Field, Separator))
+    return *Value;
+  throw EConvertError();
 }
 
 namespace {

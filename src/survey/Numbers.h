@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 // exponent (E or e, optional sign, digits). Gives the correctly rounded double. Raises
 // EConvertError for an empty field, blanks only, anything else, or a value beyond the double range.
 double ReadNumber(std::string_view Field, char Separator);
+// The number rule without the error: nothing where ReadNumber raises it.
+std::optional<double> ParseNumber(std::string_view Field, char Separator);
 
 // Fixed-point number form: Value with at most Precision significant digits and exactly Decimals
 // decimals ("1235.00" for 1234.5678, 4, 2), or the exponent form when the rounded value has more

@@ -3,9 +3,11 @@
 
 #include "survey/os/Os.h"
 
-EInOutError InOutErrorCode(int Code) { return EInOutError(Code, "I/O error " + std::to_string(Code)); }
+EInOutError InOutErrorCode(int Code, const std::string& Path) {
+  return EInOutError(Code, "I/O error " + std::to_string(Code), Path);
+}
 
 EInOutError InOutErrorFromSystem(int ErrorNumber, const std::string& Path) {
   const char* Message = OsFailureMessage(ErrorNumber, Path);
-  return Message != nullptr ? EInOutError(ErrorNumber, Message) : InOutErrorCode(ErrorNumber);
+  return Message != nullptr ? EInOutError(ErrorNumber, Message, Path) : InOutErrorCode(ErrorNumber, Path);
 }

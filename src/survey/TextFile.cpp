@@ -44,6 +44,8 @@ void TTextFile::Reset() {
   Mode_ = TFileMode::Input;
   Pos_ = End_ = 0;
   AtEnd_ = false;
+  MetCarriageReturn_ = MetLineFeed_ = false;
+  LinesRead_ = 0;
 }
 
 void TTextFile::Rewrite() {
@@ -110,7 +112,17 @@ bool TTextFile::FillBuffer() {
   End_ = Count;
   if (Count == 0)
     AtEnd_ = true;
+  NoteLineEnds();
   return Count > 0;
+}
+
+void TTextFile::NoteLineEnds() {
+  if (MetCarriageReturn_)
+    return;
+  const void* Stop = std::memchr(Buffer_.get(), CtrlZ, End_);
+  const std::size_t Count = Stop == nullptr ? End_ : static_cast<std::size_t>(static_cast<const char*>(Stop) - Buffer_.get());
+  MetCarriageReturn_ = std::memchr(Buffer_.get(), CarriageReturn, Count) != nullptr;
+  MetLineFeed_ = MetLineFeed_ || std::memchr(Buffer_.get(), LineFeed, Count) != nullptr;
 }
 
 bool TTextFile::Eof() {
@@ -120,6 +132,7 @@ bool TTextFile::Eof() {
 
 void TTextFile::ReadLine(TReportLine& Line) {
   OpenCheckedFor(TFileMode::Input, FileNotOpenForInput);
+  ++LinesRead_;
   Line.Length = 0;
   // Take characters up to a carriage return, a Ctrl-Z, the end, or a full line.
   bool Ended = false;  // met the carriage return that ends the line
@@ -160,6 +173,14 @@ void TTextFile::ReadLine(TReportLine& Line) {
   // A line feed directly after the carriage return belongs to the line end.
   if (Ended && FillBuffer() && Buffer_[Pos_] == LineFeed)
     ++Pos_;
+}
+
+void TTextFile::ReadRest(std::string& Out) {
+  OpenCheckedFor(TFileMode::Input, FileNotOpenForInput);
+  while (FillBuffer()) {
+    Out.append(Buffer_.get() + Pos_, End_ - Pos_);
+    Pos_ = End_;
+  }
 }
 
 void TTextFile::FlushBuffer() {

@@ -4,7 +4,8 @@
 //
 // Writing never touches the named file until the output is complete: Rewrite creates a temporary
 // file beside it, Close flushes and closes that, and Commit renames it over the named file. Discard
-// (and the destructor) removes a temporary that was never committed.
+// (and the destructor) removes a temporary that was never committed. The OS layer knows every
+// temporary while it exists, so that an interrupted program can remove it too.
 #pragma once
 
 #include <cstddef>
@@ -58,8 +59,16 @@ public:
   // Line rule: fills Line with the next line (at most 130 characters) and skips the rest of it.
   // At the end of the input it gives an empty line every time. Needs the file open for reading (104).
   void ReadLine(TReportLine& Line);
+  // Appends every byte not read yet to Out, Ctrl-Z and line ends as they are. Needs the file open
+  // for reading (104).
+  void ReadRest(std::string& Out);
+  // The number of lines ReadLine has given since Reset: the line number of the one just read.
+  int LineNumber() const { return LinesRead_; }
   // End test: true when no byte is left or the next byte is Ctrl-Z. Needs the file open for reading.
   bool Eof();
+  // True when the bytes read since Reset (up to a Ctrl-Z) hold a line feed and no carriage return:
+  // a file saved with line-feed line ends, which the line rule reads as one long line.
+  bool EndsLinesInLineFeedAlone() const { return MetLineFeed_ && !MetCarriageReturn_; }
 
   // Writes bytes unchanged. Need the file open for writing (105).
   void Write(std::string_view Text);
@@ -76,6 +85,7 @@ public:
 private:
   void OpenCheckedFor(TFileMode Wanted, int FailureCode) const;
   bool FillBuffer();
+  void NoteLineEnds();
   void FlushBuffer();
 
   std::string Name_;
@@ -85,6 +95,9 @@ private:
   std::size_t Pos_ = 0;   // next byte to read
   std::size_t End_ = 0;   // bytes held (reading) or gathered (writing)
   bool AtEnd_ = false;    // the end of the file or a Ctrl-Z has been met: nothing more is read
+  bool MetCarriageReturn_ = false;
+  bool MetLineFeed_ = false;
+  int LinesRead_ = 0;
   std::string TempPath_;  // the output's temporary file, until committed or discarded
   std::string TargetPath_;
 };

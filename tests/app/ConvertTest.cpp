@@ -54,7 +54,7 @@ const char* const ExpectedCir = "$SurvProg\r\n"
 TEST(Convert, WritesBothFilesAndShowsEachStage) {
   TConvertRun Run(OneStationReport());
 
-  BBConvertClick(Run.Form);
+  EXPECT_EQ(BBConvertClick(Run.Form), TConvertResult::Converted);
 
   EXPECT_THAT(Run.Window.Events,
               ElementsAre("status0: Status: Starting...", "status1: ", "status0: Status: Reading Gyrel Report",
@@ -74,7 +74,7 @@ TEST(Convert, WithoutAReportSaysSoAndWritesNothing) {
     Run.Window.Events.clear();
     Run.Window.SetEditText(TControl::eRondFile, Path);
 
-    BBConvertClick(Run.Form);
+    EXPECT_EQ(BBConvertClick(Run.Form), TConvertResult::ReportNotRead);
 
     EXPECT_THAT(Run.Window.Events,
                 ElementsAre("status0: Status: Starting...", "status1: ", "status0: Status: Reading Gyrel Report",
@@ -88,7 +88,7 @@ TEST(Convert, WithoutAnOutputPathSaysSoAndWritesNothing) {
   TConvertRun Run(OneStationReport());
   Run.Window.SetEditText(TControl::eDXFFile, "");
 
-  BBConvertClick(Run.Form);
+  EXPECT_EQ(BBConvertClick(Run.Form), TConvertResult::OutputNotWritten);
 
   EXPECT_THAT(Run.Window.Events,
               ElementsAre("status0: Status: Starting...", "status1: ", "status0: Status: Reading Gyrel Report",
@@ -111,6 +111,21 @@ TEST(Convert, RefusesToOverwriteTheReport) {
   EXPECT_EQ(Run.Window.GetStatusText(StatusPanelStage), "Status: Output File dunna bad, bad thing, again!");
   EXPECT_EQ(ReadBytes(Run.ReportPath), OneStationReport());
   EXPECT_EQ(ListFolder(Run.Dir.Path()), "report.txt");
+}
+
+TEST(Convert, RefusesAReportNameTooShortToNameItsSideFileInItsFolder) {
+  TConvertRun Run(OneStationReport());
+  const std::string ShortReport = Run.Dir / "ab";
+  WriteBytes(ShortReport, OneStationReport());
+  Run.Window.SetEditText(TControl::eRondFile, ShortReport);
+
+  BBConvertClick(Run.Form);
+
+  EXPECT_THAT(Run.Window.EventsOf("message: "),
+              ElementsAre("The report's name is too short to name its output files: " + ShortReport,
+                          "Output File could not be created. Please try again."));
+  EXPECT_EQ(Run.Window.GetStatusText(StatusPanelStage), "Status: Output File dunna bad, bad thing, again!");
+  EXPECT_EQ(ListFolder(Run.Dir.Path()), "ab report.txt");
 }
 
 TEST(Convert, AMissingOutputFolderEndsWithTheErrorAndAFixedPathSucceeds) {

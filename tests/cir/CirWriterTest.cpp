@@ -106,6 +106,49 @@ TEST(WriteCirFile, OnlyTheSideFileFollowsTheDecimalSeparator) {
   EXPECT_EQ(ReadBytes(Run.SidePath), "\r\n\r\n5,000 0,000 2,000 0.00 1000,00\r\n6,000 0,000 3,000 1100,00 1200,00\r\n");
 }
 
+// Two circle stations P and C of one well at bearing 90 (X = distance / 20, radius = (distance -
+// separation) / 20), and the side file's record for C.
+struct TStepCase {
+  const char* Name;
+  double DepthP, DistanceP, SeparationP;
+  double DepthC, DistanceC, SeparationC;
+  const char* FirstRecord;
+  const char* RecordOfC;
+};
+
+void PrintTo(const TStepCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class InterpolatedSideRecord : public ::testing::TestWithParam<TStepCase> {};
+
+TEST_P(InterpolatedSideRecord, StaysOnTheStepFromPToC) {
+  const TStepCase& Case = GetParam();
+  TWriteRun Run;
+  TCWell& Well = Run.AddWell("A");
+  AddStation(Well, Case.DepthP, 90, Case.DistanceP, Case.SeparationP);
+  AddStation(Well, Case.DepthC, 90, Case.DistanceC, Case.SeparationC);
+
+  EXPECT_EQ(Run.Write(), 1);
+
+  EXPECT_EQ(ReadBytes(Run.SidePath), std::string("\r\n\r\n") + Case.FirstRecord + "\r\n" + Case.RecordOfC + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InterpolatedSideRecord,
+    ::testing::Values(
+        // The tic depth 1000 lies half way between 950 and 1050.
+        TStepCase{"TicDepthBetweenTheTwo", 950, 100, 60, 1050, 200, 60, "5.000 0.000 2.000 0.00 950.00",
+                  "7.500 0.000 4.500 1000.00 1050.00"},
+        // The tic depth 900 lies above both: the nearer station, P.
+        TStepCase{"TicDepthBehindP", 1000, 100, 60, 1030, 200, 60, "5.000 0.000 2.000 0.00 1000.00",
+                  "5.000 0.000 2.000 900.00 1030.00"},
+        // Depths falling: the tic depth 900 lies beyond C.
+        TStepCase{"TicDepthBeyondC", 1030, 100, 60, 1000, 200, 60, "5.000 0.000 2.000 0.00 1030.00",
+                  "10.000 0.000 7.000 900.00 1000.00"},
+        // A tiny depth step would make the fraction enormous.
+        TStepCase{"TinyDepthStep", 100.00001, 1.797E308, 0, 100.00002, 0, 0, "8.985E306 0.000 8.985E306 0.00 100.00",
+                  "8.985E306 0.000 8.985E306 0.00 100.00"}),
+    [](const ::testing::TestParamInfo<TStepCase>& Info) { return Info.param.Name; });
+
 TEST(WriteCirFile, HeaderAndSurveyProgramAreWrittenUnchanged) {
   TWriteRun Run;
   Run.Window.SetSurveyProgram("MWD 0-1500\r\nGyro \"GC\", 1500-3000\r\n");

@@ -1,5 +1,5 @@
 // kestovar-convert --draw-map: the map of the CIR file just written, its usage errors, nothing
-// written over the report or the CIR file, and kestovar-map found and run for PNG and PDF.
+// written over the report or its files, and kestovar-map found and run for PNG and PDF.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,24 +35,23 @@ TEST(ConvertAndDraw, OneReportAMapExtensionAndAWritablePlace) {
   EXPECT_EQ(ListFolder(Dir.Path()), "a.bla a.cir a.txt");
 }
 
-TEST(ConvertAndDraw, TheMapNeverReplacesTheReportOrTheCirFile) {
+// The map may take the place of neither the report nor the files converted from it: a usage
+// error, before anything is written.
+TEST(ConvertAndDraw, TheMapNeverReplacesTheReportOrItsFiles) {
   TTempDir Dir;
   const std::string Report = ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt");
-  WriteBytes(Dir / "r.svg", Report);
-  const struct {
-    std::vector<std::string> Arguments;
-    std::string Stderr;
-  } Cases[] = {
-      {{"r.svg", "-o", "plan.dxf", "--draw-map", "./plan.dxf"}, "./plan.dxf: The map would overwrite the CIR file.\n"},
-      {{"r.svg", "--draw-map", "./r.svg"}, "./r.svg: The map would overwrite the report.\n"},
-  };
-  for (const auto& Case : Cases) {
-    const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, Case.Arguments);
-    EXPECT_EQ(Run.Status, 1);
-    EXPECT_TRUE(Run.Stderr.ends_with(Case.Stderr)) << Run.Stderr;
+  WriteBytes(Dir / "rep.png", Report);
+  WriteBytes(Dir / "a.txt", Report);
+  for (const auto& [Arguments, Message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--draw-map", "rep.png", "rep.png"}, "--draw-map: would replace the report rep.png"},
+           {{"-o", "x.svg", "--draw-map", "./x.svg", "a.txt"}, "--draw-map: would replace the CIR file ./x.svg"},
+           {{"--side", "s.dxf", "--draw-map", "s.dxf", "a.txt"}, "--draw-map: would replace the side file s.dxf"}}) {
+    const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, Arguments);
+    EXPECT_EQ(Run.Status, 2);
+    EXPECT_NE(Run.Stderr.find(Message + "\n"), std::string::npos) << Run.Stderr;
   }
-  EXPECT_EQ(ReadBytes(Dir / "r.svg"), Report);
-  EXPECT_EQ(ReadBytes(Dir / "plan.dxf"), ReadBytes(Dir / "r.cir"));
+  EXPECT_EQ(ListFolder(Dir.Path()), "a.txt rep.png");
+  EXPECT_EQ(ReadBytes(Dir / "rep.png"), Report);
 }
 
 // kestovar-convert copied into tool/, with stand-ins for kestovar-map that log how they were run.

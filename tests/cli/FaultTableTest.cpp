@@ -35,6 +35,7 @@ constexpr const char* Writing = "Status: Writing CIR File";
 constexpr const char* Parsing = "Status: Parsing Compass Gyrel Report";
 constexpr const char* InputFailed = "Status: Input File dunna bad, bad thing!";
 constexpr const char* InputNotFound = "Input File not found. Please try again.";
+constexpr const char* NoWellpath = "No wellpath was found in the report, so the CIR file holds no well.";
 
 // A report without wellpaths converts to the header block alone, its boxes left empty by the picker.
 const std::string EmptyReportCir =
@@ -82,6 +83,8 @@ struct TFaultCase {
   bool RemoveReportAfterPick = false;
   // The message boxes and then the error box, as the user reads them.
   std::vector<std::string> Messages{};
+  // kestovar-convert's line for the error box where it says where: the output file or the line.
+  std::string CommandError{};
   int ExitStatus = 1;
   // Status panel 0 when the action has ended.
   std::string FinalStatus{};
@@ -96,6 +99,7 @@ const TFaultCase FaultCases[] = {
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, ReportWithRow({})); },
      .Output = "missing/r.cir",
      .Messages = {"Invalid filename."},
+     .CommandError = "r.txt: missing/r.cir: Invalid filename.",
      .FinalStatus = Writing},
     // Root may write anywhere: the conversion runs as an unprivileged user, who can read the report.
     {.Name = "OutputFolderReadOnly",
@@ -108,6 +112,7 @@ const TFaultCase FaultCases[] = {
      .Output = "ro/r.cir",
      .Limit = TChildLimit::Unprivileged,
      .Messages = {"File access denied."},
+     .CommandError = "r.txt: ro/r.cir: File access denied.",
      .FinalStatus = Writing},
     {.Name = "OutputIsAFolder",
      .Arrange =
@@ -117,12 +122,14 @@ const TFaultCase FaultCases[] = {
          },
      .Output = "map.cir",
      .Messages = {"File access denied."},
+     .CommandError = "r.txt: map.cir: File access denied.",
      .FinalStatus = Writing},
     // The write fails with EFBIG (27) once the CIR file reaches the limit.
     {.Name = "DiskFillsDuringTheWrite",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, LongReport()); },
      .Limit = TChildLimit::FileSize,
      .Messages = {"I/O error 27."},
+     .CommandError = "r.txt: r.cir: I/O error 27.",
      .FinalStatus = Writing},
     // kestovar-convert picks and converts in one go, so there the report is gone before both.
     {.Name = "ReportRemovedBetweenPickAndConvert",
@@ -136,21 +143,25 @@ const TFaultCase FaultCases[] = {
      .FinalStatus = InputFailed},
     {.Name = "ReportOfZeroBytes",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, ""); },
+     .Messages = {NoWellpath},
      .ExitStatus = 0,
      .FinalStatus = Converted,
      .ConvertedCir = EmptyReportCir},
     {.Name = "ReportOfOnlyCtrlZ",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, "\x1a"); },
+     .Messages = {NoWellpath},
      .ExitStatus = 0,
      .FinalStatus = Converted,
      .ConvertedCir = EmptyReportCir},
     {.Name = "ReportOfOneTenMegabyteLine",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, std::string(10 * 1024 * 1024, 'x') + "\r\n"); },
+     .Messages = {NoWellpath},
      .ExitStatus = 0,
      .FinalStatus = Converted,
      .ConvertedCir = EmptyReportCir},
     {.Name = "ReportOfBinaryJunk",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, BinaryJunk()); },
+     .Messages = {NoWellpath},
      .ExitStatus = 0,
      .FinalStatus = Converted},
     // The rows are read; the tic depth of the writer cannot hold the depth.
@@ -161,10 +172,17 @@ const TFaultCase FaultCases[] = {
     {.Name = "SeparationNan",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, ReportWithRow({.Separation = "nan"})); },
      .Messages = {"Invalid variant type conversion."},
+     .CommandError = "r.txt:26: Invalid variant type conversion. (columns 98-107: \"nan\")",
+     .FinalStatus = Parsing},
+    {.Name = "SeparationWithALetter",
+     .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, ReportWithRow({.Separation = "12.3x"})); },
+     .Messages = {"Invalid variant type conversion."},
+     .CommandError = "r.txt:26: Invalid variant type conversion. (columns 98-107: \"12.3x\")",
      .FinalStatus = Parsing},
     {.Name = "SeparationInf",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, ReportWithRow({.Separation = "inf"})); },
      .Messages = {"Invalid variant type conversion."},
+     .CommandError = "r.txt:26: Invalid variant type conversion. (columns 98-107: \"inf\")",
      .FinalStatus = Parsing},
 };
 
@@ -243,7 +261,10 @@ TEST_P(FaultTable, ThroughKestovarConvert) {
   if (!Run.LimitApplied)
     GTEST_SKIP() << Run.Output;
   EXPECT_EQ(Run.ExitStatus, Case.ExitStatus);
-  EXPECT_EQ(Run.Output, MessageLines("r.txt: ", Case.Messages));
+  std::string Expected = MessageLines("r.txt: ", Case.Messages);
+  if (!Case.CommandError.empty())
+    Expected = MessageLines("r.txt: ", {Case.Messages.begin(), Case.Messages.end() - 1}) + Case.CommandError + "\n";
+  EXPECT_EQ(Run.Output, Expected);
   ExpectFilesAfterwards();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ChildProcess.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 

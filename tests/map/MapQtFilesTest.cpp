@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ChildProcess.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -78,6 +79,22 @@ TEST(MapCommand, PdfPageOfTheAskedSizeHoldsCirclesAndText) {
   // Circles are drawn as Bezier curves ("c"), text shown with "Tj" or "TJ".
   EXPECT_GT(Content.count(" c\n"), 4 * 9);
   EXPECT_TRUE(Content.contains("Tj") || Content.contains("TJ"));
+}
+
+// Under a file-size limit the write fails and kestovar-map says so, instead of dying of SIGXFSZ
+// with its temporary left behind.
+TEST(MapCommand, AFileSizeLimitEndsWithAnErrorAndLeavesTheFolderAsItWas) {
+  TTempDir Dir;
+  WriteBytes(Dir / "big.cir", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/expected/np04-tc-report.cir"));
+  WriteBytes(Dir / "big.png", "an earlier map");
+  const TChildResult Run =
+      RunProgram(TChildLimit::FileSize, Dir.Path(), KESTOVAR_MAP, {"big.cir", "-o", "big.png", "--size", "2000x2000"});
+  if (!Run.LimitApplied)
+    GTEST_SKIP() << Run.Output;
+  EXPECT_EQ(Run.ExitStatus, 1);
+  EXPECT_EQ(Run.Output, "big.png: I/O error 27.\n");
+  EXPECT_EQ(ListFolder(Dir.Path()), "big.cir big.png");
+  EXPECT_EQ(ReadBytes(Dir / "big.png"), "an earlier map");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The OS layer on POSIX: descriptors, flock for the share rule, mkostemp and rename for outputs,
-// errno for failures, the environment's locale for the decimal separator.
+// The OS layer on POSIX: descriptors, flock for the share rule, mkostemp and rename for outputs
+// (each temporary recorded for the signal handlers), errno for failures, the environment's locale
+// for the decimal separator.
 #include "survey/os/Os.h"
 
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "survey/FileSystem.h"
+#include "survey/os/TempFileRegistry.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ int OsCreateTemporaryBeside(const std::string& Path, TOsFile& File, std::string&
     return ENOENT;
 
   std::string Temporary = FolderOf(Target) + "/." + Name + ".kestovar-XXXXXX";
-  const int Fd = mkostemp(Temporary.data(), O_CLOEXEC);
+  const int Fd = CreateTempFile(Temporary.data(), O_CLOEXEC);
   if (Fd < 0)
     return errno;
   // A replaced file keeps its permissions; a new one gets those the user's umask allows.
@@ -105,6 +107,7 @@ int OsCreateTemporaryBeside(const std::string& Path, TOsFile& File, std::string&
     const int Failure = errno;
     close(Fd);
     unlink(Temporary.c_str());
+    UnregisterTempFile(Temporary.c_str());
     return Failure;
   }
   File = Fd;
@@ -143,10 +146,16 @@ int OsFlushToDisk(TOsFile File) { return fdatasync(Descriptor(File)) == 0 ? 0 : 
 int OsClose(TOsFile File) { return close(Descriptor(File)) == 0 ? 0 : errno; }
 
 int OsReplace(const std::string& TemporaryPath, const std::string& TargetPath) {
-  return rename(TemporaryPath.c_str(), TargetPath.c_str()) == 0 ? 0 : errno;
+  if (rename(TemporaryPath.c_str(), TargetPath.c_str()) != 0)
+    return errno;
+  UnregisterTempFile(TemporaryPath.c_str());
+  return 0;
 }
 
-void OsRemove(const std::string& Path) noexcept { unlink(Path.c_str()); }
+void OsRemove(const std::string& Path) noexcept {
+  unlink(Path.c_str());
+  UnregisterTempFile(Path.c_str());
+}
 
 TOsEntry OsEntryOf(const std::string& Path) {
   struct stat Info {};

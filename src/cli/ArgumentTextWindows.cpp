@@ -1,0 +1,48 @@
+// Arguments come in UTF-8 here: the entry turns Windows' UTF-16 command line into UTF-8, whatever
+// the console's code page.
+#include "cli/ArgumentText.h"
+
+#include <windows.h>
+
+namespace {
+
+// The length of the UTF-8 sequence that Lead begins; 0 for a byte that begins none.
+std::size_t SequenceLength(unsigned char Lead) {
+  if (Lead < 0x80)
+    return 1;
+  if (Lead >= 0xC2 && Lead <= 0xDF)
+    return 2;
+  if (Lead >= 0xE0 && Lead <= 0xEF)
+    return 3;
+  if (Lead >= 0xF0 && Lead <= 0xF4)
+    return 4;
+  return 0;
+}
+
+}  // namespace
+
+TLatin1Text ArgumentToLatin1(std::string_view Argument) {
+  TLatin1Text Result;
+  std::size_t Pos = 0;
+  while (Pos < Argument.size()) {
+    const std::size_t Length = SequenceLength(static_cast<unsigned char>(Argument[Pos]));
+    wchar_t Wide[2];
+    if (Length == 0 || Pos + Length > Argument.size() ||
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Argument.data() + Pos, static_cast<int>(Length), Wide, 2) != 1) {
+      // A four-byte sequence is a character too, beyond Latin-1: only bytes that decode to nothing
+      // are undecodable.
+      const bool Decoded = Length == 4 && Pos + Length <= Argument.size() &&
+                           MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Argument.data() + Pos, 4, Wide, 2) == 2;
+      Result.Failed = Argument.substr(Pos, Decoded ? Length : 1);
+      Result.Undecodable = !Decoded;
+      break;
+    }
+    if (Wide[0] > 0xFF) {
+      Result.Failed = Argument.substr(Pos, Length);
+      break;
+    }
+    Result.Bytes += static_cast<char>(Wide[0]);
+    Pos += Length;
+  }
+  return Result;
+}
