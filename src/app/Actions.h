@@ -3,12 +3,19 @@
 
 #include "form/FormState.h"
 
+#include <string_view>
+
 // Convert: reads the report into a new chain, writes the CIR and side files, reports each stage
 // in status panel 0 and releases the chain on every way out. Errors are left to the caller.
 void BBConvertClick(TFormState& Form);
 
 // The report picker: runs the open-file dialog, then PrefillFromReport.
 void SBRondFileClick(TFormState& Form);
+
+// The action a click on the named control runs: Convert for BBConvert, the picker for SBRondFile;
+// null for every other control.
+using TAction = void (*)(TFormState&);
+TAction ClickAction(std::string_view ControlName);
 
 // Proposes the CIR file's path for the report in eRondFile and fills EField, EWell, EFrom and ETo
 // from its header; "Status: File Does Not Exist!" when there is no such file.
