@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the window's 32 x 32 icon, a small travelling cylinder target: range rings round the
 reference well, a crosshair, and one offset well's red no-go circle. Writes the PNG given as the
-first argument (src/app/TravellingCylinder.png). Needs nothing beyond Python's standard library."""
+first argument (src/app/TravellingCylinder.png), or, for a name ending in .ico, the same picture as a
+Windows icon (src/app/win32/Kestovar.ico). Needs nothing beyond Python's standard library."""
 import math
 import struct
 import sys
@@ -69,12 +70,26 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
+def png_file(pixels):
+    rows = b"".join(b"\0" + bytes(c for rgba in row for c in rgba) for row in pixels)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def ico_file(pixels):
+    # One 32-bit image with its alpha channel; the AND mask stays clear, since the alpha decides.
+    xor = b"".join(bytes((b, g, r, a)) for row in reversed(pixels) for (r, g, b, a) in row)
+    mask = bytes(SIZE * SIZE // 8)
+    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+    image = header + xor + mask
+    return struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 32, len(image), 22) + image
+
+
 def main():
-    rows = b"".join(b"\0" + bytes(c for px in range(SIZE) for c in pixel(px, py)) for py in range(SIZE))
-    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-           + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-    with open(sys.argv[1], "wb") as out:
-        out.write(png)
+    pixels = [[pixel(px, py) for px in range(SIZE)] for py in range(SIZE)]
+    target = sys.argv[1]
+    with open(target, "wb") as out:
+        out.write(ico_file(pixels) if target.endswith(".ico") else png_file(pixels))
 
 
 if __name__ == "__main__":
