@@ -4,7 +4,7 @@
 
 #include "app/Latin1Text.h"
 #include "survey/Errors.h"
-#include "survey/Locale.h"
+#include "survey/os/Os.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -2,16 +2,14 @@
 #include "cir/CirReader.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fcntl.h>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 #include "survey/OsError.h"
+#include "survey/os/Os.h"
 
 namespace {
 
@@ -215,24 +213,21 @@ private:
 TCirMap ParseCir(std::string_view Bytes, const std::string& Name) { return TCirParser(Bytes, Name).Parse(); }
 
 TCirMap ReadCirFile(const std::string& Path) {
-  const int Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (Fd < 0)
-    throw InOutErrorFromErrno(errno, Path);
+  TOsFile File = NoOsFile;
+  if (const int Failure = OsOpenForReading(Path, File))
+    throw InOutErrorFromSystem(Failure, Path);
   std::string Bytes;
   char Block[65536];
   for (;;) {
-    const ssize_t Got = read(Fd, Block, sizeof Block);
-    if (Got < 0 && errno == EINTR)
-      continue;
-    if (Got < 0) {
-      const int Error = errno;
-      close(Fd);
-      throw InOutErrorFromErrno(Error, Path);
+    std::size_t Got = 0;
+    if (const int Failure = OsRead(File, Block, sizeof Block, Got)) {
+      OsClose(File);
+      throw InOutErrorFromSystem(Failure, Path);
     }
     if (Got == 0)
       break;
-    Bytes.append(Block, static_cast<std::size_t>(Got));
+    Bytes.append(Block, Got);
   }
-  close(Fd);
+  OsClose(File);
   return ParseCir(Bytes, Path);
 }

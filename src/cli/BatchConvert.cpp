@@ -6,7 +6,7 @@
 #include "app/Actions.h"
 #include "cli/HeadlessWindow.h"
 #include "survey/Errors.h"
-#include "survey/Locale.h"
+#include "survey/os/Os.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 // kestovar-convert: converts travelling cylinder reports to CIR and side files from the shell.
-#include <csignal>
 #include <optional>
 #include <iostream>
 #include <sstream>
@@ -9,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/BatchConvert.h"
+#include "survey/os/Os.h"
 #ifdef KESTOVAR_WITH_MAP
 #include "cir/CirReader.h"
 #include "map/MapFiles.h"
@@ -25,10 +25,7 @@ constexpr const char* UsageLine = "Usage: kestovar-convert [OPTIONS] REPORT...  
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // A file-size limit must end the write with an error, not kill the program mid-way.
-  std::signal(SIGXFSZ, SIG_IGN);
-
+int KestovarMain(int argc, char** argv) {
   CLI::App App("Converts travelling cylinder reports to CIR files and side files.", "kestovar-convert");
   TBatchOptions Options;
   std::vector<std::string> Reports;

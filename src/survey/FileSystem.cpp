@@ -1,33 +1,49 @@
-// Path questions answered by the file system.
+// Path questions, answered with the system's path syntax and its entries.
 #include "survey/FileSystem.h"
 
 #include <filesystem>
-#include <sys/stat.h>
+
+#include "survey/os/Os.h"
+
+namespace {
+
+// Where the name after the last separator begins; never inside the root.
+std::size_t NameStart(const std::string& Path) {
+  const std::size_t Root = OsRootLength(Path);
+  std::size_t Start = Path.size();
+  while (Start > Root && !OsIsPathSeparator(Path[Start - 1]))
+    --Start;
+  return Start;
+}
+
+std::filesystem::path Utf8Path(const std::string& Path) {
+  return std::filesystem::path(std::u8string(Path.begin(), Path.end()));
+}
+
+}  // namespace
 
 std::string FolderOf(const std::string& Path) {
-  const auto Slash = Path.find_last_of('/');
-  if (Slash == std::string::npos)
-    return ".";
-  return Slash == 0 ? "/" : Path.substr(0, Slash);
+  const std::size_t Root = OsRootLength(Path);
+  const std::size_t Start = NameStart(Path);
+  if (Start > Root)
+    return Path.substr(0, Start - 1);
+  return Root == 0 ? "." : Path.substr(0, Root);
 }
 
-std::string BaseNameOf(const std::string& Path) {
-  const auto Slash = Path.find_last_of('/');
-  return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
-}
+std::string BaseNameOf(const std::string& Path) { return Path.substr(NameStart(Path)); }
 
 bool FileExists(const std::string& Path) {
-  struct stat Info {};
-  return !Path.empty() && stat(Path.c_str(), &Info) == 0 && !S_ISDIR(Info.st_mode);
+  const TOsEntry Entry = OsEntryOf(Path);
+  return Entry.Exists && !Entry.IsFolder;
 }
 
 bool SameFile(const std::string& PathA, const std::string& PathB) {
-  struct stat InfoA {}, InfoB {};
-  if (stat(PathA.c_str(), &InfoA) == 0 && stat(PathB.c_str(), &InfoB) == 0)
-    return InfoA.st_dev == InfoB.st_dev && InfoA.st_ino == InfoB.st_ino;
+  const TOsEntry EntryA = OsEntryOf(PathA), EntryB = OsEntryOf(PathB);
+  if (EntryA.Exists && EntryB.Exists)
+    return EntryA.Volume == EntryB.Volume && EntryA.Index == EntryB.Index;
   std::error_code Ignored;
-  const auto CanonicalA = std::filesystem::weakly_canonical(std::filesystem::absolute(PathA, Ignored), Ignored);
-  const auto CanonicalB = std::filesystem::weakly_canonical(std::filesystem::absolute(PathB, Ignored), Ignored);
+  const auto CanonicalA = std::filesystem::weakly_canonical(std::filesystem::absolute(Utf8Path(PathA), Ignored), Ignored);
+  const auto CanonicalB = std::filesystem::weakly_canonical(std::filesystem::absolute(Utf8Path(PathB), Ignored), Ignored);
   return CanonicalA == CanonicalB;
 }
 

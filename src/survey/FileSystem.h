@@ -3,8 +3,8 @@
 
 #include <string>
 
-// The folder part of a path ("." when it has none, "/" for a file at the root) and the name after
-// the last slash.
+// The folder part of a path ("." when it has none, the root for a file at the root: "/", "C:\")
+// and the name after the last separator.
 std::string FolderOf(const std::string& Path);
 std::string BaseNameOf(const std::string& Path);
 

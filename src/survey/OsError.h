@@ -7,8 +7,8 @@
 
 // "File not found" (the file is missing, its folder is there), "Invalid filename" (a folder of the
 // path is missing), "Too many open files", "File access denied" (refused, read-only, or a folder),
-// or "I/O error N" with the error number.
-EInOutError InOutErrorFromErrno(int ErrorNumber, const std::string& Path);
+// or "I/O error N" with the system's error number (32 a sharing violation on Windows ...).
+EInOutError InOutErrorFromSystem(int ErrorNumber, const std::string& Path);
 
 // The file layer's own failures.
 inline constexpr int FileNotOpen = 103;

@@ -1,17 +1,11 @@
-// Buffered text files over POSIX descriptors: block reads, the line rule, and outputs that reach
-// their real name only by an atomic rename once complete.
+// Buffered text files over the system's files: block reads, the line rule, and outputs that reach
+// their real name only by an atomic replace once complete.
 #include "survey/TextFile.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "survey/FileSystem.h"
 #include "survey/OsError.h"
 
 namespace {
@@ -21,19 +15,6 @@ constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
 constexpr char CtrlZ = '\x1a';
 
-// Where the output really goes: through a link to its target, so that the link survives.
-std::string ResolveLink(const std::string& Path) {
-  struct stat Info {};
-  if (lstat(Path.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode))
-    return Path;
-  char* Resolved = realpath(Path.c_str(), nullptr);
-  if (Resolved == nullptr)
-    return Path;
-  std::string Result(Resolved);
-  free(Resolved);
-  return Result;
-}
-
 // Where the first carriage return or Ctrl-Z lies in Count bytes, or Count when there is none.
 std::size_t StopIn(const char* Bytes, std::size_t Count) {
   const void* Return = std::memchr(Bytes, CarriageReturn, Count);
@@ -41,12 +22,6 @@ std::size_t StopIn(const char* Bytes, std::size_t Count) {
     Count = static_cast<std::size_t>(static_cast<const char*>(Return) - Bytes);
   const void* Stop = std::memchr(Bytes, CtrlZ, Count);
   return Stop == nullptr ? Count : static_cast<std::size_t>(static_cast<const char*>(Stop) - Bytes);
-}
-
-mode_t NewFileMode() {
-  const mode_t Mask = umask(0);
-  umask(Mask);
-  return 0666 & ~Mask;
 }
 
 }  // namespace
@@ -62,30 +37,10 @@ void TTextFile::Assign(std::string Path) {
 
 void TTextFile::Reset() {
   Discard();
-  // Not blocking, so that a pipe without a writer cannot hold the open up; the flag goes once the
-  // file is known to be a regular one.
-  const int Fd = open(Name_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (Fd < 0)
-    throw InOutErrorFromErrno(errno, Name_);
-  struct stat Info {};
-  int Failure = 0;
-  if (fstat(Fd, &Info) != 0)
-    Failure = errno;
-  else if (S_ISDIR(Info.st_mode))
-    Failure = EISDIR;
-  // A pipe or a device has no end a report could reach: reading one would never finish.
-  else if (!S_ISREG(Info.st_mode))
-    Failure = EACCES;
-  else if (fcntl(Fd, F_SETFL, 0) != 0)
-    Failure = errno;
-  // Readers share the file; a program that holds it locked for writing keeps us out.
-  else if (flock(Fd, LOCK_SH | LOCK_NB) != 0)
-    Failure = errno;
-  if (Failure != 0) {
-    close(Fd);
-    throw InOutErrorFromErrno(Failure, Name_);
-  }
-  Fd_ = Fd;
+  TOsFile File = NoOsFile;
+  if (const int Failure = OsOpenForReading(Name_, File))
+    throw InOutErrorFromSystem(Failure, Name_);
+  File_ = File;
   Mode_ = TFileMode::Input;
   Pos_ = End_ = 0;
   AtEnd_ = false;
@@ -93,31 +48,14 @@ void TTextFile::Reset() {
 
 void TTextFile::Rewrite() {
   Discard();
-  const std::string Target = ResolveLink(Name_);
-  struct stat Info {};
-  const bool TargetExists = stat(Target.c_str(), &Info) == 0;
-  if (TargetExists && S_ISDIR(Info.st_mode))
-    throw InOutErrorFromErrno(EISDIR, Name_);
-  if (TargetExists && access(Target.c_str(), W_OK) != 0)
-    throw InOutErrorFromErrno(errno, Name_);
-  if (!TargetExists && BaseNameOf(Target).empty())
-    throw InOutErrorFromErrno(ENOENT, Name_);
-
-  std::string Temp = FolderOf(Target) + "/." + BaseNameOf(Target) + ".kestovar-XXXXXX";
-  const int Fd = mkostemp(Temp.data(), O_CLOEXEC);
-  if (Fd < 0)
-    throw InOutErrorFromErrno(errno, Name_);
-  // A replaced file keeps its permissions; a new one gets those the user's umask allows.
-  if (fchmod(Fd, TargetExists ? (Info.st_mode & 07777) : NewFileMode()) != 0) {
-    const int Failure = errno;
-    close(Fd);
-    unlink(Temp.c_str());
-    throw InOutErrorFromErrno(Failure, Name_);
-  }
-  Fd_ = Fd;
+  TOsFile File = NoOsFile;
+  std::string Temporary, Target;
+  if (const int Failure = OsCreateTemporaryBeside(Name_, File, Temporary, Target))
+    throw InOutErrorFromSystem(Failure, Name_);
+  File_ = File;
   Mode_ = TFileMode::Output;
-  TempPath_ = std::move(Temp);
-  TargetPath_ = Target;
+  TempPath_ = std::move(Temporary);
+  TargetPath_ = std::move(Target);
   Pos_ = End_ = 0;
 }
 
@@ -126,31 +64,31 @@ void TTextFile::Close() {
     throw InOutErrorCode(FileNotOpen);
   if (Mode_ == TFileMode::Output) {
     FlushBuffer();
-    if (fdatasync(Fd_) != 0)
-      throw InOutErrorFromErrno(errno, Name_);
+    if (const int Failure = OsFlushToDisk(File_))
+      throw InOutErrorFromSystem(Failure, Name_);
   }
-  const int Fd = Fd_;
-  Fd_ = -1;
+  const TOsFile File = File_;
+  File_ = NoOsFile;
   Mode_ = TFileMode::Closed;
-  if (close(Fd) != 0)
-    throw InOutErrorFromErrno(errno, Name_);
+  if (const int Failure = OsClose(File))
+    throw InOutErrorFromSystem(Failure, Name_);
 }
 
 void TTextFile::Commit() {
   if (TempPath_.empty() || Mode_ != TFileMode::Closed)
     throw InOutErrorCode(FileNotOpenForOutput);
-  if (rename(TempPath_.c_str(), TargetPath_.c_str()) != 0)
-    throw InOutErrorFromErrno(errno, Name_);
+  if (const int Failure = OsReplace(TempPath_, TargetPath_))
+    throw InOutErrorFromSystem(Failure, Name_);
   TempPath_.clear();
 }
 
 void TTextFile::Discard() noexcept {
-  if (Fd_ >= 0)
-    close(Fd_);
-  Fd_ = -1;
+  if (File_ != NoOsFile)
+    OsClose(File_);
+  File_ = NoOsFile;
   Mode_ = TFileMode::Closed;
   if (!TempPath_.empty())
-    unlink(TempPath_.c_str());
+    OsRemove(TempPath_);
   TempPath_.clear();
   Pos_ = End_ = 0;
 }
@@ -165,14 +103,11 @@ bool TTextFile::FillBuffer() {
     return true;
   if (AtEnd_)
     return false;
-  ssize_t Count;
-  do
-    Count = read(Fd_, Buffer_.get(), BufferSize);
-  while (Count < 0 && errno == EINTR);
-  if (Count < 0)
-    throw InOutErrorFromErrno(errno, Name_);
+  std::size_t Count = 0;
+  if (const int Failure = OsRead(File_, Buffer_.get(), BufferSize, Count))
+    throw InOutErrorFromSystem(Failure, Name_);
   Pos_ = 0;
-  End_ = static_cast<std::size_t>(Count);
+  End_ = Count;
   if (Count == 0)
     AtEnd_ = true;
   return Count > 0;
@@ -228,20 +163,11 @@ void TTextFile::ReadLine(TReportLine& Line) {
 }
 
 void TTextFile::FlushBuffer() {
-  std::size_t Done = 0;
-  while (Done < End_) {
-    const ssize_t Count = write(Fd_, Buffer_.get() + Done, End_ - Done);
-    if (Count < 0) {
-      if (errno == EINTR)
-        continue;
-      const int Failure = errno;
-      // What could not be written is lost with the output; keep the buffer consistent.
-      End_ = 0;
-      throw InOutErrorFromErrno(Failure, Name_);
-    }
-    Done += static_cast<std::size_t>(Count);
-  }
+  const int Failure = OsWrite(File_, Buffer_.get(), End_);
+  // What could not be written is lost with the output; keep the buffer consistent.
   End_ = 0;
+  if (Failure != 0)
+    throw InOutErrorFromSystem(Failure, Name_);
 }
 
 void TTextFile::Write(std::string_view Text) {

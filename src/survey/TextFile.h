@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "survey/os/Os.h"
+
 // A report line holds at most this many characters; the rest of a longer line is skipped.
 inline constexpr int MaxLineLength = 130;
 
@@ -66,7 +68,7 @@ public:
   // Writes the line end, TextLineEnd.
   void WriteLn();
 
-  // Renames a closed output over the named file. Raises EInOutError when the rename fails.
+  // Puts a closed output in place of the named file. Raises EInOutError when that fails.
   void Commit();
   // Closes the file without a test and removes an output that was not committed. Never throws.
   void Discard() noexcept;
@@ -78,7 +80,7 @@ private:
 
   std::string Name_;
   TFileMode Mode_ = TFileMode::Closed;
-  int Fd_ = -1;
+  TOsFile File_ = NoOsFile;
   std::unique_ptr<char[]> Buffer_;
   std::size_t Pos_ = 0;   // next byte to read
   std::size_t End_ = 0;   // bytes held (reading) or gathered (writing)

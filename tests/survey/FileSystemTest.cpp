@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "support/TempDir.h"
-#include "survey/Locale.h"
+#include "survey/os/Os.h"
 
 TEST(FileSystemTest, ExistenceTestPassesFilesOnly) {
   TTempDir Dir;
@@ -26,6 +26,26 @@ TEST(FileSystemTest, SameFileSeesThroughSpellingsAndLinks) {
   EXPECT_TRUE(SameFile(Dir / "r.txt", Dir / "link.txt"));
   EXPECT_TRUE(SameFile(Dir / "new.cir", Dir / "../" + Dir.Path().substr(Dir.Path().rfind('/') + 1) + "/new.cir"));
   EXPECT_FALSE(SameFile(Dir / "r.txt", Dir / "r.cir"));
+}
+
+TEST(FileSystemTest, FolderAndNameSplitAtTheLastSeparator) {
+  struct TCase {
+    const char* Path;
+    const char* Folder;
+    const char* Name;
+  };
+  const TCase Cases[] = {
+    {"plan7.txt", ".", "plan7.txt"},
+    {"data/plan7.txt", "data", "plan7.txt"},
+    {"/data/maps/plan7.txt", "/data/maps", "plan7.txt"},
+    {"/plan7.txt", "/", "plan7.txt"},
+    {"data/", "data", ""},
+    {"", ".", ""},
+  };
+  for (const TCase& Case : Cases) {
+    EXPECT_EQ(FolderOf(Case.Path), Case.Folder) << Case.Path;
+    EXPECT_EQ(BaseNameOf(Case.Path), Case.Name) << Case.Path;
+  }
 }
 
 TEST(FileSystemTest, SwapLastThreeCountsCharacters) {

@@ -3,7 +3,7 @@
 #include "ProbedWindow.h"
 #include "app/Latin1Text.h"
 #include "form/ControlTable.h"
-#include "survey/Locale.h"
+#include "survey/os/Os.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>

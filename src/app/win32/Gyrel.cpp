@@ -4,7 +4,7 @@
 
 #include "app/win32/WideText.h"
 #include "survey/Errors.h"
-#include "survey/Locale.h"
+#include "survey/os/Os.h"
 
 #include <commctrl.h>
 
