@@ -39,7 +39,7 @@ bool FileExists(const std::string& Path) {
 
 bool SameFile(const std::string& PathA, const std::string& PathB) {
   const TOsEntry EntryA = OsEntryOf(PathA), EntryB = OsEntryOf(PathB);
-  if (EntryA.Exists && EntryB.Exists)
+  if (EntryA.Identified && EntryB.Identified)
     return EntryA.Volume == EntryB.Volume && EntryA.Index == EntryB.Index;
   std::error_code Ignored;
   const auto CanonicalA = std::filesystem::weakly_canonical(std::filesystem::absolute(Utf8Path(PathA), Ignored), Ignored);

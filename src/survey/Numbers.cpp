@@ -7,10 +7,9 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 
 #include "survey/Errors.h"
+#include "survey/os/Os.h"
 
 namespace {
 
@@ -45,11 +44,10 @@ double DoublePowerOfTen(int Power) { return DoublePowersOfTen[static_cast<std::s
 static_assert(FLT_EVAL_METHOD == 0, "double operations must round to double");
 constexpr std::size_t MaxExactDigits = 15;
 
-// Beyond the double range from_chars gives no value; the C library's conversion tells an
-// underflow (a correctly rounded tiny value or zero) from an overflow (no number we can hold).
+// Beyond the double range from_chars gives no value; the system's conversion tells an underflow
+// (a correctly rounded tiny value or zero) from an overflow (no number we can hold).
 double ConvertOutOfRange(std::string_view Text) {
-  static const locale_t CLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  const double Value = strtod_l(std::string(Text).c_str(), nullptr, CLocale);
+  const double Value = OsConvertCNumber(std::string(Text));
   if (std::isinf(Value))
     throw EConvertError();
   return Value;

@@ -36,10 +36,12 @@ int OsReplace(const std::string& TemporaryPath, const std::string& TargetPath);
 // Removes a file, quietly: for temporaries that are not wanted any more.
 void OsRemove(const std::string& Path) noexcept;
 
-// What the system holds under a path. Identity tells two entries apart on this machine.
+// What the system holds under a path. Volume and Index, when Identified, tell two entries apart on
+// this machine.
 struct TOsEntry {
   bool Exists = false;
   bool IsFolder = false;
+  bool Identified = false;
   uint64_t Volume = 0;
   uint64_t Index = 0;
 };

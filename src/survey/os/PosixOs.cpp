@@ -152,7 +152,7 @@ TOsEntry OsEntryOf(const std::string& Path) {
   struct stat Info {};
   if (Path.empty() || stat(Path.c_str(), &Info) != 0)
     return {};
-  return {true, S_ISDIR(Info.st_mode), static_cast<uint64_t>(Info.st_dev), static_cast<uint64_t>(Info.st_ino)};
+  return {true, S_ISDIR(Info.st_mode), true, static_cast<uint64_t>(Info.st_dev), static_cast<uint64_t>(Info.st_ino)};
 }
 
 const char* OsFailureMessage(int ErrorNumber, const std::string& Path) {
