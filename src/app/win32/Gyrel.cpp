@@ -107,7 +107,9 @@ TFMain::TFMain(HINSTANCE Instance)
   Font_ = MakeFont(MainWindow.FontFace, DEFAULT_PITCH | FF_SWISS);
   MemoFont_ = MakeFont(MainWindow.MemoFontFace, FIXED_PITCH | FF_MODERN);
 
-  constexpr DWORD Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+  // No clipping of the children: the face colour shows through the group frames, which paint no
+  // background of their own.
+  constexpr DWORD Style = WS_OVERLAPPEDWINDOW;
   constexpr DWORD ExStyle = WS_EX_CONTROLPARENT;
   RECT Frame{0, 0, MainWindow.ClientWidth, MainWindow.ClientHeight};
   AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
@@ -293,9 +295,11 @@ void TFMain::SetFocusOrder() {
     else
       Follow(Control(Spec->Name));
   }
-  for (const TControlSpec& Spec : Controls())
-    if (Spec.Kind == TControlKind::GroupBox || Spec.Kind == TControlKind::RadioGroup)
-      SetWindowPos(Control(Spec.Name), HWND_BOTTOM, 0, 0, 0, 0, Keep);
+  // Backwards through the table, so that a group box lies above the one that holds it.
+  const auto Table = Controls();
+  for (auto Spec = Table.rbegin(); Spec != Table.rend(); ++Spec)
+    if (Spec->Kind == TControlKind::GroupBox || Spec->Kind == TControlKind::RadioGroup)
+      SetWindowPos(Control(Spec->Name), HWND_BOTTOM, 0, 0, 0, 0, Keep);
 }
 
 std::string TFMain::GetEditText(TControl Box) const {
