@@ -198,7 +198,8 @@ HWND TFMain::BuildControl(const TControlSpec& Spec, int Id) {
     Style |= BS_DEFPUSHBUTTON;
     break;
   }
-  if (Spec.TabOrder != NoTabOrder && Spec.Kind != TControlKind::RadioGroup)
+  // Group frames hold tab stops but are none; a radio group's stop is its first item.
+  if (Spec.TabOrder != NoTabOrder && Spec.Kind != TControlKind::GroupBox && Spec.Kind != TControlKind::RadioGroup)
     Style |= WS_TABSTOP;
   if (!Spec.Enabled)
     Style |= WS_DISABLED;
@@ -262,7 +263,10 @@ void TFMain::BuildRadioItems(const TControlSpec& Spec) {
 }
 
 void TFMain::BuildStatusBar() {
-  StatusBar1_ = CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Window_,
+  // Placed by the window itself at the designed height, which the bar would make taller for its font.
+  StatusBar1_ = CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN,
+                                0, MainWindow.ClientHeight - MainWindow.StatusBarHeight, MainWindow.ClientWidth,
+                                MainWindow.StatusBarHeight, Window_,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(StatusBarId)), Instance_, nullptr);
   SendMessageW(StatusBar1_, WM_SETFONT, reinterpret_cast<WPARAM>(Font_), FALSE);
   // Each part's right edge; the last one reaches to the bar's end.
@@ -273,8 +277,6 @@ void TFMain::BuildStatusBar() {
     Edges[i] = i + 1 == Edges.size() ? -1 : Right;
   }
   SendMessageW(StatusBar1_, SB_SETPARTS, Edges.size(), reinterpret_cast<LPARAM>(Edges.data()));
-  SendMessageW(StatusBar1_, SB_SETMINHEIGHT, MainWindow.StatusBarHeight - 2 * GetSystemMetrics(SM_CYBORDER), 0);
-  SendMessageW(StatusBar1_, WM_SIZE, 0, 0);
   for (std::size_t i = 0; i < Edges.size(); ++i)
     SetStatusText(static_cast<int>(i), std::string(StatusPanels[i].Text));
 }
@@ -405,7 +407,9 @@ LRESULT TFMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
   case DM_GETDEFID:
     return MAKELRESULT(GetDlgCtrlID(Control("BBConvert")), DC_HASDEFID);
   case WM_SIZE:
-    SendMessageW(StatusBar1_, WM_SIZE, 0, 0);
+    // Along the bottom edge, as wide as the window.
+    MoveWindow(StatusBar1_, 0, HIWORD(LParam) - MainWindow.StatusBarHeight, LOWORD(LParam), MainWindow.StatusBarHeight,
+               TRUE);
     return 0;
   case WM_SETTINGCHANGE:
     if (LParam != 0 && std::wcscmp(reinterpret_cast<const wchar_t*>(LParam), L"intl") == 0)

@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,9 @@ bool PressKey(TProbedWindow& Window, WPARAM Key) {
 
 }  // namespace
 
+// A row shows as its name in the test's messages.
+void PrintTo(const TControlSpec& Spec, std::ostream* Out) { *Out << Spec.Name; }
+
 class ControlRow : public testing::TestWithParam<TControlSpec> {};
 
 TEST_P(ControlRow, SitsAtItsPlaceWithItsTextAndState) {
@@ -112,7 +116,11 @@ TEST_P(ControlRow, SitsAtItsPlaceWithItsTextAndState) {
   EXPECT_EQ(StyleOf(Control) & Look.TypeMask, Look.Type);
   EXPECT_EQ(FromRect(ClientBounds(Window.Handle(), Control)), InClientArea(Spec));
   EXPECT_EQ(IsWindowEnabled(Control) != FALSE, Spec.Enabled);
-  EXPECT_EQ((StyleOf(Control) & WS_TABSTOP) != 0, Spec.TabOrder != NoTabOrder && Spec.Kind != TControlKind::RadioGroup);
+  // Tab stops are the controls of the focus order; a radio group's stop is its first item.
+  const auto Order = FocusOrder();
+  const bool InFocusOrder =
+      std::any_of(Order.begin(), Order.end(), [&](const TControlSpec* Stop) { return Stop->Name == Spec.Name; });
+  EXPECT_EQ((StyleOf(Control) & WS_TABSTOP) != 0, InFocusOrder && Spec.Kind != TControlKind::RadioGroup);
   const std::string Shown = Spec.Kind == TControlKind::Memo ? Window.GetSurveyProgram() : Window.Text(Spec.Name);
   EXPECT_EQ(Shown, Spec.Text);
   if (Spec.Box) {

@@ -38,7 +38,8 @@ TEST(WindowText, PathBoxesHoldUtf8) {
     Window.SetEditText(Box, Path);
     EXPECT_EQ(Window.GetEditText(Box), Path);
   }
-  EXPECT_EQ(Window.Text("eRondFile").substr(0, 28), "C:\\Daten\\Bohrung \xc3\xa4\xe2\x82\xac.txt");
+  // The live control holds the same letters.
+  EXPECT_EQ(Window.Text("eRondFile"), Path);
 }
 
 TEST(WindowText, StatusPanelsGiveBackEveryByte) {
