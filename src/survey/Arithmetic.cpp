@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "survey/Errors.h"
+#include "survey/SineCosine.h"
 
 namespace {
 constexpr TExtended TwoTo63 = 9223372036854775808.0L;
@@ -17,8 +18,9 @@ TSinCos SinCos(TExtended Angle) {
     throw EInvalidOp();
   if (std::fabs(Angle) >= TwoTo63)
     return {0.0L, 0.0L};
-  // Side by side, the compiler turns the two into one sincosl call, which gives the same values.
-  return {std::sin(Angle), std::cos(Angle)};
+  TSinCos Result;
+  SineCosine(Angle, Result.Sin, Result.Cos);
+  return Result;
 }
 
 double StoreDouble(TExtended Value) {

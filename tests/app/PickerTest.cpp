@@ -3,14 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include <optional>
 
 #include "app/Actions.h"
 #include "support/FakeWindow.h"
+#include "support/SystemFiles.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
 #include "survey/Errors.h"
@@ -199,16 +197,14 @@ TEST(Picker, AReportThatCannotBeOpenedStillGetsItsOutputPath) {
   TPickRun Run;
   const std::string Report = Run.Dir / "plan7.txt";
   WriteBytes(Report, JoinLines(HeaderLines()));
-  // Another program holds the report locked for writing.
-  const int Holder = open(Report.c_str(), O_RDWR);
-  ASSERT_GE(Holder, 0);
-  ASSERT_EQ(flock(Holder, LOCK_EX), 0);
+  // Another program holds the report for writing.
+  std::optional<THeldForWriting> Holder(Report);
   Run.TypeIntoHeaderBoxes();
   Run.Window.DialogAnswers.push_back(Report);
 
   EXPECT_THAT([&] { SBRondFileClick(Run.Form); },
-              ThrowsMessage<EInOutError>(StrEq("I/O error " + std::to_string(EWOULDBLOCK))));
-  close(Holder);
+              ThrowsMessage<EInOutError>(StrEq(HeldFileMessage())));
+  Holder.reset();
 
   EXPECT_EQ(Run.Window.GetEditText(TControl::eDXFFile), Run.Dir / "plan7.cir");
   EXPECT_THAT(Run.HeaderBoxes(), ElementsAre("typed", "typed", "typed", "typed"));

@@ -2,14 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/file.h>
-#include <unistd.h>
+#include <optional>
 
 #include "ReadReport.h"
 #include "reader/Reader.h"
+#include "support/SystemFiles.h"
 #include "support/ReportBuilder.h"
 #include "survey/Errors.h"
 
@@ -129,15 +127,13 @@ TEST(ReadData, AReportThatCannotBeOpenedEndsWithTheErrorAndStaysClosed) {
   TReadRun Run;
   const std::string Report = Run.Dir / "report.txt";
   WriteBytes(Report, OneBlockReport());
-  // Another program holds the report locked for writing.
-  const int Holder = open(Report.c_str(), O_RDWR);
-  ASSERT_GE(Holder, 0);
-  ASSERT_EQ(flock(Holder, LOCK_EX), 0);
+  // Another program holds the report for writing.
+  std::optional<THeldForWriting> Holder(Report);
   Run.Window.SetEditText(TControl::eRondFile, Report);
 
   EXPECT_THAT([&] { ReadData(Run.Form, Run.Chain.Root()); },
-              ThrowsMessage<EInOutError>(StrEq("I/O error " + std::to_string(EWOULDBLOCK))));
-  close(Holder);
+              ThrowsMessage<EInOutError>(StrEq(HeldFileMessage())));
+  Holder.reset();
 
   EXPECT_EQ(Run.Form.ReportFile.Mode(), TFileMode::Closed);
   EXPECT_EQ(Run.Form.SideFile.Name(), Run.Dir / "report.bla");

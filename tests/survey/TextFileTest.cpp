@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sys/stat.h>
 #include <string>
 #include <vector>
 
+#include "support/SystemFiles.h"
 #include "support/TempDir.h"
 #include "survey/Errors.h"
 
@@ -201,8 +201,7 @@ namespace {
 // A pipe with no writer would hold the open up, and a device never ends: neither is a report.
 TEST(TextFileErrors, OnlyRegularFilesOpenForReading) {
   TTempDir Dir;
-  ASSERT_EQ(mkfifo((Dir / "pipe").c_str(), 0600), 0);
-  for (const std::string& Path : {Dir / "pipe", std::string("/dev/zero")}) {
+  for (const std::string& Path : NonRegularFiles(Dir.Path())) {
     TTextFile File;
     File.Assign(Path);
     EXPECT_EQ(ErrorOf([&] { File.Reset(); }), "File access denied.") << Path;

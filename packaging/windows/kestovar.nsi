@@ -1,0 +1,68 @@
+; The Windows installer of Kestovar: the programs into Program Files\Kestovar, a Start-menu folder,
+; and an uninstaller registered with Windows. /S installs and uninstalls without a question.
+; Built by scripts/package-windows.sh, which gives VERSION, SOURCE_DIR, BUILD_DIR and OUT_DIR.
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestovar"
+
+Name "Kestovar ${VERSION}"
+OutFile "${OUT_DIR}\Kestovar-${VERSION}-setup.exe"
+InstallDir "$PROGRAMFILES64\Kestovar"
+RequestExecutionLevel admin
+ShowInstDetails show
+
+Page directory
+Page instfiles
+UninstPage uninstConfirm
+UninstPage instfiles
+
+; A 64-bit installer sees the 64-bit registry and Program Files; the Start menu is everyone's.
+Function .onInit
+  SetRegView 64
+  SetShellVarContext all
+FunctionEnd
+
+Function un.onInit
+  SetRegView 64
+  SetShellVarContext all
+FunctionEnd
+
+Section "Kestovar"
+  SetOutPath "$INSTDIR"
+  File "${BUILD_DIR}\src\cli\kestovar-convert.exe"
+  File /oname=README.txt "${SOURCE_DIR}\README.md"
+  SetOutPath "$INSTDIR\examples"
+  File "${SOURCE_DIR}\examples\np04-tc-report.txt"
+  WriteUninstaller "$INSTDIR\Uninstall.exe"
+
+  CreateDirectory "$SMPROGRAMS\Kestovar"
+  CreateShortcut "$SMPROGRAMS\Kestovar\Kestovar command prompt.lnk" "$SYSDIR\cmd.exe" \
+    '/k cd /d "$INSTDIR" && kestovar-convert.exe --help' "$INSTDIR\kestovar-convert.exe"
+  CreateShortcut "$SMPROGRAMS\Kestovar\Read me.lnk" "$INSTDIR\README.txt"
+  CreateShortcut "$SMPROGRAMS\Kestovar\Uninstall Kestovar.lnk" "$INSTDIR\Uninstall.exe"
+
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Kestovar ${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kestovar-convert.exe"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+  Delete "$INSTDIR\kestovar-convert.exe"
+  Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\examples\np04-tc-report.txt"
+  RMDir "$INSTDIR\examples"
+  Delete "$INSTDIR\Uninstall.exe"
+  RMDir "$INSTDIR"
+  Delete "$SMPROGRAMS\Kestovar\Kestovar command prompt.lnk"
+  Delete "$SMPROGRAMS\Kestovar\Read me.lnk"
+  Delete "$SMPROGRAMS\Kestovar\Uninstall Kestovar.lnk"
+  RMDir "$SMPROGRAMS\Kestovar"
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

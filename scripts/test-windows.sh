@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The Windows leg: cross-builds build-windows/ (scripts/build-windows.sh), runs its tests under Wine
+# with one persistent wineserver for the whole run, then checks end to end that kestovar-convert.exe
+# turns the example report into examples/expected/ and writes the same bytes as the Linux build
+# (build/, or $KESTOVAR_BUILD_DIR) for a generated 100 x 2,000 report, with every option given.
+# Last, the installer (scripts/package-windows.sh) installs silently, converts the example with the
+# installed program, and uninstalls silently, leaving nothing behind.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+windows_dir=${KESTOVAR_WINDOWS_BUILD_DIR:-build-windows}
+linux_dir=${KESTOVAR_BUILD_DIR:-build}
+started=$SECONDS
+
+bash scripts/build-windows.sh
+if [ ! -x "$linux_dir/src/cli/kestovar-convert" ] || [ ! -x "$linux_dir/bench/kestovar-genreport" ]; then
+  [ -f "$linux_dir/CMakeCache.txt" ] || cmake -S . -B "$linux_dir" -DKESTOVAR_BUILD_WINDOW=OFF >/dev/null
+  cmake --build "$linux_dir" -j"$(nproc)" --target kestovar-convert kestovar-genreport >/dev/null
+fi
+
+# Wine: a prefix inside the build folder, quiet, file names in UTF-8. A new prefix is set up to its
+# end first (without the offer to fetch Mono and Gecko), or its setup slows every test down. Then
+# one persistent server serves the whole run; the helper programs a first start brings up are
+# started here, so that no test's output pipe is held open by them.
+export WINEPREFIX=$PWD/$windows_dir/wine WINEDEBUG=-all LC_ALL=C.UTF-8
+work=$(mktemp -d -t kestovar-windows-XXXXXX)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >"$work/wine-setup.log" 2>&1
+  wineserver -w
+fi
+# A server already running for this prefix serves as well.
+wineserver -p 2>/dev/null || true
+wine cmd.exe /c ver >"$work/wine-start.log" 2>&1
+echo "Wine ready after $((SECONDS - started)) s"
+
+ctest --test-dir "$windows_dir" --output-on-failure -j"$(nproc)" >"$work/ctest.log" 2>&1 || {
+  cat "$work/ctest.log"
+  exit 1
+}
+tail -n 3 "$work/ctest.log"
+
+convert_exe=$(realpath "$windows_dir/src/cli/kestovar-convert.exe")
+convert=$(realpath "$linux_dir/src/cli/kestovar-convert")
+
+# Runs kestovar-convert.exe in a folder; its messages go to a file (Wine is slow to write to /dev/null).
+convert_on_windows() {
+  local folder=$1
+  shift
+  (cd "$folder" && wine "$convert_exe" "$@" >stdout.log 2>stderr.log)
+}
+
+mkdir -p "$work/example"
+cp examples/np04-tc-report.txt "$work/example/"
+convert_on_windows "$work/example" np04-tc-report.txt
+cmp "$work/example/np04-tc-report.cir" examples/expected/np04-tc-report.cir
+cmp "$work/example/np04-tc-report.bla" examples/expected/np04-tc-report.bla
+echo "Example: the same CIR and side file as examples/expected/"
+
+mkdir -p "$work/linux" "$work/windows"
+"$linux_dir/bench/kestovar-genreport" --wells 100 --stations 2000 --seed 1 -o "$work/linux/report.txt"
+cp "$work/linux/report.txt" "$work/windows/"
+options=(--client "Client A" --rig "Rig 7" --plan "P-12" --map "M-3" --well "Well Größe" --field "Field Ω"
+  --from 100 --to 2500 -o "Karte-ß.cir" report.txt)
+(cd "$work/linux" && "$convert" "${options[@]}" >stdout.log 2>stderr.log)
+windows_started=$SECONDS
+convert_on_windows "$work/windows" "${options[@]}"
+echo "Generated report: kestovar-convert.exe took $((SECONDS - windows_started)) s under Wine"
+for f in Karte-ß.cir report.bla; do
+  cmp "$work/linux/$f" "$work/windows/$f"
+done
+# The console of Windows ends its lines with CR LF; the messages are otherwise the same.
+diff <(tr -d '\r' <"$work/windows/stderr.log") "$work/linux/stderr.log" >/dev/null
+echo "Generated report: the same bytes as the Linux build, and the same messages"
+
+installer=$(bash scripts/package-windows.sh "$work/dist")
+install_dir="$WINEPREFIX/drive_c/Program Files/Kestovar"
+menu_dir="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kestovar"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestovar'
+wine "$installer" /S >"$work/install.log" 2>&1
+[ -f "$menu_dir/Uninstall Kestovar.lnk" ]
+wine reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
+mkdir -p "$work/installed"
+cp examples/np04-tc-report.txt "$work/installed/"
+(cd "$work/installed" && wine "$install_dir/kestovar-convert.exe" np04-tc-report.txt >stdout.log 2>stderr.log)
+cmp "$work/installed/np04-tc-report.cir" examples/expected/np04-tc-report.cir
+wine "$install_dir/Uninstall.exe" /S >"$work/uninstall.log" 2>&1
+# The uninstaller hands over to a copy of itself and returns at once: wait for the copy's work.
+for _ in $(seq 60); do
+  [ -e "$install_dir" ] || [ -e "$menu_dir" ] || break
+  sleep 0.5
+done
+! [ -e "$install_dir" ] && ! [ -e "$menu_dir" ]
+! wine reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
+echo "Installer: silent install, conversion with the installed program, silent uninstall leaving nothing"
+echo "Windows leg: $((SECONDS - started)) s"
