@@ -14,7 +14,6 @@ display_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 stop() {
-  wineserver -k 2>/dev/null || true
   kill "$xvfb_pid" 2>/dev/null || true
   rm -f "$display_file"
 }
@@ -22,8 +21,9 @@ trap stop EXIT
 for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$display_file")"
 
-# A persistent server makes each start fast. The prefix's services start now, with no output of
-# theirs: started by the first test, they would hold CTest's pipe open after it.
-wineserver -p >/dev/null 2>&1
+# A server that stays between the tests makes each start fast (one already running serves as
+# well). The prefix's services start now, with no output of theirs: started by the first test, they
+# would hold CTest's pipe open after it.
+wineserver -p30 >/dev/null 2>&1 || true
 wine cmd.exe /c exit </dev/null >/dev/null 2>&1
 ctest --test-dir "$build" -R '^Win32Window' --output-on-failure
