@@ -8,13 +8,6 @@
 
 namespace {
 
-// A report whose survey program is one line, with one wellpath block of two data rows.
-std::string Report(const std::string& SurveyProgram, const std::string& WellName) {
-  TRowFields Deeper;
-  Deeper.RefDepth = "1100.00";
-  return ReportText({SurveyProgram}, WellpathBlock(WellName, {DataRow({}), DataRow(Deeper)}));
-}
-
 const std::string Examples = std::string(KESTOVAR_SOURCE_DIR) + "/examples/";
 
 const std::vector<std::string> SuccessfulStages{
@@ -27,7 +20,7 @@ using TStages = std::vector<std::string>;
 
 TEST(WindowConvert, WritesBothFiles) {
   TTempDir Folder;
-  WriteBytes(Folder / "plan7.txt", Report("MWD 0-2500", "Beta 2"));
+  WriteBytes(Folder / "plan7.txt", TwoRowReport("MWD 0-2500", "Beta 2"));
   TProbedWindow Window;
   Window.Type("eRondFile", Folder / "plan7.txt");
   Window.Type("eDXFFile", Folder / "plan7.cir");
@@ -71,7 +64,7 @@ TEST(WindowConvert, EmptyReportPathIsTold) {
 
 TEST(WindowConvert, EmptyOutputPathIsTold) {
   TTempDir Folder;
-  WriteBytes(Folder / "plan7.txt", Report("MWD 0-2500", "Beta 2"));
+  WriteBytes(Folder / "plan7.txt", TwoRowReport("MWD 0-2500", "Beta 2"));
   TProbedWindow Window;
   Window.Type("eRondFile", Folder / "plan7.txt");
   Window.Click("BBConvert");
@@ -84,7 +77,7 @@ TEST(WindowConvert, EmptyOutputPathIsTold) {
 
 TEST(WindowConvert, MissingOutputFolderShowsTheErrorBoxAndTheWindowGoesOn) {
   TTempDir Folder;
-  WriteBytes(Folder / "plan7.txt", Report("MWD 0-2500", "Beta 2"));
+  WriteBytes(Folder / "plan7.txt", TwoRowReport("MWD 0-2500", "Beta 2"));
   TProbedWindow Window;
   Window.Type("eRondFile", Folder / "plan7.txt");
   Window.Type("eDXFFile", Folder / "missing\\plan7.cir");
@@ -117,7 +110,7 @@ TEST(WindowConvert, UnreadableNumberShowsTheConversionError) {
 
 TEST(WindowConvert, TrellanShowsItsMessageAndReadsNothing) {
   TTempDir Folder;
-  WriteBytes(Folder / "plan7.dat", Report("MWD 0-2500", "Beta 2"));
+  WriteBytes(Folder / "plan7.dat", TwoRowReport("MWD 0-2500", "Beta 2"));
   TProbedWindow Window;
   SendMessageW(Window.RadioItem(InputTypeCompass), BM_SETCHECK, BST_UNCHECKED, 0);
   SendMessageW(Window.RadioItem(InputTypeTrellan), BM_SETCHECK, BST_CHECKED, 0);

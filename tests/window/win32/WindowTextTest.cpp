@@ -2,19 +2,11 @@
 // every byte of the ANSI code page; the memo keeps its line breaks as CR LF; no box has a length
 // limit.
 #include "ProbedWindow.h"
+#include "support/ReportBuilder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Every byte but NUL, CR and LF, which a one-line control or a memo line cannot hold as such.
-std::string EveryLineByte() {
-  std::string Bytes;
-  for (int Byte = 1; Byte <= 255; ++Byte)
-    if (Byte != '\r' && Byte != '\n')
-      Bytes += static_cast<char>(Byte);
-  return Bytes;
-}
 
 const TControl HeaderBoxes[] = {TControl::EWell,   TControl::EField,  TControl::ERig,   TControl::EClient,
                                 TControl::EPlanNum, TControl::EMapNum, TControl::EScale, TControl::EFrom, TControl::ETo};
