@@ -59,6 +59,15 @@ LRESULT CALLBACK MemoProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LPara
   return Code;
 }
 
+// The picker button takes no focus: a click leaves it where the user was typing.
+LRESULT CALLBACK NoFocusProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR, DWORD_PTR) {
+  if (Message == WM_SETFOCUS && WParam != 0) {
+    SetFocus(reinterpret_cast<HWND>(WParam));
+    return 0;
+  }
+  return DefSubclassProc(Window, Message, WParam, LParam);
+}
+
 bool FolderExists(const std::wstring& Path) {
   const DWORD Attributes = GetFileAttributesW(Path.c_str());
   return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -228,6 +237,9 @@ HWND TFMain::BuildControl(const TControlSpec& Spec, int Id) {
     break;
   case TControlKind::RadioGroup:
     BuildRadioItems(Spec);
+    break;
+  case TControlKind::SpeedButton:
+    SetWindowSubclass(Control, NoFocusProc, 0, 0);
     break;
   case TControlKind::ComboBox:
     for (const char* Item : Spec.Items)

@@ -231,6 +231,17 @@ TEST(Window, TabVisitsTheHeaderInItsOwnOrder) {
   EXPECT_EQ(Visited, Expected);
 }
 
+TEST(Window, PickerButtonLeavesTheFocusWhereItWas) {
+  TProbedWindow Window;
+  Window.Show(SW_SHOWNORMAL);
+  SetForegroundWindow(Window.Handle());
+  SetFocus(Window.Control("eDXFFile"));
+  Window.AnswerDialogWithCancel();
+  Window.Click("SBRondFile");
+  EXPECT_EQ(Window.DialogRuns.size(), 1U);
+  EXPECT_EQ(NameOf(Window, GetFocus()), "eDXFFile");
+}
+
 TEST(Window, EnterPressesConvertAndEscapeCloses) {
   TProbedWindow Window;
   Window.Show(SW_SHOWNORMAL);
