@@ -2,9 +2,11 @@
 """Draws Kestovar's icon, a small travelling cylinder target: range rings round the reference well,
 a crosshair, and one offset well's red no-go circle. One description of the picture gives both
 forms: a PNG of SIZE x SIZE pixels (the window's 32 x 32 icon, src/app/TravellingCylinder.png, and
-the installed icons under packaging/linux/icons/), or the scalable SVG.
+the installed icons under packaging/linux/icons/), the same picture as a Windows icon
+(src/app/win32/Kestovar.ico), or the scalable SVG.
 
 Usage: draw-window-icon.py OUT.png [SIZE]   (SIZE defaults to 32)
+       draw-window-icon.py OUT.ico [SIZE]
        draw-window-icon.py OUT.svg
 Needs nothing beyond Python's standard library."""
 import math
@@ -71,11 +73,25 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
-def png(size):
+def rows(size):
     scale = UNITS / size
-    rows = b"".join(b"\0" + bytes(c for px in range(size) for c in pixel(px, py, scale)) for py in range(size))
+    return [[pixel(px, py, scale) for px in range(size)] for py in range(size)]
+
+
+def png(size):
+    data = b"".join(b"\0" + bytes(c for rgba in row for c in rgba) for row in rows(size))
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+            + chunk(b"IDAT", zlib.compress(data, 9)) + chunk(b"IEND", b""))
+
+
+def ico(size):
+    # One 32-bit image with its alpha channel; the AND mask stays clear, since the alpha decides.
+    xor = b"".join(bytes((b, g, r, a)) for row in reversed(rows(size)) for (r, g, b, a) in row)
+    mask = bytes(size * size // 8)
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+    image = header + xor + mask
+    return (struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), 22)
+            + image)
 
 
 def svg():
@@ -98,7 +114,8 @@ def svg():
 
 def main():
     out = sys.argv[1]
-    data = svg() if out.endswith(".svg") else png(int(sys.argv[2]) if len(sys.argv) > 2 else UNITS)
+    size = int(sys.argv[2]) if len(sys.argv) > 2 else UNITS
+    data = svg() if out.endswith(".svg") else ico(size) if out.endswith(".ico") else png(size)
     with open(out, "wb") as f:
         f.write(data)
 

@@ -34,11 +34,17 @@ wineserver -p 2>/dev/null || true
 wine cmd.exe /c ver >"$work/wine-start.log" 2>&1
 echo "Wine ready after $((SECONDS - started)) s"
 
-ctest --test-dir "$windows_dir" --output-on-failure -j"$(nproc)" >"$work/ctest.log" 2>&1 || {
+ctest --test-dir "$windows_dir" --output-on-failure -j"$(nproc)" -E '^Win32Window' >"$work/ctest.log" 2>&1 || {
   cat "$work/ctest.log"
   exit 1
 }
 tail -n 3 "$work/ctest.log"
+# The window's tests need a display: they bring their own.
+bash scripts/test-windows-window.sh "$windows_dir" >"$work/window-tests.log" 2>&1 || {
+  cat "$work/window-tests.log"
+  exit 1
+}
+tail -n 3 "$work/window-tests.log"
 
 convert_exe=$(realpath "$windows_dir/bin/kestovar-convert.exe")
 convert=$(realpath "$linux_dir/bin/kestovar-convert")
@@ -92,7 +98,7 @@ install_dir="$WINEPREFIX/drive_c/Program Files/Kestovar"
 menu_dir="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kestovar"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestovar'
 wine "$installer" /S >"$work/install.log" 2>&1
-[ -f "$menu_dir/Uninstall Kestovar.lnk" ]
+[ -f "$menu_dir/Uninstall Kestovar.lnk" ] && [ -f "$menu_dir/Kestovar.lnk" ] && [ -f "$install_dir/kestovar.exe" ]
 wine reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
 mkdir -p "$work/installed"
 cp examples/np04-tc-report.txt "$work/installed/"

@@ -1,5 +1,5 @@
-; The Windows installer of Kestovar: the programs into Program Files\Kestovar, a Start-menu folder,
-; and an uninstaller registered with Windows. /S installs and uninstalls without a question.
+; The Windows installer of Kestovar: the programs into Program Files\Kestovar, a Start-menu folder
+; with the window, a desktop shortcut when ticked, and an uninstaller registered with Windows. /S installs and uninstalls without a question.
 ; Built by scripts/package-windows.sh, which gives VERSION, SOURCE_DIR, BUILD_DIR and OUT_DIR.
 Unicode true
 Target amd64-unicode
@@ -13,6 +13,7 @@ InstallDir "$PROGRAMFILES64\Kestovar"
 RequestExecutionLevel admin
 ShowInstDetails show
 
+Page components
 Page directory
 Page instfiles
 UninstPage uninstConfirm
@@ -33,12 +34,14 @@ Section "Kestovar"
   SetOutPath "$INSTDIR"
   File "${BUILD_DIR}\bin\kestovar-convert.exe"
   File "${BUILD_DIR}\bin\kestovar-map.exe"
+  File "${BUILD_DIR}\bin\kestovar.exe"
   File /oname=README.txt "${SOURCE_DIR}\README.md"
   SetOutPath "$INSTDIR\examples"
   File "${SOURCE_DIR}\examples\np04-tc-report.txt"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
 
   CreateDirectory "$SMPROGRAMS\Kestovar"
+  CreateShortcut "$SMPROGRAMS\Kestovar\Kestovar.lnk" "$INSTDIR\kestovar.exe"
   CreateShortcut "$SMPROGRAMS\Kestovar\Kestovar command prompt.lnk" "$SYSDIR\cmd.exe" \
     '/k cd /d "$INSTDIR" && kestovar-convert.exe --help' "$INSTDIR\kestovar-convert.exe"
   CreateShortcut "$SMPROGRAMS\Kestovar\Read me.lnk" "$INSTDIR\README.txt"
@@ -46,7 +49,7 @@ Section "Kestovar"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Kestovar ${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kestovar-convert.exe"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kestovar.exe"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
@@ -54,14 +57,22 @@ Section "Kestovar"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+; A box on the components page, left unticked: a silent install puts nothing on the desktop.
+Section /o "Desktop shortcut" DesktopShortcut
+  CreateShortcut "$DESKTOP\Kestovar.lnk" "$INSTDIR\kestovar.exe"
+SectionEnd
+
 Section "Uninstall"
   Delete "$INSTDIR\kestovar-convert.exe"
   Delete "$INSTDIR\kestovar-map.exe"
+  Delete "$INSTDIR\kestovar.exe"
+  Delete "$DESKTOP\Kestovar.lnk"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\examples\np04-tc-report.txt"
   RMDir "$INSTDIR\examples"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
+  Delete "$SMPROGRAMS\Kestovar\Kestovar.lnk"
   Delete "$SMPROGRAMS\Kestovar\Kestovar command prompt.lnk"
   Delete "$SMPROGRAMS\Kestovar\Read me.lnk"
   Delete "$SMPROGRAMS\Kestovar\Uninstall Kestovar.lnk"

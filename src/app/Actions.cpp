@@ -57,6 +57,14 @@ void SBRondFileClick(TFormState& Form) {
   PrefillFromReport(Form);
 }
 
+TAction ClickAction(std::string_view ControlName) {
+  if (ControlName == "BBConvert")
+    return [](TFormState& Form) { BBConvertClick(Form); };
+  if (ControlName == "SBRondFile")
+    return SBRondFileClick;
+  return nullptr;
+}
+
 namespace {
 
 void SkipTo(TTextFile& Report, TReportLine& Line, int& LineNumber, int Wanted) {

@@ -2,6 +2,8 @@
 // operations over those controls, and the two buttons that run Convert and the report picker.
 #pragma once
 
+#include "app/Actions.h"
+#include "form/ControlTable.h"
 #include "form/FormState.h"
 
 #include <QMainWindow>
@@ -16,9 +18,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
-
-// The caption of the window and of every message box.
-inline constexpr char ApplicationTitle[] = "Kestovar";
 
 // Runs a modal dialog to its end and gives its result (QDialog::Accepted or Rejected). Every
 // dialog and message box of the window goes through one, so that a test can answer it.
@@ -49,16 +48,14 @@ protected:
   void changeEvent(QEvent* Event) override;
 
 private:
-  void BuildFileInformation(QWidget* Client);
-  void BuildHeader(QWidget* Client);
-  void BuildSurveyProgram(QWidget* Client);
-  void BuildDrawingOptions(QWidget* Client);
+  // Creates the control of a table row in its container, at its place, with its text and state.
+  QWidget* BuildControl(const TControlSpec& Spec, QWidget* Container);
+  void BuildRadioGroup(const TControlSpec& Spec, QWidget* Group);
   void BuildStatusBar();
   void BuildOpenDialog();
-  // An edit box holding its start text.
-  QLineEdit* AddEdit(QWidget* Parent, TControl Control, const char* Name, const QRect& Geometry);
+  void SetFocusOrder();
   // Runs an action; whatever error ends it is shown in the error box, and the window goes on.
-  void RunAction(void (*Action)(TFormState&));
+  void RunAction(TAction Action);
   void ShowBox(QMessageBox::Icon Icon, const std::string& Text);
 
   TFormState Form_;

@@ -48,7 +48,7 @@ std::optional<std::string> SiblingProgram(const std::string& Name) {
     }
     Own.resize(Own.size() * 2);
   }
-  const std::string Path = FolderOf(Narrow(Own)) + OsPathSeparator() + Name + ".exe";
+  const std::string Path = FolderOf(WideToUtf8(Own)) + OsPathSeparator() + Name + ".exe";
   const TOsEntry Entry = OsEntryOf(Path);
   if (!Entry.Exists || Entry.IsFolder)
     return std::nullopt;

@@ -1,6 +1,8 @@
 // Controls held as texts in memory.
 #include "form/MemoryWindow.h"
 
+#include "form/ControlTable.h"
+
 #include <stdexcept>
 
 namespace {

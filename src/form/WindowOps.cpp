@@ -16,31 +16,3 @@ std::string NormaliseLineBreaks(std::string_view Text) {
   }
   return Result;
 }
-
-std::string StartText(TControl Control) {
-  switch (Control) {
-  case TControl::EClient:
-    return "Quarlex";
-  case TControl::ERig:
-    return "myRig";
-  case TControl::EPlanNum:
-    return "x";
-  case TControl::EMapNum:
-    return "xxM-xxx";
-  case TControl::EScale:
-    return "20";
-  default:
-    return "";
-  }
-}
-
-std::string StartStatusText(int Panel) {
-  switch (Panel) {
-  case StatusPanelStage:
-    return "Status: Idle";
-  case StatusPanelVersion:
-    return "v0.9.2 Beta";
-  default:
-    return "";
-  }
-}

@@ -43,7 +43,5 @@ public:
 // The memo's line-break rule: a CR alone, an LF alone and a CR LF pair each become one CR LF.
 std::string NormaliseLineBreaks(std::string_view Text);
 
-// The texts the window's controls hold when it opens.
-std::string StartText(TControl Control);
-std::string StartStatusText(int Panel);
+// The memo's text when the window opens: one empty line.
 inline constexpr const char* StartSurveyProgram = "\r\n";

@@ -82,3 +82,17 @@ std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> P
     All.insert(All.end(), Part.begin(), Part.end());
   return All;
 }
+
+std::string TwoRowReport(const std::string& SurveyProgram, const std::string& WellName) {
+  TRowFields Deeper;
+  Deeper.RefDepth = "1100.00";
+  return ReportText({SurveyProgram}, WellpathBlock(WellName, {DataRow({}), DataRow(Deeper)}));
+}
+
+std::string EveryLineByte() {
+  std::string Bytes;
+  for (int Byte = 1; Byte <= 255; ++Byte)
+    if (Byte != '\r' && Byte != '\n')
+      Bytes += static_cast<char>(Byte);
+  return Bytes;
+}

@@ -47,3 +47,9 @@ std::string ReportText(const std::vector<std::string>& SurveyProgram, const std:
 
 // Concatenates line lists.
 std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> Parts);
+
+// A report whose survey program is one line, with one wellpath block of two data rows.
+std::string TwoRowReport(const std::string& SurveyProgram, const std::string& WellName);
+
+// Every byte but NUL, CR and LF, which a one-line control or a memo line cannot hold as such.
+std::string EveryLineByte();

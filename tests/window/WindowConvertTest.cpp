@@ -8,13 +8,6 @@
 
 namespace {
 
-// A report whose survey program is one line, with one wellpath block of two data rows.
-std::string Report(const std::string& SurveyProgram, const std::string& WellName) {
-  TRowFields Deeper;
-  Deeper.RefDepth = "1100.00";
-  return ReportText({SurveyProgram}, WellpathBlock(WellName, {DataRow({}), DataRow(Deeper)}));
-}
-
 const std::string Examples = std::string(KESTOVAR_SOURCE_DIR) + "/examples/";
 
 const QStringList SuccessfulStages{
@@ -29,7 +22,7 @@ class TWindowConvertTest : public QObject {
 private slots:
   void convertWritesBothFiles() {
     TTempDir Folder;
-    WriteBytes(Folder / "plan7.txt", Report("MWD 0-2500", "Beta 2"));
+    WriteBytes(Folder / "plan7.txt", TwoRowReport("MWD 0-2500", "Beta 2"));
     TProbedWindow Window;
     Window.Edit("eRondFile")->setText(QString::fromStdString(Folder / "plan7.txt"));
     Window.Edit("eDXFFile")->setText(QString::fromStdString(Folder / "plan7.cir"));
@@ -72,7 +65,7 @@ private slots:
 
   void emptyOutputPathIsTold() {
     TTempDir Folder;
-    WriteBytes(Folder / "plan7.txt", Report("MWD 0-2500", "Beta 2"));
+    WriteBytes(Folder / "plan7.txt", TwoRowReport("MWD 0-2500", "Beta 2"));
     TProbedWindow Window;
     Window.Edit("eRondFile")->setText(QString::fromStdString(Folder / "plan7.txt"));
     Window.Click("BBConvert");
@@ -86,7 +79,7 @@ private slots:
 
   void missingOutputFolderShowsTheErrorBoxAndTheWindowGoesOn() {
     TTempDir Folder;
-    WriteBytes(Folder / "plan7.txt", Report("MWD 0-2500", "Beta 2"));
+    WriteBytes(Folder / "plan7.txt", TwoRowReport("MWD 0-2500", "Beta 2"));
     TProbedWindow Window;
     Window.Edit("eRondFile")->setText(QString::fromStdString(Folder / "plan7.txt"));
     Window.Edit("eDXFFile")->setText(QString::fromStdString(Folder / "missing/plan7.cir"));

@@ -1,6 +1,8 @@
 // A fresh window: every control at its place with its text, defaults and enabled state, the focus
 // order, the status bar, the open-file dialog's settings and the decimal separator.
 #include "ProbedWindow.h"
+#include "app/Latin1Text.h"
+#include "form/ControlTable.h"
 #include "survey/os/Os.h"
 #include "support/TempDir.h"
 
@@ -35,51 +37,20 @@ class TWindowLayoutTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // Every row of the control table, read back from the live control.
   void controlSitsAtItsPlace_data() {
     QTest::addColumn<QString>("Parent");
     QTest::addColumn<QRect>("Geometry");
     QTest::addColumn<QString>("Text");
     QTest::addColumn<bool>("Enabled");
-    const auto Row = [](const char* Name, const char* Parent, QRect Geometry, const char* Text, bool Enabled = true) {
-      QTest::newRow(Name) << QString::fromLatin1(Parent) << Geometry << QString::fromLatin1(Text) << Enabled;
-    };
-    Row("GBFileInformation", "Client", {0, 0, 337, 113}, "File Information");
-    Row("GBHeader", "Client", {0, 120, 337, 105}, "Header Data");
-    Row("lblSvyPrgm", "Client", {0, 232, 75, 13}, "Survey Program");
-    Row("MSurveyProgram", "Client", {0, 248, 337, 41}, "\n");
-    Row("GBDrawingOptions", "Client", {0, 296, 233, 57}, "Drawing Options");
-    Row("BBConvert", "Client", {248, 304, 75, 25}, "Convert");
-    Row("RGInputType", "GBFileInformation", {8, 16, 97, 89}, "Data Source", false);
-    Row("lblRondFile", "GBFileInformation", {112, 8, 105, 13}, "Travelling Cylinder File");
-    Row("eRondFile", "GBFileInformation", {112, 24, 193, 21}, "");
-    Row("SBRondFile", "GBFileInformation", {312, 24, 23, 22}, "");
-    Row("lblDXFFile", "GBFileInformation", {112, 48, 144, 13}, "Drawing Exchange Format File");
-    Row("eDXFFile", "GBFileInformation", {112, 64, 217, 21}, "");
-    Row("CBDesignCadYes", "GBFileInformation", {112, 88, 145, 17}, "Open DXF in DesignCAD", false);
-    Row("lblWell", "GBHeader", {8, 16, 21, 13}, "Well");
-    Row("lblField", "GBHeader", {88, 16, 22, 13}, "Field");
-    Row("lblRig", "GBHeader", {168, 16, 16, 13}, "Rig");
-    Row("LClient", "GBHeader", {248, 16, 29, 13}, "Client ");
-    Row("EWell", "GBHeader", {8, 32, 73, 21}, "");
-    Row("EField", "GBHeader", {88, 32, 73, 21}, "");
-    Row("ERig", "GBHeader", {168, 32, 73, 21}, "myRig");
-    Row("EClient", "GBHeader", {248, 32, 81, 21}, "Quarlex");
-    Row("LPlanNum", "GBHeader", {8, 56, 31, 13}, "Plan #");
-    Row("LScale", "GBHeader", {56, 56, 27, 13}, "Scale");
-    Row("LMapNum", "GBHeader", {104, 56, 31, 13}, "Map #");
-    Row("lblFrom", "GBHeader", {168, 56, 55, 13}, "From Depth");
-    Row("lblTo", "GBHeader", {248, 56, 45, 13}, "To Depth");
-    Row("EPlanNum", "GBHeader", {8, 72, 41, 21}, "x");
-    Row("EScale", "GBHeader", {56, 72, 41, 21}, "20", false);
-    Row("EMapNum", "GBHeader", {104, 72, 41, 21}, "xxM-xxx");
-    Row("EFrom", "GBHeader", {168, 72, 73, 21}, "");
-    Row("ETo", "GBHeader", {248, 72, 81, 21}, "");
-    Row("lblTics", "GBDrawingOptions", {8, 16, 65, 13}, "Tics Blackout");
-    Row("Label1", "GBDrawingOptions", {80, 16, 65, 13}, "No Go Circles");
-    Row("lblScale", "GBDrawingOptions", {152, 16, 27, 13}, "Scale");
-    Row("CBTics", "GBDrawingOptions", {8, 32, 65, 21}, "500", false);
-    Row("CBCircles", "GBDrawingOptions", {80, 32, 65, 21}, "No Interp", false);
-    Row("CBScale", "GBDrawingOptions", {152, 32, 65, 21}, "20", false);
+    for (const TControlSpec& Spec : Controls()) {
+      const QString Parent = Spec.Parent.empty() ? QStringLiteral("Client") : ToQt(Spec.Parent);
+      // The memo shows its one empty line as Qt writes it.
+      const QString Text = Spec.Kind == TControlKind::Memo ? MemoToQt(Spec.Text) : ToQt(Spec.Text);
+      const TBounds& B = Spec.Bounds;
+      QTest::newRow(std::string(Spec.Name).c_str())
+          << Parent << QRect(B.Left, B.Top, B.Width, B.Height) << Text << Spec.Enabled;
+    }
   }
 
   void controlSitsAtItsPlace() {
@@ -109,24 +80,29 @@ private slots:
     Window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Window));
     QCOMPARE(Window.windowTitle(), QStringLiteral("Kestovar"));
-    QCOMPARE(Window.size(), QSize(342, 377));
-    QCOMPARE(Window.centralWidget()->geometry(), QRect(0, 0, 342, 358));
+    QCOMPARE(Window.size(), QSize(MainWindow.ClientWidth, MainWindow.ClientHeight));
+    const int BarTop = MainWindow.ClientHeight - MainWindow.StatusBarHeight;
+    QCOMPARE(Window.centralWidget()->geometry(), QRect(0, 0, MainWindow.ClientWidth, BarTop));
     QCOMPARE(Window.statusBar()->objectName(), QStringLiteral("StatusBar1"));
-    QCOMPARE(Window.statusBar()->geometry(), QRect(0, 358, 342, 19));
+    QCOMPARE(Window.statusBar()->geometry(), QRect(0, BarTop, MainWindow.ClientWidth, MainWindow.StatusBarHeight));
     QVERIFY(Window.windowIcon().availableSizes().contains(QSize(32, 32)));
 
     QCOMPARE(Window.Panel(0), QStringLiteral("Status: Idle"));
     QCOMPARE(Window.Panel(1), QString());
     QCOMPARE(Window.Panel(2), QStringLiteral("v0.9.2 Beta"));
-    QCOMPARE(Window.findChild<QLabel*>(QStringLiteral("StatusPanel0"))->width(), 150);
-    QCOMPARE(Window.findChild<QLabel*>(QStringLiteral("StatusPanel1"))->width(), 100);
-    QVERIFY(Window.findChild<QLabel*>(QStringLiteral("StatusPanel2"))->width() >= 50);
+    QCOMPARE(Window.findChild<QLabel*>(QStringLiteral("StatusPanel0"))->width(), StatusPanels[0].Width);
+    QCOMPARE(Window.findChild<QLabel*>(QStringLiteral("StatusPanel1"))->width(), StatusPanels[1].Width);
+    QVERIFY(Window.findChild<QLabel*>(QStringLiteral("StatusPanel2"))->width() >= StatusPanels[2].Width);
 
     QCOMPARE(Window.GetInputType(), InputTypeCompass);
     const auto Items = Window.findChild<QGroupBox*>(QStringLiteral("RGInputType"))->findChildren<QRadioButton*>();
     QCOMPARE(Items.size(), 2);
     QCOMPARE(Items[0]->text(), QStringLiteral("Compass"));
     QCOMPARE(Items[1]->text(), QStringLiteral("Trellan"));
+    for (int i = 0; i < 2; ++i) {
+      const TBounds B = RadioItemBounds(ControlSpec("RGInputType"), i);
+      QCOMPARE(Items[i]->geometry(), QRect(B.Left, B.Top, B.Width, B.Height));
+    }
     QVERIFY(!Window.findChild<QCheckBox*>(QStringLiteral("CBDesignCadYes"))->isChecked());
     QCOMPARE(Window.GetSurveyProgram(), std::string("\r\n"));
   }

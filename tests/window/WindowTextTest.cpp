@@ -1,20 +1,12 @@
 // Texts through the window's controls: every byte comes back as it went in, and the memo keeps
 // its line breaks as CR LF, for texts set by the program and typed by the user alike.
 #include "ProbedWindow.h"
+#include "support/ReportBuilder.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
-
-// Every byte but NUL, CR and LF, which a one-line control or a memo line cannot hold as such.
-std::string EveryLineByte() {
-  std::string Bytes;
-  for (int Byte = 1; Byte <= 255; ++Byte)
-    if (Byte != '\r' && Byte != '\n')
-      Bytes += static_cast<char>(Byte);
-  return Bytes;
-}
 
 QPlainTextEdit* Memo(TProbedWindow& Window) {
   return Window.findChild<QPlainTextEdit*>(QStringLiteral("MSurveyProgram"));

@@ -11,7 +11,7 @@
 int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> Arguments;
   for (int i = 0; i < argc; ++i)
-    Arguments.push_back(Narrow(argv[i]));
+    Arguments.push_back(WideToUtf8(argv[i]));
   std::vector<char*> Pointers;
   for (std::string& Argument : Arguments)
     Pointers.push_back(Argument.data());

@@ -79,7 +79,7 @@ int OsCreateTemporaryBeside(const std::string& Path, TOsFile& File, std::string&
       return Failure;
     }
     File = FileOf(Created);
-    TemporaryPath = Narrow(Temporary);
+    TemporaryPath = WideToUtf8(Temporary);
     TargetPath = Path;
     return 0;
   }

@@ -1,4 +1,4 @@
-// UTF-8 and UTF-16 through the system's own conversions.
+// UTF-16 crossings through the system's own converters.
 #include "survey/os/WindowsText.h"
 
 #include <windows.h>
@@ -15,12 +15,34 @@ bool Widen(const std::string& Text, std::wstring& Wide) {
   return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Text.data(), Size, Wide.data(), Count) == Count;
 }
 
-std::string Narrow(const std::wstring& Wide) {
-  if (Wide.empty())
+namespace {
+
+std::wstring ToWide(UINT CodePage, std::string_view Bytes) {
+  if (Bytes.empty())
     return {};
-  const int Size = static_cast<int>(Wide.size());
-  const int Count = WideCharToMultiByte(CP_UTF8, 0, Wide.data(), Size, nullptr, 0, nullptr, nullptr);
-  std::string Text(static_cast<std::size_t>(Count > 0 ? Count : 0), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, Wide.data(), Size, Text.data(), Count, nullptr, nullptr);
+  const int Size = static_cast<int>(Bytes.size());
+  const int Length = MultiByteToWideChar(CodePage, 0, Bytes.data(), Size, nullptr, 0);
+  std::wstring Text(static_cast<std::size_t>(Length), L'\0');
+  MultiByteToWideChar(CodePage, 0, Bytes.data(), Size, Text.data(), Length);
   return Text;
 }
+
+std::string FromWide(UINT CodePage, std::wstring_view Text) {
+  if (Text.empty())
+    return {};
+  const int Size = static_cast<int>(Text.size());
+  const int Length = WideCharToMultiByte(CodePage, 0, Text.data(), Size, nullptr, 0, nullptr, nullptr);
+  std::string Bytes(static_cast<std::size_t>(Length), '\0');
+  WideCharToMultiByte(CodePage, 0, Text.data(), Size, Bytes.data(), Length, nullptr, nullptr);
+  return Bytes;
+}
+
+}  // namespace
+
+std::wstring AnsiToWide(std::string_view Bytes) { return ToWide(CP_ACP, Bytes); }
+
+std::string WideToAnsi(std::wstring_view Text) { return FromWide(CP_ACP, Text); }
+
+std::wstring Utf8ToWide(std::string_view Text) { return ToWide(CP_UTF8, Text); }
+
+std::string WideToUtf8(std::wstring_view Text) { return FromWide(CP_UTF8, Text); }

@@ -1,0 +1,453 @@
+// The main window on Windows: builds the table's controls as native controls, implements the
+// window operations over them and runs the two actions behind the one error handler.
+#include "app/win32/Gyrel.h"
+
+#include "survey/os/WindowsText.h"
+#include "survey/Errors.h"
+#include "survey/os/Os.h"
+
+#include <commctrl.h>
+
+#include <cwchar>
+#include <stdexcept>
+
+namespace {
+
+constexpr wchar_t WindowClassName[] = L"KestovarFMain";
+// Control identifiers: a table row's index, or a radio item's, above the dialog's own IDOK/IDCANCEL.
+constexpr int FirstControlId = 1000;
+constexpr int FirstRadioItemId = 2000;
+constexpr int StatusBarId = 3000;
+constexpr int IconResource = 1;
+// Room for any path the system can name.
+constexpr std::size_t PathCapacity = 32768;
+
+// Table texts are plain ASCII.
+std::wstring Wide(std::string_view Text) { return AnsiToWide(Text); }
+
+// The two path boxes hold UTF-8, so that any file name opens; every other text is single-byte.
+bool IsPathBox(TControl Control) { return Control == TControl::eRondFile || Control == TControl::eDXFFile; }
+
+std::wstring WindowText(HWND Window) {
+  std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Window)) + 1, L'\0');
+  Text.resize(static_cast<std::size_t>(GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
+  return Text;
+}
+
+// Where a control's container puts it: the offsets of the group boxes it sits in.
+POINT Origin(const TControlSpec& Spec) {
+  if (Spec.Parent.empty())
+    return {0, 0};
+  const TControlSpec& Parent = ControlSpec(Spec.Parent);
+  const POINT Outer = Origin(Parent);
+  return {Outer.x + Parent.Bounds.Left, Outer.y + Parent.Bounds.Top};
+}
+
+HFONT MakeFont(std::string_view Face, DWORD PitchAndFamily) {
+  return CreateFontW(-MainWindow.FontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, PitchAndFamily, Wide(Face).c_str());
+}
+
+// Tab and Escape leave the memo, as from every other control of the window; Enter stays a new line.
+LRESULT CALLBACK MemoProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR, DWORD_PTR) {
+  if (Message != WM_GETDLGCODE)
+    return DefSubclassProc(Window, Message, WParam, LParam);
+  LRESULT Code = DefSubclassProc(Window, Message, WParam, LParam);
+  const auto* Key = reinterpret_cast<const MSG*>(LParam);
+  if (Key != nullptr && Key->message == WM_KEYDOWN && (Key->wParam == VK_TAB || Key->wParam == VK_ESCAPE))
+    Code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+  return Code;
+}
+
+// The picker button takes no focus: a click leaves it where the user was typing.
+LRESULT CALLBACK NoFocusProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR, DWORD_PTR) {
+  if (Message == WM_SETFOCUS && WParam != 0) {
+    SetFocus(reinterpret_cast<HWND>(WParam));
+    return 0;
+  }
+  return DefSubclassProc(Window, Message, WParam, LParam);
+}
+
+bool FolderExists(const std::wstring& Path) {
+  const DWORD Attributes = GetFileAttributesW(Path.c_str());
+  return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// "Name\0Pattern\0" for every entry, closed by a second NUL.
+std::wstring FilterList(const TOpenDialogSpec& Spec) {
+  std::wstring List;
+  for (const TFileFilter& Filter : Spec.Filters) {
+    List += Wide(Filter.Name);
+    List += L'\0';
+    List += Wide(Filter.Pattern);
+    List += L'\0';
+  }
+  return List;
+}
+
+TModalRunner SystemModalRunner() {
+  return {[](HWND Owner, const std::wstring& Text, const std::wstring& Caption, UINT Style) {
+            return MessageBoxW(Owner, Text.c_str(), Caption.c_str(), Style);
+          },
+          [](OPENFILENAMEW& Dialog) { return GetOpenFileNameW(&Dialog) != FALSE; }};
+}
+
+}  // namespace
+
+TFMain::TFMain(HINSTANCE Instance)
+    : Instance_(Instance), Form_(*this), RunModal_(SystemModalRunner()),
+      DialogFile_(Wide(OpenDialogSpec().InitialName)) {
+  const INITCOMMONCONTROLSEX Classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&Classes);
+  WNDCLASSEXW Class{};
+  if (!GetClassInfoExW(Instance_, WindowClassName, &Class)) {
+    Class.cbSize = sizeof(Class);
+    Class.lpfnWndProc = WindowProc;
+    Class.hInstance = Instance_;
+    Class.hIcon = LoadIconW(Instance_, MAKEINTRESOURCEW(IconResource));
+    Class.hIconSm = static_cast<HICON>(LoadImageW(Instance_, MAKEINTRESOURCEW(IconResource), IMAGE_ICON,
+                                                  GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    Class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+    Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    Class.lpszClassName = WindowClassName;
+    if (!RegisterClassExW(&Class))
+      throw std::runtime_error("the window class cannot be registered");
+  }
+  Font_ = MakeFont(MainWindow.FontFace, DEFAULT_PITCH | FF_SWISS);
+  MemoFont_ = MakeFont(MainWindow.MemoFontFace, FIXED_PITCH | FF_MODERN);
+
+  // No clipping of the children: the face colour shows through the group frames, which paint no
+  // background of their own.
+  constexpr DWORD Style = WS_OVERLAPPEDWINDOW;
+  constexpr DWORD ExStyle = WS_EX_CONTROLPARENT;
+  RECT Frame{0, 0, MainWindow.ClientWidth, MainWindow.ClientHeight};
+  AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
+  const int Width = Frame.right - Frame.left;
+  const int Height = Frame.bottom - Frame.top;
+  // At its designed place when the screen has room for it there, else where the system puts it.
+  RECT WorkArea{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &WorkArea, 0);
+  const TBounds& Designed = MainWindow.Frame;
+  const bool Fits = Designed.Left >= WorkArea.left && Designed.Top >= WorkArea.top &&
+                    Designed.Left + Width <= WorkArea.right && Designed.Top + Height <= WorkArea.bottom;
+  Window_ = CreateWindowExW(ExStyle, WindowClassName, Wide(MainWindow.Caption).c_str(), Style,
+                            Fits ? Designed.Left : CW_USEDEFAULT, Fits ? Designed.Top : CW_USEDEFAULT, Width, Height,
+                            nullptr, nullptr, Instance_, this);
+  if (Window_ == nullptr)
+    throw std::runtime_error("the main window cannot be created");
+  BuildControls();
+  BuildStatusBar();
+  SetFocusOrder();
+  Form_.DecimalSeparator = DecimalSeparatorFromEnvironment();
+}
+
+TFMain::~TFMain() {
+  if (Window_ != nullptr)
+    DestroyWindow(Window_);
+  DeleteObject(Font_);
+  DeleteObject(MemoFont_);
+}
+
+void TFMain::Show(int ShowCommand) {
+  ShowWindow(Window_, ShowCommand);
+  UpdateWindow(Window_);
+  SetFocus(Control("eRondFile"));
+}
+
+bool TFMain::PreTranslate(MSG& Message) { return IsDialogMessageW(Window_, &Message) != FALSE; }
+
+HWND TFMain::Control(std::string_view Name) const {
+  const auto Table = Controls();
+  return Controls_.at(static_cast<std::size_t>(&ControlSpec(Name) - Table.data()));
+}
+
+void TFMain::BuildControls() {
+  const auto Table = Controls();
+  for (std::size_t i = 0; i < Table.size(); ++i)
+    Controls_.push_back(BuildControl(Table[i], FirstControlId + static_cast<int>(i)));
+}
+
+HWND TFMain::BuildControl(const TControlSpec& Spec, int Id) {
+  const wchar_t* Class = L"BUTTON";
+  DWORD Style = WS_CHILD | WS_VISIBLE | WS_GROUP;
+  DWORD ExStyle = 0;
+  switch (Spec.Kind) {
+  case TControlKind::GroupBox:
+  case TControlKind::RadioGroup:
+    // Below every other control, and clipped by them, so that its frame never paints over them.
+    Style |= BS_GROUPBOX | WS_CLIPSIBLINGS;
+    break;
+  case TControlKind::Label:
+    Class = L"STATIC";
+    Style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX;
+    break;
+  case TControlKind::Edit:
+    Class = L"EDIT";
+    Style |= ES_AUTOHSCROLL;
+    ExStyle = WS_EX_CLIENTEDGE;
+    break;
+  case TControlKind::Memo:
+    Class = L"EDIT";
+    // No word wrap and no scroll bars: long lines scroll sideways, as typed.
+    Style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL | ES_AUTOVSCROLL;
+    ExStyle = WS_EX_CLIENTEDGE;
+    break;
+  case TControlKind::CheckBox:
+    Style |= BS_AUTOCHECKBOX;
+    break;
+  case TControlKind::ComboBox:
+    Class = L"COMBOBOX";
+    Style |= CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL;
+    break;
+  case TControlKind::SpeedButton:
+    Style |= BS_PUSHBUTTON;
+    break;
+  case TControlKind::Button:
+    // The default button: Enter presses it, as in a dialog.
+    Style |= BS_DEFPUSHBUTTON;
+    break;
+  }
+  // Group frames hold tab stops but are none; a radio group's stop is its first item.
+  if (Spec.TabOrder != NoTabOrder && Spec.Kind != TControlKind::GroupBox && Spec.Kind != TControlKind::RadioGroup)
+    Style |= WS_TABSTOP;
+  if (!Spec.Enabled)
+    Style |= WS_DISABLED;
+  const POINT At = Origin(Spec);
+  // A combo box's height is its field's with the list dropped down below it.
+  const int ListHeight = Spec.Kind == TControlKind::ComboBox
+                             ? static_cast<int>(Spec.Items.size()) * MainWindow.ComboItemHeight + 2
+                             : 0;
+  const std::wstring Text = Spec.Kind == TControlKind::Memo ? std::wstring() : Wide(Spec.Text);
+  HWND Control = CreateWindowExW(ExStyle, Class, Text.c_str(), Style, At.x + Spec.Bounds.Left,
+                                 At.y + Spec.Bounds.Top, Spec.Bounds.Width, Spec.Bounds.Height + ListHeight, Window_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)), Instance_, nullptr);
+  if (Control == nullptr)
+    throw std::runtime_error("the control " + std::string(Spec.Name) + " cannot be created");
+  SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Spec.Kind == TControlKind::Memo ? MemoFont_ : Font_),
+               FALSE);
+  switch (Spec.Kind) {
+  case TControlKind::Edit:
+    // No length limit.
+    SendMessageW(Control, EM_SETLIMITTEXT, 0, 0);
+    break;
+  case TControlKind::Memo:
+    SendMessageW(Control, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(Control, MemoProc, 0, 0);
+    SetWindowTextW(Control, AnsiToWide(NormaliseLineBreaks(Spec.Text)).c_str());
+    break;
+  case TControlKind::RadioGroup:
+    BuildRadioItems(Spec);
+    break;
+  case TControlKind::SpeedButton:
+    SetWindowSubclass(Control, NoFocusProc, 0, 0);
+    break;
+  case TControlKind::ComboBox:
+    for (const char* Item : Spec.Items)
+      SendMessageW(Control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(Item).c_str()));
+    SendMessageW(Control, CB_SETITEMHEIGHT, 0, MainWindow.ComboItemHeight);
+    // The field's height: the designed height less the box's edges.
+    SendMessageW(Control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                 Spec.Bounds.Height - 2 * GetSystemMetrics(SM_CYEDGE) - 2);
+    SendMessageW(Control, CB_SETCURSEL, static_cast<WPARAM>(Spec.ItemIndex), 0);
+    SetWindowTextW(Control, Text.c_str());
+    break;
+  default:
+    break;
+  }
+  return Control;
+}
+
+void TFMain::BuildRadioItems(const TControlSpec& Spec) {
+  const POINT At = Origin(Spec);
+  for (std::size_t i = 0; i < RadioItems_.size(); ++i) {
+    const TBounds Item = RadioItemBounds(Spec, static_cast<int>(i));
+    // The first item opens the group and is its tab stop; the arrow keys move between the items.
+    DWORD Style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
+    if (!Spec.Enabled)
+      Style |= WS_DISABLED;
+    RadioItems_[i] = CreateWindowExW(
+        0, L"BUTTON", Wide(Spec.Items[i]).c_str(), Style, At.x + Spec.Bounds.Left + Item.Left,
+        At.y + Spec.Bounds.Top + Item.Top, Item.Width, Item.Height, Window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstRadioItemId + static_cast<int>(i))), Instance_, nullptr);
+    SendMessageW(RadioItems_[i], WM_SETFONT, reinterpret_cast<WPARAM>(Font_), FALSE);
+  }
+  SendMessageW(RadioItems_.at(static_cast<std::size_t>(Spec.ItemIndex)), BM_SETCHECK, BST_CHECKED, 0);
+}
+
+void TFMain::BuildStatusBar() {
+  // Placed by the window itself at the designed height, which the bar would make taller for its font.
+  StatusBar1_ = CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN,
+                                0, MainWindow.ClientHeight - MainWindow.StatusBarHeight, MainWindow.ClientWidth,
+                                MainWindow.StatusBarHeight, Window_,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(StatusBarId)), Instance_, nullptr);
+  SendMessageW(StatusBar1_, WM_SETFONT, reinterpret_cast<WPARAM>(Font_), FALSE);
+  // Each part's right edge; the last one reaches to the bar's end.
+  std::array<int, std::size(StatusPanels)> Edges{};
+  int Right = 0;
+  for (std::size_t i = 0; i < Edges.size(); ++i) {
+    Right += StatusPanels[i].Width;
+    Edges[i] = i + 1 == Edges.size() ? -1 : Right;
+  }
+  SendMessageW(StatusBar1_, SB_SETPARTS, Edges.size(), reinterpret_cast<LPARAM>(Edges.data()));
+  for (std::size_t i = 0; i < Edges.size(); ++i)
+    SetStatusText(static_cast<int>(i), std::string(StatusPanels[i].Text));
+}
+
+// Tab follows the order of the window's children: the controls in their focus order first, the
+// labels after them and the group frames last, at the bottom.
+void TFMain::SetFocusOrder() {
+  constexpr UINT Keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  HWND Previous = HWND_TOP;
+  const auto Follow = [&](HWND Control) {
+    SetWindowPos(Control, Previous, 0, 0, 0, 0, Keep);
+    Previous = Control;
+  };
+  for (const TControlSpec* Spec : FocusOrder()) {
+    if (Spec->Kind == TControlKind::RadioGroup)
+      for (HWND Item : RadioItems_)
+        Follow(Item);
+    else
+      Follow(Control(Spec->Name));
+  }
+  // Backwards through the table, so that a group box lies above the one that holds it.
+  const auto Table = Controls();
+  for (auto Spec = Table.rbegin(); Spec != Table.rend(); ++Spec)
+    if (Spec->Kind == TControlKind::GroupBox || Spec->Kind == TControlKind::RadioGroup)
+      SetWindowPos(Control(Spec->Name), HWND_BOTTOM, 0, 0, 0, 0, Keep);
+}
+
+std::string TFMain::GetEditText(TControl Box) const {
+  const std::wstring Text = WindowText(Control(ControlSpec(Box).Name));
+  return IsPathBox(Box) ? WideToUtf8(Text) : WideToAnsi(Text);
+}
+
+void TFMain::SetEditText(TControl Box, const std::string& Text) {
+  SetWindowTextW(Control(ControlSpec(Box).Name), (IsPathBox(Box) ? Utf8ToWide(Text) : AnsiToWide(Text)).c_str());
+}
+
+std::string TFMain::GetStatusText(int Panel) const { return StatusTexts_.at(static_cast<std::size_t>(Panel)); }
+
+void TFMain::SetStatusText(int Panel, const std::string& Text) {
+  StatusTexts_.at(static_cast<std::size_t>(Panel)) = Text;
+  SendMessageW(StatusBar1_, SB_SETTEXTW, static_cast<WPARAM>(Panel), reinterpret_cast<LPARAM>(AnsiToWide(Text).c_str()));
+  // Shown at once: an action runs to its end before the message loop paints again.
+  UpdateWindow(StatusBar1_);
+}
+
+int TFMain::GetInputType() const {
+  for (std::size_t i = 0; i < RadioItems_.size(); ++i)
+    if (SendMessageW(RadioItems_[i], BM_GETCHECK, 0, 0) == BST_CHECKED)
+      return static_cast<int>(i);
+  return -1;
+}
+
+void TFMain::SetSurveyProgram(const std::string& Text) {
+  SetWindowTextW(Control("MSurveyProgram"), AnsiToWide(NormaliseLineBreaks(Text)).c_str());
+}
+
+std::string TFMain::GetSurveyProgram() const {
+  return NormaliseLineBreaks(WideToAnsi(WindowText(Control("MSurveyProgram"))));
+}
+
+void TFMain::ShowMessage(const std::string& Text) { ShowBox(Text, 0); }
+
+std::optional<std::string> TFMain::RunOpenDialog() {
+  const TOpenDialogSpec& Spec = OpenDialogSpec();
+  const std::wstring Title = Wide(Spec.Title);
+  const std::wstring Filters = FilterList(Spec);
+  const std::wstring DefaultExt = Wide(Spec.DefaultExt);
+  const std::wstring InitialFolder = Wide(Spec.InitialFolder);
+  std::wstring File = DialogFile_;
+  File.resize(PathCapacity, L'\0');
+  OPENFILENAMEW Dialog{};
+  Dialog.lStructSize = sizeof(Dialog);
+  Dialog.hwndOwner = Window_;
+  Dialog.lpstrFilter = Filters.c_str();
+  Dialog.nFilterIndex = 1;
+  Dialog.lpstrFile = File.data();
+  Dialog.nMaxFile = static_cast<DWORD>(File.size());
+  Dialog.lpstrInitialDir = FolderExists(InitialFolder) ? InitialFolder.c_str() : nullptr;
+  Dialog.lpstrTitle = Title.c_str();
+  Dialog.lpstrDefExt = DefaultExt.c_str();
+  Dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_ENABLESIZING |
+                 OFN_NOCHANGEDIR;
+  if (!RunModal_.OpenDialog(Dialog))
+    return std::nullopt;
+  DialogFile_ = File.c_str();
+  return WideToUtf8(DialogFile_);
+}
+
+void TFMain::RunAction(TAction Action) {
+  try {
+    Action(Form_);
+  } catch (const std::exception& Error) {
+    ShowBox(ErrorBoxText(Error.what()), MB_ICONSTOP);
+  }
+}
+
+void TFMain::ShowBox(const std::string& Text, UINT Icon) {
+  RunModal_.Box(Window_, AnsiToWide(Text), Wide(MainWindow.Caption), MB_OK | Icon);
+}
+
+LRESULT CALLBACK TFMain::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (Message == WM_NCCREATE) {
+    auto* Self = static_cast<TFMain*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
+    Self->Window_ = Window;
+    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
+  }
+  auto* Self = reinterpret_cast<TFMain*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+  if (Self == nullptr)
+    return DefWindowProcW(Window, Message, WParam, LParam);
+  return Self->HandleMessage(Message, WParam, LParam);
+}
+
+LRESULT TFMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
+  switch (Message) {
+  case WM_COMMAND: {
+    const int Id = LOWORD(WParam);
+    if (Id == IDCANCEL) {
+      // Escape closes the window, as it closes a dialog.
+      PostMessageW(Window_, WM_CLOSE, 0, 0);
+      return 0;
+    }
+    const std::size_t Row = static_cast<std::size_t>(Id - FirstControlId);
+    if (HIWORD(WParam) == BN_CLICKED && Id >= FirstControlId && Row < Controls().size())
+      if (const TAction Action = ClickAction(Controls()[Row].Name))
+        RunAction(Action);
+    return 0;
+  }
+  case DM_GETDEFID:
+    return MAKELRESULT(GetDlgCtrlID(Control("BBConvert")), DC_HASDEFID);
+  case WM_SIZE:
+    // Along the bottom edge, as wide as the window.
+    MoveWindow(StatusBar1_, 0, HIWORD(LParam) - MainWindow.StatusBarHeight, LOWORD(LParam), MainWindow.StatusBarHeight,
+               TRUE);
+    return 0;
+  case WM_SETTINGCHANGE:
+    if (LParam != 0 && std::wcscmp(reinterpret_cast<const wchar_t*>(LParam), L"intl") == 0)
+      Form_.DecimalSeparator = DecimalSeparatorFromEnvironment();
+    return 0;
+  case WM_ACTIVATE:
+    // The focus comes back to the control that had it.
+    if (LOWORD(WParam) == WA_INACTIVE) {
+      LastFocus_ = GetFocus();
+    } else if (LastFocus_ != nullptr) {
+      SetFocus(LastFocus_);
+      return 0;
+    }
+    break;
+  case WM_DESTROY:
+    // Closing the window ends the program.
+    PostQuitMessage(0);
+    return 0;
+  case WM_NCDESTROY: {
+    HWND Closing = Window_;
+    Window_ = nullptr;
+    SetWindowLongPtrW(Closing, GWLP_USERDATA, 0);
+    return DefWindowProcW(Closing, Message, WParam, LParam);
+  }
+  default:
+    break;
+  }
+  return DefWindowProcW(Window_, Message, WParam, LParam);
+}

@@ -1,0 +1,98 @@
+// The report picker through the Windows window's small button: the dialog's settings and answer,
+// the derived output path and the header boxes filled from the report; any file name opens.
+#include "ProbedWindow.h"
+#include "support/ReportBuilder.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TTexts = std::vector<std::string>;
+
+// The boxes the picker may change, with their texts.
+TTexts PickerBoxes(const TProbedWindow& Window) {
+  TTexts Texts;
+  for (const char* Name : {"eRondFile", "eDXFFile", "EField", "EWell", "EFrom", "ETo"})
+    Texts.push_back(Window.Text(Name));
+  return Texts;
+}
+
+std::string SmallReport() { return ReportText({"MWD"}, WellpathBlock("Beta 2", {DataRow({})})); }
+
+}  // namespace
+
+TEST(WindowPicker, DialogHasItsSettings) {
+  TProbedWindow Window;
+  Window.AnswerDialogWithCancel();
+  Window.Click("SBRondFile");
+  ASSERT_EQ(Window.DialogRuns.size(), 1U);
+  const TDialogRun& Run = Window.DialogRuns[0];
+  EXPECT_EQ(Run.Title, L"Travelling Cylinder Report");
+  EXPECT_EQ(Run.Filter, L"Compass File|*.txt|Trellan|*.dat|");
+  EXPECT_EQ(Run.FilterIndex, 1U);
+  EXPECT_EQ(Run.DefaultExt, L"txt");
+  EXPECT_EQ(Run.File, L"test");
+  // There is no D:\Temp under the test prefix.
+  EXPECT_EQ(Run.InitialFolder, L"");
+  EXPECT_EQ(Run.Flags & (OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_ENABLESIZING),
+            static_cast<DWORD>(OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_ENABLESIZING));
+  EXPECT_TRUE(Run.HasOwner);
+}
+
+TEST(WindowPicker, CancelWithAnEmptyPathChangesNoBox) {
+  TProbedWindow Window;
+  const TTexts Before = PickerBoxes(Window);
+  Window.AnswerDialogWithCancel();
+  Window.Click("SBRondFile");
+  EXPECT_EQ(Window.ShownPanel(0), "Status: File Does Not Exist!");
+  EXPECT_EQ(PickerBoxes(Window), Before);
+  EXPECT_EQ(Window.Boxes, TTexts());
+  EXPECT_EQ(Window.ScriptMisses, 0);
+}
+
+TEST(WindowPicker, CancelWithAnExistingReportDerivesTheBoxesAgain) {
+  TTempDir Folder;
+  WriteBytes(Folder / "plan7.txt", SmallReport());
+  TProbedWindow Window;
+  Window.Type("eRondFile", Folder / "plan7.txt");
+  for (const char* Name : {"eDXFFile", "EField", "EWell", "EFrom", "ETo"})
+    Window.Type(Name, "typed");
+  Window.AnswerDialogWithCancel();
+  Window.Click("SBRondFile");
+  EXPECT_EQ(PickerBoxes(Window),
+            (TTexts{Folder / "plan7.txt", Folder / "plan7.cir", "North Sea Block 7", "NS7-A12", "1500.00", "3250.50"}));
+  EXPECT_EQ(Window.ShownPanel(0), "Status: Idle");
+}
+
+TEST(WindowPicker, ConfirmedFileFillsTheBoxesAndTheDialogReopensOnIt) {
+  TTempDir Folder;
+  WriteBytes(Folder / "plan7.txt", SmallReport());
+  TProbedWindow Window;
+  Window.AnswerDialogWithFile(Folder / "plan7.txt");
+  Window.AnswerDialogWithCancel();
+  Window.Click("SBRondFile");
+  EXPECT_EQ(PickerBoxes(Window),
+            (TTexts{Folder / "plan7.txt", Folder / "plan7.cir", "North Sea Block 7", "NS7-A12", "1500.00", "3250.50"}));
+  EXPECT_EQ(Window.Stages, TTexts());
+  Window.Click("SBRondFile");
+  ASSERT_EQ(Window.DialogRuns.size(), 2U);
+  EXPECT_EQ(Utf8(Window.DialogRuns[1].File), Folder / "plan7.txt");
+  EXPECT_EQ(Window.ScriptMisses, 0);
+}
+
+// Letters of no single-byte code page: the path box holds the name as the system does.
+TEST(WindowPicker, AnyFileNameOpens) {
+  TTempDir Folder;
+  const std::string Name = "Bohrung \xc3\xa4\xe2\x82\xac\xce\xa9\xe6\xbc\xa2.txt";
+  const std::string Report = Folder / Name;
+  WriteBytes(Report, SmallReport());
+  TProbedWindow Window;
+  Window.AnswerDialogWithFile(Report);
+  Window.Click("SBRondFile");
+  EXPECT_EQ(Window.GetEditText(TControl::eRondFile), Report);
+  EXPECT_EQ(Window.GetEditText(TControl::EWell), "NS7-A12");
+  Window.Click("BBConvert");
+  EXPECT_EQ(Window.Boxes, TTexts());
+  EXPECT_EQ(ReadBytes(Folder / "Bohrung \xc3\xa4\xe2\x82\xac\xce\xa9\xe6\xbc\xa2.cir").empty(), false);
+}
