@@ -49,10 +49,29 @@ TPoint BearingDirection(double Degrees) {
   return {std::sin(Radians), std::cos(Radians)};
 }
 
+// Legend rows in text heights: a well's name, and a name with a note below it.
+constexpr double LegendRowShare = 1.6;
+constexpr double LegendNotedRowShare = 2.6;
+
+// Why a well shows less on the map than the CIR file holds of it; empty when it shows everything.
+std::string LegendNote(const TWellCoverage& Coverage) {
+  std::string Note = Coverage.Shown ? "" : "no station inside the map";
+  if (Coverage.Covering > 0) {
+    if (!Note.empty())
+      Note += "; ";
+    Note += Coverage.Covering == 1 ? "1 circle covers the whole map"
+                                   : std::to_string(Coverage.Covering) + " circles cover the whole map";
+  }
+  return Note;
+}
+
 class TMapDrawer {
 public:
   TMapDrawer(const TCirMap& Map, TPainter& Painter)
-      : Map_(Map), Painter_(Painter), Layout_(LayOutMap(Map)), H_(Layout_.TextHeight) {}
+      : Map_(Map), Painter_(Painter), Layout_(LayOutMap(Map)), H_(Layout_.TextHeight) {
+    for (const auto& Well : Map_.Wells)
+      Notes_.push_back(LegendNote(CoverageOf(Well, Layout_.MapFrame)));
+  }
 
   void Draw() {
     Painter_.Begin(Layout_.Sheet);
@@ -159,21 +178,25 @@ private:
     for (const auto& Line : Map_.SurveyProgram)
       Widest = std::max(Widest, Line.size());
     const double Width = Panel.Width() - 2 * Pad;
-    // Two headings, the legend's rows and the survey program's rows, at full size.
-    const double Wanted = (5.2 + 1.6 * static_cast<double>(Map_.Wells.size()) +
-                           1.3 * static_cast<double>(Map_.SurveyProgram.size())) * H_;
+    // Two headings, the legend's rows (a well with a note takes a second line) and the survey
+    // program's rows, at full size.
+    double LegendRows = 0;
+    for (const auto& Note : Notes_)
+      LegendRows += Note.empty() ? LegendRowShare : LegendNotedRowShare;
+    const double Wanted = (5.2 + LegendRows + 1.3 * static_cast<double>(Map_.SurveyProgram.size())) * H_;
     const double Room = Y - (Panel.Bottom + Pad);
     const double Shrink = Wanted > Room ? Room / Wanted : 1;
 
     Y -= 0.6 * H_;
     Text({Left, Y}, "Wells", {H_, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}, TRole::Title);
     Y -= 2 * H_ * Shrink;
-    LegendTop_ = Y;
     LegendLeft_ = Left;
     LegendRight_ = Panel.Right - Pad;
-    LegendStep_ = 1.6 * H_ * Shrink;
     LegendHeight_ = H_ * Shrink;
-    Y -= static_cast<double>(Map_.Wells.size()) * LegendStep_;
+    for (const auto& Note : Notes_) {
+      LegendRows_.push_back(Y);
+      Y -= (Note.empty() ? LegendRowShare : LegendNotedRowShare) * LegendHeight_;
+    }
 
     Y -= 0.6 * H_ * Shrink;
     Text({Left, Y}, "Survey program", {H_, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},
@@ -213,7 +236,7 @@ private:
     DrawTics(Well, Trace, Colour);
     DrawName(Well, Trace, Colour);
 
-    const double Y = LegendTop_ - static_cast<double>(Index) * LegendStep_;
+    const double Y = LegendRows_[Index];
     const double Mid = Y + 0.5 * LegendHeight_;
     Painter_.Line({LegendLeft_, Mid}, {LegendLeft_ + 2.4 * LegendHeight_, Mid}, {Colour, 0.25 * LegendHeight_},
                   TRole::Legend);
@@ -221,6 +244,9 @@ private:
     const double NameLeft = LegendLeft_ + 3.2 * LegendHeight_;
     Text({NameLeft, Y}, Name, {FittingHeight(Name, LegendRight_ - NameLeft, LegendHeight_), Colour},
                   TRole::Legend);
+    const std::string& Note = Notes_[Index];
+    Text({NameLeft, Y - 1.1 * LegendHeight_}, Note,
+         {FittingHeight(Note, LegendRight_ - NameLeft, 0.75 * LegendHeight_), LabelGrey}, TRole::LegendNote);
   }
 
   // A tic is a short mark across the trace on its right-hand side, with the depth beyond it; depth
@@ -279,7 +305,9 @@ private:
   TPainter& Painter_;
   const TMapLayout Layout_;
   const double H_;
-  double LegendTop_ = 0, LegendLeft_ = 0, LegendRight_ = 0, LegendStep_ = 0, LegendHeight_ = 0;
+  std::vector<std::string> Notes_;  // per well, what the legend says of what the map cannot show
+  std::vector<double> LegendRows_;  // per well, the baseline of its legend row
+  double LegendLeft_ = 0, LegendRight_ = 0, LegendHeight_ = 0;
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "map/CircleClip.h"
+
 namespace {
 
 // Share of the map frame's side kept free around the extent, for the bearing letters and labels.
@@ -85,6 +87,29 @@ TMapLayout LayOutMap(const TCirMap& Map) {
                   Layout.Panel.Top + Margin};
   Layout.TextHeight = Side * TextShare;
   return Layout;
+}
+
+TWellCoverage CoverageOf(const TMapWell& Well, const TRect& Frame) {
+  TWellCoverage Coverage{false, 0};
+  for (const auto& Point : Well.Points)
+    Coverage.Shown = Coverage.Shown || Frame.Contains({Point.X, Point.Y});
+  for (const auto& Tic : Well.Tics)
+    Coverage.Shown = Coverage.Shown || Frame.Contains({Tic.X, Tic.Y});
+  for (const auto& Circle : Well.Circles) {
+    const TPoint Centre{Circle.X, Circle.Y};
+    const double Radius = std::abs(Circle.Radius);
+    const TPoint Corners[] = {{Frame.Left, Frame.Bottom}, {Frame.Right, Frame.Bottom}, {Frame.Right, Frame.Top},
+                              {Frame.Left, Frame.Top}};
+    if (std::all_of(std::begin(Corners), std::end(Corners), [&](TPoint Corner) {
+          return std::hypot(Corner.X - Centre.X, Corner.Y - Centre.Y) < Radius;
+        })) {
+      ++Coverage.Covering;
+      continue;
+    }
+    const TClippedCircle Visible = ClipCircle(Centre, Radius, Frame);
+    Coverage.Shown = Coverage.Shown || Visible.Whole || !Visible.Arcs.empty();
+  }
+  return Coverage;
 }
 
 TRgb WellColour(std::size_t Index) {

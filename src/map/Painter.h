@@ -27,7 +27,9 @@ struct TRgb {
 };
 
 // What a drawn item is, for outputs that keep such things apart (SVG classes).
-enum class TRole { Frame, Ring, Spoke, RingLabel, Bearing, ScaleBar, NoGo, Trace, Tic, TicLabel, WellName, Legend, Title };
+enum class TRole {
+  Frame, Ring, Spoke, RingLabel, Bearing, ScaleBar, NoGo, Trace, Tic, TicLabel, WellName, Legend, LegendNote, Title
+};
 
 struct TStroke {
   TRgb Colour;

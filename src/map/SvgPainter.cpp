@@ -21,6 +21,7 @@ const char* RoleClass(TRole Role) {
   case TRole::TicLabel: return "tic-label";
   case TRole::WellName: return "well-name";
   case TRole::Legend: return "legend";
+  case TRole::LegendNote: return "legend-note";
   case TRole::Title: return "title";
   }
   return "";

@@ -26,6 +26,7 @@ struct TSvgWell {
   int Tics = 0;
   QStringList TicLabels;
   QStringList Names;
+  QStringList Notes;
 };
 
 struct TSvgMap {
@@ -70,6 +71,8 @@ TSvgMap ReadSvg(const std::string& Document) {
       Well->TicLabels << Xml.readElementText();
     } else if (Well && Class == "well-name") {
       Well->Names << Xml.readElementText();
+    } else if (Well && Class == "legend-note") {
+      Well->Notes << Xml.readElementText();
     }
   }
   EXPECT_FALSE(Xml.hasError()) << Xml.errorString().toStdString();
@@ -137,5 +140,50 @@ TEST(SvgMap, AWellWithoutPointsHasNoTrace) {
   EXPECT_TRUE(Svg.Wells.at("B-2").Traces.empty());
   EXPECT_EQ(Svg.Wells.at("B-2").Names, QStringList{"B-2"});
 }
+
+// A CIR file of the given well blocks ("$Circle" onwards) under an empty header.
+TCirMap CirWithWells(const std::string& Wells) {
+  return ParseCir("$SurvProg\r\n\r\n$Head\r\n\"\",\"\",\"\",\"\"\r\n\"\",\"\"\r\n\"20\",\"2\"\r\n\"\",\"\"\r\n" + Wells,
+                  "wells.cir");
+}
+
+struct TNoteRow {
+  const char* Case;
+  std::string Well;  // a well block named W
+  QStringList Notes;
+};
+
+void PrintTo(const TNoteRow& Row, std::ostream* Out) { *Out << Row.Case; }
+
+class LegendNotes : public testing::TestWithParam<TNoteRow> {};
+
+// Beside a well that sets the map: points out to 5 plot units, so the frame is 12.5 units square.
+TEST_P(LegendNotes, SayWhatTheMapCannotShow) {
+  const TCirMap Map = CirWithWells("$Circle\r\n0,\"All Circles\"\r\n$Well\r\n2,\"A\"\r\n5,0\r\n0,5\r\n"
+                                   "$Tics\r\n0\r\n" + GetParam().Well);
+  const TSvgMap Svg = ReadSvg(DrawSvg(Map));
+  EXPECT_EQ(Svg.Wells.at("W").Notes, GetParam().Notes);
+  EXPECT_EQ(Svg.Wells.at("A").Notes, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LegendNotes,
+    testing::Values(
+        TNoteRow{"nothing in the file",
+                 "$Circle\r\n0,\"All Circles\"\r\n$Well\r\n0,\"W\"\r\n$Tics\r\n0\r\n",
+                 {"no station inside the map"}},
+        TNoteRow{"one circle round the whole map",
+                 "$Circle\r\n1,\"All Circles\"\r\n1,1,-500\r\n$Well\r\n0,\"W\"\r\n$Tics\r\n0\r\n",
+                 {"no station inside the map; 1 circle covers the whole map"}},
+        TNoteRow{"a trace and two circles round the whole map",
+                 "$Circle\r\n3,\"All Circles\"\r\n0,0,500\r\n2,2,1\r\n3,0,400\r\n$Well\r\n1,\"W\"\r\n2,2\r\n"
+                 "$Tics\r\n0\r\n",
+                 {"2 circles cover the whole map"}},
+        TNoteRow{"a circle reaching into the map", "$Circle\r\n1,\"All Circles\"\r\n20,0,16\r\n$Well\r\n0,\"W\"\r\n"
+                 "$Tics\r\n0\r\n",
+                 {}},
+        TNoteRow{"a circle wholly outside the map", "$Circle\r\n1,\"All Circles\"\r\n40,0,16\r\n$Well\r\n0,\"W\"\r\n"
+                 "$Tics\r\n0\r\n",
+                 {"no station inside the map"}}));
 
 }  // namespace
