@@ -94,7 +94,9 @@ void TDxfPainter::Begin(const TRect& Sheet) {
 
 void TDxfPainter::BeginLayer(const TLayer& Layer) {
   Layer_ = Layer.Name;
-  Layers_.emplace_back(Layer.Name, NearestCadColour(Layer.Colour));
+  // A layer begun again (a well's labels, over every shape) is the same layer.
+  if (std::none_of(Layers_.begin(), Layers_.end(), [&](const auto& Known) { return Known.first == Layer.Name; }))
+    Layers_.emplace_back(Layer.Name, NearestCadColour(Layer.Colour));
 }
 
 void TDxfPainter::Line(TPoint From, TPoint To, const TStroke& Stroke, TRole) {

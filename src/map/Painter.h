@@ -28,7 +28,7 @@ struct TRgb {
 
 // What a drawn item is, for outputs that keep such things apart (SVG classes).
 enum class TRole {
-  Frame, Ring, Spoke, RingLabel, Bearing, ScaleBar, NoGo, Trace, Tic, TicLabel, WellName, Legend, LegendNote, Title
+  Frame, Ring, Spoke, RingLabel, Bearing, ScaleBar, NoGo, Trace, Tic, TicLabel, WellName, Leader, Legend, LegendNote, Title
 };
 
 struct TStroke {

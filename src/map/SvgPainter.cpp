@@ -20,6 +20,7 @@ const char* RoleClass(TRole Role) {
   case TRole::Tic: return "tic";
   case TRole::TicLabel: return "tic-label";
   case TRole::WellName: return "well-name";
+  case TRole::Leader: return "leader";
   case TRole::Legend: return "legend";
   case TRole::LegendNote: return "legend-note";
   case TRole::Title: return "title";
@@ -95,6 +96,7 @@ void TSvgPainter::StrokeAttributes(const TStroke& Stroke) {
 }
 
 void TSvgPainter::Begin(const TRect& Sheet) {
+  Opened_.clear();
   Out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
          std::to_string(Width_) + "\" height=\"" + std::to_string(Height_) + "\" viewBox=\"";
   Number(Sheet.Left);
@@ -118,6 +120,9 @@ void TSvgPainter::BeginLayer(const TLayer& Layer) {
   InLayer_ = true;
   Out_ += "<g id=\"";
   AppendEscaped(Out_, Layer.Name);
+  // A layer begun again (a well's labels, over every shape) is a second group of a new id.
+  if (const int Again = Opened_[Layer.Name]++; Again > 0)
+    Out_ += "." + std::to_string(Again + 1);
   Out_ += Layer.Well ? "\" class=\"well\" data-name=\"" : "\" class=\"layer";
   if (Layer.Well)
     AppendEscaped(Out_, *Layer.Well);

@@ -2,6 +2,7 @@
 // that says what it is, coordinates in sheet units with Y turned downwards (y = -Y).
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "map/Painter.h"
@@ -33,6 +34,7 @@ private:
   int Width_, Height_;
   std::string Out_;
   bool InLayer_ = false;
+  std::map<std::string, int> Opened_;  // times each layer has been begun
   int Clips_ = 0;
   bool Clipping_ = false;
 };
