@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "map/Painter.h"
@@ -34,13 +33,21 @@ private:
   void Group(int Code, double Value);
   void Group(int Code, int Value);
   void Point(int Code, TPoint At);
-  void StartEntity(const char* Kind, bool Dashed);
+  // An entity of the current layer; one with a stroke names its line type unless the layer's serves.
+  void StartEntity(const char* Kind, TDash Dash);
+  void StartEntity(const char* Kind);
+
+  struct TCadLayer {
+    std::string Name;
+    int Colour;
+    TDash Dash;
+  };
 
   std::string Out_;
   std::string Entities_;
   std::string* Target_ = &Out_;  // where Group writes: the entities while drawing, the whole file at End
-  std::vector<std::pair<std::string, int>> Layers_;
-  std::string Layer_ = "0";
+  std::vector<TCadLayer> Layers_{{"0", 7, TDash::Solid}};
+  std::size_t Layer_ = 0;  // index in Layers_
   std::optional<TRect> Clip_;
   TRect Sheet_{};
 };

@@ -10,6 +10,7 @@
 
 #include "map/LabelPlacer.h"
 #include "map/MapLayout.h"
+#include "map/WellStroke.h"
 
 namespace {
 
@@ -273,8 +274,9 @@ private:
   // A well's shapes: its no-go circles, its trace and its tic marks. Its labels wait for PlaceLabels.
   void DrawWellShapes(std::size_t Index) {
     const TMapWell& Well = Map_.Wells[Index];
-    const TRgb Colour = WellColour(Index);
-    Painter_.BeginLayer({WellLayerName(Index, Well.Name), Colour, Well.Name});
+    const TWellStroke Stroke = WellStroke(Index);
+    const TRgb Colour = Stroke.Colour;
+    Painter_.BeginLayer({WellLayerName(Index, Well.Name), Colour, Well.Name, Stroke.Dash});
 
     // A circle larger than the outer ring (a blank separation gives one) would only tint the whole
     // map: it keeps its outline alone.
@@ -283,7 +285,7 @@ private:
       const double Radius = std::abs(Circle.Radius);
       const std::optional<TFill> Fill =
           Radius <= Layout_.OuterRadius ? std::optional<TFill>(TFill{Colour, CircleFillOpacity}) : std::nullopt;
-      Painter_.Circle({Circle.X, Circle.Y}, Radius, {Colour, 0.09 * H_, Circle.Radius < 0}, Fill, TRole::NoGo);
+      Painter_.Circle({Circle.X, Circle.Y}, Radius, {Colour, 0.09 * H_, Circle.Radius < 0 ? TDash::Dashed : TDash::Solid}, Fill, TRole::NoGo);
     }
     Painter_.SetClip(std::nullopt);
 
@@ -292,7 +294,7 @@ private:
     for (const auto& Point : Well.Points)
       Trace.push_back({Point.X, Point.Y});
     if (!Trace.empty())
-      Painter_.Polyline(Trace, false, {Colour, 0.16 * H_}, TRole::Trace);
+      Painter_.Polyline(Trace, false, {Colour, 0.16 * H_, Stroke.Dash}, TRole::Trace);
 
     TWellLabels& Labels = WellLabels_[Index];
     DrawTics(Well, Trace, Colour, Labels);
@@ -399,7 +401,7 @@ private:
     if (!Labels.Name)
       return;
     const TNameAnchor& Anchor = *Labels.Name;
-    const TTextStyle Style{0.9 * H_, WellColour(Index), THorizontal::Centre, TVertical::Middle, TFont::Bold, true};
+    const TTextStyle Style{0.9 * H_, WellStroke(Index).Colour, THorizontal::Centre, TVertical::Middle, TFont::Bold, true};
     const double Reach = std::hypot(Layout_.MapFrame.Width(), Layout_.MapFrame.Height());
     std::vector<TLabel> Candidates;
     for (double Gap = 0.6 * H_; Gap < Reach; Gap += 0.9 * H_)
@@ -419,7 +421,7 @@ private:
   // Beyond the tic, else on the other side of the trace, else a little turned; else none.
   void PlaceDepths(std::size_t Index) {
     TWellLabels& Labels = WellLabels_[Index];
-    const TTextStyle Style{0.7 * H_, WellColour(Index), THorizontal::Centre, TVertical::Middle, TFont::Sans, true};
+    const TTextStyle Style{0.7 * H_, WellStroke(Index).Colour, THorizontal::Centre, TVertical::Middle, TFont::Sans, true};
     for (const auto& Depth : Labels.Depths) {
       std::vector<TLabel> Candidates;
       for (const auto& [Turn, Gap] : {std::pair{0.0, 0.9}, {180.0, 0.3}, {40.0, 0.9}, {-40.0, 0.9}})
@@ -443,9 +445,10 @@ private:
   // A well's labels, in its own layer once more, over every shape; then its legend row.
   void DrawWellLabels(std::size_t Index) {
     const TMapWell& Well = Map_.Wells[Index];
-    const TRgb Colour = WellColour(Index);
+    const TWellStroke Stroke = WellStroke(Index);
+    const TRgb Colour = Stroke.Colour;
     const TWellLabels& Labels = WellLabels_[Index];
-    Painter_.BeginLayer({WellLayerName(Index, Well.Name), Colour, Well.Name});
+    Painter_.BeginLayer({WellLayerName(Index, Well.Name), Colour, Well.Name, Stroke.Dash});
     if (Labels.Leader)
       Painter_.Line(Labels.Name->End, *Labels.Leader, {Colour, 0.08 * H_}, TRole::Leader);
     for (const auto& Depth : Labels.PlacedDepths)
@@ -455,8 +458,9 @@ private:
 
     const double Y = LegendRows_[Index];
     const double Mid = Y + 0.5 * LegendHeight_;
-    Painter_.Line({LegendLeft_, Mid}, {LegendLeft_ + 2.4 * LegendHeight_, Mid}, {Colour, 0.25 * LegendHeight_},
-                  TRole::Legend);
+    // The well's stroke, long enough to show two rounds of its dashes.
+    Painter_.Line({LegendLeft_, Mid}, {LegendLeft_ + 2.4 * LegendHeight_, Mid},
+                  {Colour, 0.12 * LegendHeight_, Stroke.Dash}, TRole::Legend);
     const std::string Name = Well.Name.empty() ? "(no name)" : Well.Name;
     const double NameLeft = LegendLeft_ + 3.2 * LegendHeight_;
     Text({NameLeft, Y}, Name, {FittingHeight(Name, LegendRight_ - NameLeft, LegendHeight_), Colour},

@@ -2,7 +2,6 @@
 #include "map/MapLayout.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -110,16 +109,4 @@ TWellCoverage CoverageOf(const TMapWell& Well, const TRect& Frame) {
     Coverage.Shown = Coverage.Shown || Visible.Whole || !Visible.Arcs.empty();
   }
   return Coverage;
-}
-
-TRgb WellColour(std::size_t Index) {
-  // Okabe and Ito's set, less its yellow, which is too faint on white.
-  static constexpr std::array<TRgb, 7> Palette{{{0, 114, 178},
-                                                {213, 94, 0},
-                                                {0, 158, 115},
-                                                {204, 121, 167},
-                                                {230, 159, 0},
-                                                {86, 180, 233},
-                                                {0, 0, 0}}};
-  return Palette[Index % Palette.size()];
 }

@@ -45,6 +45,3 @@ struct TWellCoverage {
 };
 
 TWellCoverage CoverageOf(const TMapWell& Well, const TRect& Frame);
-
-// A well's colour by its place in the file: a colour-blind-safe set of seven, repeated.
-TRgb WellColour(std::size_t Index);

@@ -31,10 +31,12 @@ enum class TRole {
   Frame, Ring, Spoke, RingLabel, Bearing, ScaleBar, NoGo, Trace, Tic, TicLabel, WellName, Leader, Legend, LegendNote, Title
 };
 
+enum class TDash { Solid, Dashed, Dotted, DashDot };
+
 struct TStroke {
   TRgb Colour;
   double Width;  // sheet units
-  bool Dashed = false;
+  TDash Dash = TDash::Solid;
 };
 
 struct TFill {
@@ -56,11 +58,13 @@ struct TTextStyle {
   bool Halo = false;  // a white edge round the letters, for labels that lie over lines
 };
 
-// A named group of items: CAD layers, SVG groups. Well is the well's name for a well's layer.
+// A named group of items: CAD layers, SVG groups. Well is the well's name for a well's layer;
+// Dash, the line style its items have unless they say otherwise.
 struct TLayer {
   std::string Name;
   TRgb Colour;
   std::optional<std::string> Well;
+  TDash Dash = TDash::Solid;
 };
 
 class TPainter {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map/WellStroke.h"
+
 namespace {
 
 // Capitals are about 0.73 of the font size in the fonts the map asks for.
@@ -37,12 +39,10 @@ TQtPainter::TQtPainter(QPainter& Painter, const QRectF& Target, const QTransform
 QPen TQtPainter::Pen(const TStroke& Stroke) const {
   QPen Result(ToQColor(Stroke.Colour), Stroke.Width * SizeScale_);
   Result.setJoinStyle(Qt::RoundJoin);
-  if (Stroke.Dashed) {
-    Result.setDashPattern({6, 4});
-    Result.setCapStyle(Qt::FlatCap);
-  } else {
-    Result.setCapStyle(Qt::RoundCap);
-  }
+  Result.setCapStyle(Qt::RoundCap);
+  const std::span<const double> Pattern = DashPattern(Stroke.Dash);
+  if (!Pattern.empty())
+    Result.setDashPattern(QList<qreal>(Pattern.begin(), Pattern.end()));
   return Result;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "map/ShortestNumber.h"
+#include "map/WellStroke.h"
 
 namespace {
 
@@ -86,13 +87,17 @@ void TSvgPainter::Open(const char* Element, TRole Role) {
 void TSvgPainter::StrokeAttributes(const TStroke& Stroke) {
   Out_ += " stroke=\"" + Hex(Stroke.Colour) + '"';
   Attribute("stroke-width", Stroke.Width);
-  if (Stroke.Dashed) {
+  const std::span<const double> Pattern = DashPattern(Stroke.Dash);
+  if (!Pattern.empty()) {
     Out_ += " stroke-dasharray=\"";
-    Number(6 * Stroke.Width);
-    Out_ += ',';
-    Number(4 * Stroke.Width);
+    for (std::size_t i = 0; i < Pattern.size(); ++i) {
+      if (i > 0)
+        Out_ += ',';
+      Number(Pattern[i] * Stroke.Width);
+    }
     Out_ += '"';
   }
+  Out_ += " stroke-linecap=\"round\"";
 }
 
 void TSvgPainter::Begin(const TRect& Sheet) {
@@ -136,7 +141,7 @@ void TSvgPainter::Line(TPoint From, TPoint To, const TStroke& Stroke, TRole Role
   Attribute("x2", To.X);
   Attribute("y2", -To.Y);
   StrokeAttributes(Stroke);
-  Out_ += " stroke-linecap=\"round\"/>\n";
+  Out_ += "/>\n";
 }
 
 void TSvgPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) {
@@ -151,7 +156,7 @@ void TSvgPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TS
   }
   Out_ += "\" fill=\"none\"";
   StrokeAttributes(Stroke);
-  Out_ += " stroke-linejoin=\"round\" stroke-linecap=\"round\"/>\n";
+  Out_ += " stroke-linejoin=\"round\"/>\n";
 }
 
 void TSvgPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, const std::optional<TFill>& Fill,

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <ostream>
+#include <set>
 #include <tuple>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "map/DxfPainter.h"
 #include "map/MapDrawing.h"
 #include "map/MapLayout.h"
+#include "map/WellStroke.h"
 
 namespace {
 
@@ -82,11 +85,50 @@ TEST(MapLayout, WithoutWellPointsTheCirclesOrTheTraceLimitSetTheRings) {
   EXPECT_EQ(LayOutMap(TCirMap{}).Rings, (TRings{100, 4}));  // 16 plot units: 320 report units
 }
 
-TEST(MapLayout, SevenColoursThenTheyRepeat) {
-  for (std::size_t i = 0; i < 7; ++i)
-    for (std::size_t j = i + 1; j < 7; ++j)
-      EXPECT_NE(WellColour(i), WellColour(j)) << i << " " << j;
-  EXPECT_EQ(WellColour(7), WellColour(0));
+TEST(WellStrokes, TwentyEightApartThenTheyRepeat) {
+  for (std::size_t i = 0; i < 28; ++i)
+    for (std::size_t j = i + 1; j < 28; ++j)
+      EXPECT_NE(WellStroke(i), WellStroke(j)) << i << " " << j;
+  // The colours go round first: the eighth well has the first one's colour, dashed.
+  EXPECT_EQ(WellStroke(7), (TWellStroke{WellStroke(0).Colour, TDash::Dashed}));
+  EXPECT_EQ(WellStroke(28), WellStroke(0));
+}
+
+// The layer table of a DXF file: each layer's name, colour and line type.
+std::map<std::string, std::pair<int, std::string>> DxfLayers(const std::string& Dxf) {
+  std::vector<std::string> Lines;
+  for (std::size_t Start = 0, End; (End = Dxf.find("\r\n", Start)) != std::string::npos; Start = End + 2)
+    Lines.push_back(Dxf.substr(Start, End - Start));
+  std::map<std::string, std::pair<int, std::string>> Layers;
+  std::string* Name = nullptr;
+  std::string Layer;
+  for (std::size_t i = 0; i + 1 < Lines.size(); i += 2) {
+    const int Code = std::stoi(Lines[i]);
+    const std::string& Value = Lines[i + 1];
+    if (Code == 0)
+      Name = Value == "LAYER" ? &Layer : nullptr;
+    else if (Name && Code == 2)
+      *Name = Value;
+    else if (Name && Code == 62)
+      Layers[Layer].first = std::stoi(Value);
+    else if (Name && Code == 6)
+      Layers[Layer].second = Value;
+  }
+  return Layers;
+}
+
+TEST(WellStrokes, TwentyEightWellLayersOfTheirOwnColourAndLineType) {
+  TCirMap Map;
+  for (int i = 0; i < 28; ++i)
+    Map.Wells.push_back(WellWith({{1.0 + i * 0.5, 0}}));
+  TDxfPainter Painter;
+  DrawMap(Map, Painter);
+  std::set<std::pair<int, std::string>> Strokes;
+  for (const auto& [Name, Stroke] : DxfLayers(Painter.Document()))
+    if (Name.starts_with("W"))
+      Strokes.insert(Stroke);
+  EXPECT_EQ(Strokes.size(), 28u);
+  EXPECT_TRUE(Strokes.contains({142, "DOT"}));  // the fifteenth well: the first colour, dotted
 }
 
 struct TClipRow {

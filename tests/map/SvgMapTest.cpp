@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QSet>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <map>
@@ -27,6 +28,7 @@ struct TSvgWell {
   QStringList TicLabels;
   QStringList Names;
   QStringList Notes;
+  QStringList TraceStrokes;  // colour and dash pattern of each trace
 };
 
 struct TSvgMap {
@@ -60,6 +62,7 @@ TSvgMap ReadSvg(const std::string& Document) {
                                Attributes.value("r").toDouble(), Attributes.hasAttribute("stroke-dasharray"),
                                Attributes.hasAttribute("clip-path")});
     } else if (Well && Class == "trace") {
+      Well->TraceStrokes << Attributes.value("stroke").toString() + " " + Attributes.value("stroke-dasharray").toString();
       auto& Trace = Well->Traces.emplace_back();
       for (const QString& Station : Attributes.value("points").toString().split(' ')) {
         const QStringList XY = Station.split(',');
@@ -139,6 +142,22 @@ TEST(SvgMap, AWellWithoutPointsHasNoTrace) {
   const TSvgMap Svg = ReadSvg(DrawSvg(Map));
   EXPECT_TRUE(Svg.Wells.at("B-2").Traces.empty());
   EXPECT_EQ(Svg.Wells.at("B-2").Names, QStringList{"B-2"});
+}
+
+TEST(SvgMap, TwentyEightWellsTwentyEightStrokes) {
+  TCirMap Map;
+  for (int i = 0; i < 28; ++i) {
+    TMapWell& Well = Map.Wells.emplace_back();
+    Well.Name = "W" + std::to_string(i);
+    Well.Points = {{1.0 + i * 0.5, 0}, {1.0 + i * 0.5, 1}};
+  }
+  const TSvgMap Svg = ReadSvg(DrawSvg(Map));
+  QSet<QString> Strokes;
+  for (const auto& [Name, Well] : Svg.Wells) {
+    ASSERT_EQ(Well.TraceStrokes.size(), 1) << Name.toStdString();
+    Strokes << Well.TraceStrokes[0];
+  }
+  EXPECT_EQ(Strokes.size(), 28);
 }
 
 // A CIR file of the given well blocks ("$Circle" onwards) under an empty header.
