@@ -15,6 +15,9 @@ constexpr double PanelShare = 0.6;
 constexpr double SheetMargin = 0.02;
 constexpr double TextShare = 0.016;
 constexpr double TraceLimit = 16;
+// Report units: wells nearer than this to the reference well are drawn on rings this small, whose
+// interval a double still holds.
+constexpr double SmallestReach = 1e-6;
 
 double FarthestCentre(const TCirMap& Map) {
   double Farthest = 0;
@@ -60,7 +63,7 @@ TRings ChooseRings(double Farthest) {
 
 TMapLayout LayOutMap(const TCirMap& Map) {
   TMapLayout Layout{};
-  Layout.Rings = ChooseRings(FarthestCentre(Map) * ReportUnitsPerPlotUnit);
+  Layout.Rings = ChooseRings(std::max(FarthestCentre(Map) * ReportUnitsPerPlotUnit, SmallestReach));
   Layout.OuterRadius = Layout.Rings.Step * Layout.Rings.Count / ReportUnitsPerPlotUnit;
 
   const double Outer = Layout.OuterRadius;

@@ -78,6 +78,14 @@ TEST(MapLayout, ASmallerCircleBeyondTheRingWidensTheExtent) {
   ExpectRect(Layout.MapFrame, 1.5 - 20.625, -20.625, 1.5 + 20.625, 20.625);
 }
 
+TEST(MapLayout, WellsAtTheCentreItselfStillGetRingsOfSomeSize) {
+  TCirMap Map;
+  Map.Wells = {WellWith({{5e-324, 0}}), WellWith({{0, -1e-9}})};
+  const TRings Rings = LayOutMap(Map).Rings;
+  EXPECT_DOUBLE_EQ(Rings.Step, 2e-7);  // five rings out to a millionth of a report unit
+  EXPECT_EQ(Rings.Count, 5);
+}
+
 TEST(MapLayout, WithoutWellPointsTheCirclesOrTheTraceLimitSetTheRings) {
   TCirMap Map;
   Map.Wells = {WellWith({}, {{3, 4, 1}})};  // 5 plot units: 100 report units
