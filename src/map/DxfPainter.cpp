@@ -144,7 +144,7 @@ void TDxfPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TS
   StartEntity("SEQEND");
 }
 
-void TDxfPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, const std::optional<TFill>&, TRole) {
+void TDxfPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole) {
   const TClippedCircle Visible = Clip_ ? ClipCircle(Centre, Radius, *Clip_) : TClippedCircle{true, {}};
   if (Visible.Whole) {
     StartEntity("CIRCLE", Stroke.Dash);

@@ -20,10 +20,10 @@ public:
   void BeginLayer(const TLayer& Layer) override;
   void Line(TPoint From, TPoint To, const TStroke& Stroke, TRole Role) override;
   void Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) override;
-  // No fill: R12 has none for circles. Under a clip, the visible arcs of a circle that reaches
-  // beyond it.
-  void Circle(TPoint Centre, double Radius, const TStroke& Stroke, const std::optional<TFill>& Fill,
-              TRole Role) override;
+  // Under a clip, the visible arcs of a circle that reaches beyond it.
+  void Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole Role) override;
+  // Nothing: R12 has no fills for circles.
+  void Discs(std::span<const TDisc>, const TFill&, TRole) override {}
   void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) override;
   void SetClip(const std::optional<TRect>& Clip) override;
   void End() override;

@@ -155,7 +155,7 @@ private:
     for (int Bearing = 0; Bearing < 360; Bearing += 30)
       Painter_.Line({0, 0}, Along({0, 0}, BearingDirection(Bearing), Outer), {SpokeGrey, 0.06 * H_}, TRole::Spoke);
     for (int Ring = 1; Ring <= Layout_.Rings.Count; ++Ring)
-      Painter_.Circle({0, 0}, Outer * Ring / Layout_.Rings.Count, {RingGrey, 0.08 * H_}, std::nullopt, TRole::Ring);
+      Painter_.Circle({0, 0}, Outer * Ring / Layout_.Rings.Count, {RingGrey, 0.08 * H_}, TRole::Ring);
   }
 
   // The bearings round the outer ring: the four cardinal letters and every 30 degrees between.
@@ -278,15 +278,18 @@ private:
     const TRgb Colour = Stroke.Colour;
     Painter_.BeginLayer({WellLayerName(Index, Well.Name), Colour, Well.Name, Stroke.Dash});
 
+    // The no-go area first, tinted once however many circles overlap, then every circle's outline.
     // A circle larger than the outer ring (a blank separation gives one) would only tint the whole
     // map: it keeps its outline alone.
     Painter_.SetClip(Layout_.MapFrame);
-    for (const auto& Circle : Well.Circles) {
-      const double Radius = std::abs(Circle.Radius);
-      const std::optional<TFill> Fill =
-          Radius <= Layout_.OuterRadius ? std::optional<TFill>(TFill{Colour, CircleFillOpacity}) : std::nullopt;
-      Painter_.Circle({Circle.X, Circle.Y}, Radius, {Colour, 0.09 * H_, Circle.Radius < 0 ? TDash::Dashed : TDash::Solid}, Fill, TRole::NoGo);
-    }
+    std::vector<TDisc> Area;
+    for (const auto& Circle : Well.Circles)
+      if (std::abs(Circle.Radius) <= Layout_.OuterRadius)
+        Area.push_back({{Circle.X, Circle.Y}, std::abs(Circle.Radius)});
+    Painter_.Discs(Area, {Colour, CircleFillOpacity}, TRole::NoGoArea);
+    for (const auto& Circle : Well.Circles)
+      Painter_.Circle({Circle.X, Circle.Y}, std::abs(Circle.Radius),
+                      {Colour, 0.09 * H_, Circle.Radius < 0 ? TDash::Dashed : TDash::Solid}, TRole::NoGo);
     Painter_.SetClip(std::nullopt);
 
     std::vector<TPoint> Trace;

@@ -16,6 +16,7 @@ const char* RoleClass(TRole Role) {
   case TRole::RingLabel: return "ring-label";
   case TRole::Bearing: return "bearing";
   case TRole::ScaleBar: return "scale-bar";
+  case TRole::NoGoArea: return "nogo-area";
   case TRole::NoGo: return "nogo";
   case TRole::Trace: return "trace";
   case TRole::Tic: return "tic";
@@ -159,21 +160,52 @@ void TSvgPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TS
   Out_ += " stroke-linejoin=\"round\"/>\n";
 }
 
-void TSvgPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, const std::optional<TFill>& Fill,
-                         TRole Role) {
+void TSvgPainter::ClipAttribute() {
+  if (Clipping_)
+    Out_ += " clip-path=\"url(#clip" + std::to_string(Clips_) + ")\"";
+}
+
+void TSvgPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole Role) {
   Open("circle", Role);
   Attribute("cx", Centre.X);
   Attribute("cy", -Centre.Y);
   Attribute("r", Radius);
-  if (Fill) {
-    Out_ += " fill=\"" + Hex(Fill->Colour) + '"';
-    Attribute("fill-opacity", Fill->Opacity);
-  } else {
-    Out_ += " fill=\"none\"";
-  }
+  Out_ += " fill=\"none\"";
   StrokeAttributes(Stroke);
-  if (Clipping_)
-    Out_ += " clip-path=\"url(#clip" + std::to_string(Clips_) + ")\"";
+  ClipAttribute();
+  Out_ += "/>\n";
+}
+
+// One path of two half-circle arcs per disc, all turning the same way, so that the nonzero rule
+// fills their union.
+void TSvgPainter::Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole Role) {
+  if (Discs.empty())
+    return;
+  Open("path", Role);
+  Out_ += " d=\"";
+  for (const TDisc& Disc : Discs) {
+    Out_ += 'M';
+    Number(Disc.Centre.X - Disc.Radius);
+    Out_ += ',';
+    Number(-Disc.Centre.Y);
+    Out_ += 'a';
+    Number(Disc.Radius);
+    Out_ += ',';
+    Number(Disc.Radius);
+    Out_ += " 0 1,0 ";
+    Number(2 * Disc.Radius);
+    Out_ += ",0a";
+    Number(Disc.Radius);
+    Out_ += ',';
+    Number(Disc.Radius);
+    Out_ += " 0 1,0 ";
+    Number(-2 * Disc.Radius);
+    Out_ += ",0z";
+  }
+  Out_ += "\" fill=\"" + Hex(Fill.Colour) + '"';
+  Attribute("fill-opacity", Fill.Opacity);
+  Out_ += " stroke=\"none\"";
+  ClipAttribute();
   Out_ += "/>\n";
 }
 

@@ -55,9 +55,8 @@ public:
   void BeginLayer(const TLayer&) override {}
   void Line(TPoint, TPoint, const TStroke&, TRole Role) override { Order.push_back(Role); }
   void Polyline(std::span<const TPoint>, bool, const TStroke&, TRole Role) override { Order.push_back(Role); }
-  void Circle(TPoint, double, const TStroke&, const std::optional<TFill>&, TRole Role) override {
-    Order.push_back(Role);
-  }
+  void Circle(TPoint, double, const TStroke&, TRole Role) override { Order.push_back(Role); }
+  void Discs(std::span<const TDisc>, const TFill&, TRole Role) override { Order.push_back(Role); }
   void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) override {
     Texts.push_back({TextBox(At, Text, Style), std::string(Text), Role});
     Order.push_back(Role);
@@ -122,7 +121,7 @@ TEST(LabelPlacement, EveryShapeIsDrawnBeforeTheFirstLabel) {
   DrawMap(CrossingWells(12), Painter);
   const auto FirstLabel = std::find_if(Painter.Order.begin(), Painter.Order.end(), IsMapLabel);
   for (auto Role = FirstLabel; Role != Painter.Order.end(); ++Role)
-    EXPECT_TRUE(*Role != TRole::NoGo && *Role != TRole::Trace && *Role != TRole::Tic && *Role != TRole::Ring &&
+    EXPECT_TRUE(*Role != TRole::NoGoArea && *Role != TRole::NoGo && *Role != TRole::Trace && *Role != TRole::Tic && *Role != TRole::Ring &&
                 *Role != TRole::Spoke);
 }
 
