@@ -20,3 +20,8 @@ struct TBatchOptions {
 // Every message and error goes to Messages as one line after the report's name. True when both
 // files were written.
 bool ConvertReport(const std::string& Report, const TBatchOptions& Options, std::ostream& Messages);
+
+// Reads Report as ConvertReport does and gives the text its CIR file would hold, writing no file.
+// Messages as ConvertReport's; nothing when the report could not be read or converted.
+std::optional<std::string> ConvertReportInMemory(const std::string& Report, const TBatchOptions& Options,
+                                                 std::ostream& Messages);

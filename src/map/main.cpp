@@ -1,5 +1,5 @@
-// kestovar-map: draws the travelling cylinder map of a CIR file into an SVG, PNG, PDF or DXF file,
-// or shows it in a window.
+// kestovar-map: draws the travelling cylinder map of a CIR file or a report into an SVG, PNG, PDF or
+// DXF file, or shows it in a window, redrawn whenever the file changes if asked.
 #include <QApplication>
 #include <cstdlib>
 #include <iostream>
@@ -9,8 +9,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cir/CirReader.h"
 #include "map/MapFiles.h"
+#include "map/MapSource.h"
+#include "map/MapWatcher.h"
 #include "map/MapWindow.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int ExitDrawn = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
-constexpr const char* UsageLine = "Usage: kestovar-map CIR [-o OUT] [--size WxH]  (--help for more)";
+constexpr const char* UsageLine = "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch]  (--help for more)";
 
 bool HasDisplay() {
   for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -48,11 +49,15 @@ int Fail(const std::string& File, const std::string& Message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App App("Draws the travelling cylinder map of a CIR file.", "kestovar-map");
+  CLI::App App("Draws the travelling cylinder map of a CIR file or of a report.", "kestovar-map");
   std::string Cir;
   std::optional<std::string> Output;
   std::optional<std::string> SizeText;
-  App.add_option("CIR", Cir, "CIR file to draw")->required();
+  bool Watch = false;
+  App.add_option("CIR", Cir,
+                 "CIR file to draw, or a report (.txt), converted in memory as kestovar-convert converts "
+                 "it by default")
+      ->required();
   App.add_option("-o,--output", Output,
                  "Map file to write; its extension chooses the format: .svg .png .pdf .dxf. "
                  "Without it the map is shown in a window");
@@ -60,10 +65,16 @@ int main(int argc, char** argv) {
                  "Size WxH: pixels for PNG and SVG (default 1600x1000) and for the window (default "
                  "1200x800); points for PDF (default 1191x842, A3 landscape)");
 
+  App.add_flag("--watch", Watch,
+               "Window only: redraw whenever the file changes or is replaced, keeping the zoom; while it "
+               "cannot be read the last map stays and the status bar says why");
+
   std::optional<TMapFormat> Format;
   std::optional<TMapSize> Size;
   try {
     App.parse(argc, argv);
+    if (Output && Watch)
+      throw CLI::ValidationError("--watch", "only the window redraws: give no --output");
     if (Output) {
       Format = MapFormatOf(*Output);
       if (!Format)
@@ -83,22 +94,17 @@ int main(int argc, char** argv) {
     return ExitUsage;
   }
 
-  TCirMap Map;
-  try {
-    Map = ReadCirFile(Cir);
-  } catch (const ECirFormatError& Error) {
-    // The message names the file and the line already.
-    std::cerr << ErrorBoxText(Error.what()) << "\n";
+  std::optional<TCirMap> Map = LoadMap(Cir, std::cerr);
+  if (!Map)
     return ExitFailed;
-  } catch (const EKestovarError& Error) {
-    return Fail(Cir, Error.what());
-  }
 
   if (!Output) {
     QApplication Application(argc, argv);
-    TMapWindow Window(std::move(Map), QString::fromLocal8Bit(Cir.c_str()) + QStringLiteral(" - kestovar-map"));
+    TMapWindow Window(std::move(*Map), QString::fromLocal8Bit(Cir.c_str()) + QStringLiteral(" - kestovar-map"));
     if (Size)
       Window.resize(Size->Width, Size->Height);
+    if (Watch)
+      WatchMapFile(Window, Cir);
     Window.show();
     return Application.exec();
   }
@@ -108,7 +114,7 @@ int main(int argc, char** argv) {
   // Files are drawn without a screen, whether or not there is one.
   const TFileDrawing Drawing;
   try {
-    SaveMap(Map, *Output, *Format, Size.value_or(DefaultMapSize(*Format)));
+    SaveMap(*Map, *Output, *Format, Size.value_or(DefaultMapSize(*Format)));
   } catch (const EKestovarError& Error) {
     return Fail(*Output, Error.what());
   }
