@@ -50,7 +50,9 @@ QPen TQtPainter::Pen(const TStroke& Stroke) const {
     return Thin;
   }
   QPen Result(ToQColor(Stroke.Colour), Width);
-  Result.setJoinStyle(Qt::RoundJoin);
+  // Bevelled joins look the same as round ones at the map's widths, and a trace of a thousand
+  // stations costs the stroker far less with them.
+  Result.setJoinStyle(Qt::BevelJoin);
   Result.setCapStyle(Qt::RoundCap);
   const std::span<const double> Pattern = DashPattern(Stroke.Dash);
   if (!Pattern.empty())
