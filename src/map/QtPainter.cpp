@@ -21,6 +21,8 @@ constexpr double CapitalShare = 0.73;
 constexpr double HaloShare = 0.3;
 // Device pixels.
 constexpr double ThinLine = 1.5;
+// Segments of a line stroked in one go.
+constexpr qsizetype PieceVertices = 32;
 
 QColor ToQColor(TRgb Colour, double Opacity = 1) {
   QColor Result(Colour.R, Colour.G, Colour.B);
@@ -87,12 +89,26 @@ void TQtPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TSt
     if (Polygon.isEmpty() || Last || std::abs(At.x() - Polygon.back().x()) + std::abs(At.y() - Polygon.back().y()) >= 1)
       Polygon << At;
   }
-  Painter_.setPen(Pen(Stroke));
   Painter_.setBrush(Qt::NoBrush);
-  if (Closed)
+  if (Closed) {
+    Painter_.setPen(Pen(Stroke));
     Painter_.drawPolygon(Polygon);
-  else
-    Painter_.drawPolyline(Polygon);
+    return;
+  }
+  // A long line is stroked in short pieces: the outline of a whole trace that crosses itself is a
+  // polygon of thousands of edges, which the raster engine fills at a cost that grows faster than
+  // its length. Each piece takes the dashes up where the one before left them.
+  QPen Piece = Pen(Stroke);
+  const double Width = std::max(Piece.widthF(), 1.0);
+  double Travelled = 0;
+  for (qsizetype Start = 0; Start + 1 < Polygon.size(); Start += PieceVertices) {
+    const qsizetype End = std::min(Start + PieceVertices, Polygon.size() - 1);
+    Piece.setDashOffset(Travelled / Width);
+    Painter_.setPen(Piece);
+    Painter_.drawPolyline(Polygon.constData() + Start, static_cast<int>(End - Start + 1));
+    for (qsizetype i = Start; i < End; ++i)
+      Travelled += QLineF(Polygon[i], Polygon[i + 1]).length();
+  }
 }
 
 void TQtPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole) {
