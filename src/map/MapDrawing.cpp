@@ -367,7 +367,8 @@ private:
       PlaceDepths(i);
   }
 
-  // A label's candidate places are kept to those inside the map frame.
+  // A label's candidate places are kept to those inside the map frame: one outside stands in as the
+  // panel, which is always taken.
   std::optional<std::size_t> TakeFirstFree(const std::vector<TLabel>& Candidates) {
     std::vector<TRect> Boxes;
     Boxes.reserve(Candidates.size());
