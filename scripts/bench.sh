@@ -3,8 +3,9 @@
 # a temporary folder, and measures in one run, as ratios: the whole conversion against an awk script
 # that sums one column and against wc -l (medians of interleaved runs), the time the two outputs'
 # fdatasync and rename take, the program's start, and the peak resident memory against the
-# report's size plus 16 MB; and the start-up: the CPU time of converting the small example report,
-# as a ratio to cp of the same report. Then runs the Google benchmarks. Absolute times drift on shared
+# report's size plus 16 MB; the start-up: the CPU time of converting the small example report, as
+# a ratio to cp of the same report; then the map of the report's CIR file drawn as SVG, PNG and PDF,
+# each against the conversion. Then runs the Google benchmarks. Absolute times drift on shared
 # machines; the ratios are what to compare.
 #   KESTOVAR_BENCH_RUNS    rounds of the measured commands (default 11)
 #   KESTOVAR_BENCH_DIR     build folder (default build-bench)
@@ -17,11 +18,12 @@ build_dir=${KESTOVAR_BENCH_DIR:-build-bench}
 runs=${KESTOVAR_BENCH_RUNS:-11}
 # The options as a default build has them (so kestovar-convert is the one users get), tests aside.
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DKESTOVAR_BUILD_TESTS=OFF -DKESTOVAR_BUILD_BENCH=ON >/dev/null
-cmake --build "$build_dir" -j2 --target kestovar-convert kestovar-genreport kestovar-bench >/dev/null
+cmake --build "$build_dir" -j2 --target kestovar-convert kestovar-map kestovar-genreport kestovar-bench >/dev/null
 convert=$(realpath "$build_dir/bin/kestovar-convert")
 example=$(realpath examples/np04-tc-report.txt)
 genreport=$(realpath "$build_dir/bench/kestovar-genreport")
 bench=$(realpath "$build_dir/bench/kestovar-bench")
+map=$(realpath "$build_dir/bin/kestovar-map")
 
 work=$(mktemp -d -t kestovar-bench-XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -102,6 +104,21 @@ BEGIN {
   printf "%-36s %8.2f            %s  (%.1f MB; report + 16 MB = %.1f MB)\n", "peak RSS / (report + 16 MB) (< 1)",
          peak * 1024 / limit, verdict(peak * 1024 < limit), peak * 1024 / mb, limit / mb
 }'
+
+# The map of the CIR file the runs above wrote, in each drawn format: fewer rounds, each takes longer.
+map_runs=$(((runs + 3) / 4))
+: >convert-map.times
+for format in svg png pdf; do : >"map-$format.times"; done
+for ((i = 0; i < map_runs; i++)); do
+  measure "$convert" report.txt >>convert-map.times
+  for format in svg png pdf; do measure "$map" report.cir -o "map.$format" >>"map-$format.times"; done
+done
+printf "%-36s %8s %8s   (medians of %d rounds, conversion of the same rounds)\n" "map drawing / conversion" "wall" "CPU" "$map_runs"
+for format in svg png pdf; do
+  awk -v f="$format" -v w="$(median 1 <"map-$format.times")" -v c="$(median 3 <"map-$format.times")" \
+    -v cw="$(median 1 <convert-map.times)" -v cc="$(median 3 <convert-map.times)" \
+    'BEGIN { printf "%-36s %8.2f %8.2f   %s (%.2f s)\n", "  " f " (target <= 10)", w / cw, c / cc, (w <= 10 * cw) ? "met" : "MISSED", w }'
+done
 
 echo
 "$bench" --benchmark_counters_tabular=true

@@ -11,12 +11,12 @@ bash scripts/install-deps.sh
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DKESTOVAR_BUILD_FUZZ=ON -DKESTOVAR_SANITIZE=ON \
   -DKESTOVAR_BUILD_TESTS=OFF -DKESTOVAR_BUILD_BENCH=OFF -DKESTOVAR_BUILD_WINDOW=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_convert fuzz_numbers
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_convert fuzz_numbers fuzz_map
 
 # The conversion fuzzer writes its files in a folder of its own: memory is quicker than a disk.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 mkdir -p build-fuzz/artifacts
-for name in convert numbers; do
+for name in convert numbers map; do
   target=fuzz_$name
   # What the runs learn is kept in build-fuzz/, the checked-in seeds in fuzz/corpus/ stay as they are.
   learned=build-fuzz/corpus/$name

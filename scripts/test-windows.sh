@@ -79,19 +79,20 @@ done
 diff <(tr -d '\r' <"$work/windows/stderr.log") "$work/linux/stderr.log" >/dev/null
 echo "Generated report: the same bytes as the Linux build, and the same messages"
 
-# kestovar-map.exe draws SVG and DXF as the Linux build does, and says that PNG needs the Qt build.
+# kestovar-map.exe draws SVG and DXF as the Linux build does (the geometry's last bits follow each
+# system's sine and cosine), and says that PNG needs the Qt build.
 map_exe=$(realpath "$windows_dir/bin/kestovar-map.exe")
 "$linux_dir/bin/kestovar-map" examples/expected/np04-tc-report.cir -o "$work/linux/map.svg"
 "$linux_dir/bin/kestovar-map" examples/expected/np04-tc-report.cir -o "$work/linux/map.dxf"
 cp examples/expected/np04-tc-report.cir "$work/windows/"
 (cd "$work/windows" && wine "$map_exe" np04-tc-report.cir -o map.svg >map.log 2>&1 &&
   wine "$map_exe" np04-tc-report.cir -o map.dxf >>map.log 2>&1)
-cmp "$work/linux/map.svg" "$work/windows/map.svg"
-cmp "$work/linux/map.dxf" "$work/windows/map.dxf"
+python3 tests/windows/same-drawing.py "$work/linux/map.svg" "$work/windows/map.svg"
+python3 tests/windows/same-drawing.py "$work/linux/map.dxf" "$work/windows/map.dxf"
 ! (cd "$work/windows" && wine "$map_exe" np04-tc-report.cir -o map.png >map-png.log 2>&1)
 grep -q 'built without Qt' "$work/windows/map-png.log"
 ! [ -e "$work/windows/map.png" ]
-echo "Map: kestovar-map.exe draws the same SVG and DXF as the Linux build, and refuses PNG"
+echo "Map: kestovar-map.exe draws the SVG and DXF of the Linux build, and refuses PNG"
 
 installer=$(bash scripts/package-windows.sh "$work/dist")
 install_dir="$WINEPREFIX/drive_c/Program Files/Kestovar"

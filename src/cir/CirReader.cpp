@@ -46,6 +46,10 @@ std::vector<std::string> QuotedTexts(std::string_view Line) {
   return Texts;
 }
 
+// Far beyond any well's reach, yet small enough that the map's arithmetic on it (squares, sums of
+// extents) stays finite.
+constexpr double LargestNumber = 1e100;
+
 bool ParseNumber(std::string_view Field, double& Value) {
   const char* End = Field.data() + Field.size();
   const auto Result = std::from_chars(Field.data(), End, Value, std::chars_format::general);
@@ -181,9 +185,12 @@ private:
     if (Fields.size() != N)
       Fail(std::to_string(N) + " numbers, found " + std::to_string(Fields.size()));
     std::array<double, N> Values;
-    for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t i = 0; i < N; ++i) {
       if (!ParseNumber(Fields[i], Values[i]))
         Fail("a number, found " + Quoted(Fields[i]));
+      if (std::abs(Values[i]) > LargestNumber)
+        Fail("a number between -1e100 and 1e100, found " + Quoted(Fields[i]));
+    }
     return std::apply([](auto... Value) { return TEntry{Value...}; }, Values);
   }
 

@@ -16,7 +16,7 @@ public:
 };
 
 // Parses Bytes, the whole content of a CIR file; Name is what messages call the file. Lines end
-// with CR LF, CR or LF. Numbers are written with the full stop. Raises ECirFormatError at the
+// with CR LF, CR or LF. Numbers are written with the full stop and lie between -1e100 and 1e100. Raises ECirFormatError at the
 // first line that breaks the layout; nothing is returned then.
 TCirMap ParseCir(std::string_view Bytes, const std::string& Name);
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double CirPlotScale = 20.0;
 constexpr int Precision = 4;
 constexpr int CirDecimals = 6;
 constexpr int SideDecimals = 3;
@@ -20,10 +19,10 @@ constexpr int SideDepthDecimals = 2;
 // The CIR file joins its fields with commas, so its numbers always carry the full stop.
 constexpr char CirSeparator = '.';
 
-// Builds each output line in one reused buffer and hands it to its file whole, line end included.
+// Builds each output line in one reused buffer and hands it to its sink whole, line end included.
 class TLineWriter {
 public:
-  explicit TLineWriter(TTextFile& File) : File_(File) {}
+  explicit TLineWriter(const TTextSink& Sink) : Sink_(Sink) {}
 
   std::string& Begin() {
     Line_.clear();
@@ -31,15 +30,15 @@ public:
   }
   void End() {
     Line_ += TextLineEnd;
-    File_.Write(Line_);
+    Sink_(Line_);
   }
   void WriteLine(std::string_view Text) {
-    File_.Write(Text);
-    File_.WriteLn();
+    Begin() += Text;
+    End();
   }
 
 private:
-  TTextFile& File_;
+  const TTextSink& Sink_;
   std::string Line_;
 };
 
@@ -153,6 +152,21 @@ bool OutputsAreApart(TWindowOps& Window, const std::string& CirPath, const std::
 
 } // namespace
 
+void WriteCirText(const TWindowOps& Window, const TCWell* Root, double PlotScale, char DecimalSeparator,
+                  const TTextSink& CirSink, const TTextSink& SideSink) {
+  TLineWriter Cir(CirSink);
+  TLineWriter Side(SideSink);
+  WriteHeader(Cir, Window);
+  TWellPlot Plot;
+  for (const TCWell* Well = Root; Well != nullptr; Well = Well->NextWell) {
+    Side.WriteLine("");
+    PlotWell(Well->FirstStation, PlotScale, Plot);
+    WriteSideRecords(Side, Plot, DecimalSeparator);
+    if (Well->FirstStation != nullptr)
+      WriteWellBlock(Cir, Plot, Well->WellName);
+  }
+}
+
 uint8_t WriteCirFile(TFormState& Form, TCWell* Root) {
   TWindowOps& Window = Form.Window;
   Form.PlotScale = CirPlotScale;
@@ -171,17 +185,9 @@ uint8_t WriteCirFile(TFormState& Form, TCWell* Root) {
   Form.CirFile.Rewrite();
   Form.SideFile.Rewrite();
 
-  TLineWriter Cir(Form.CirFile);
-  TLineWriter Side(Form.SideFile);
-  WriteHeader(Cir, Window);
-  TWellPlot Plot;
-  for (const TCWell* Well = Root; Well != nullptr; Well = Well->NextWell) {
-    Side.WriteLine("");
-    PlotWell(Well->FirstStation, Form.PlotScale, Plot);
-    WriteSideRecords(Side, Plot, Form.DecimalSeparator);
-    if (Well->FirstStation != nullptr)
-      WriteWellBlock(Cir, Plot, Well->WellName);
-  }
+  WriteCirText(Window, Root, Form.PlotScale, Form.DecimalSeparator,
+               [&](std::string_view Text) { Form.CirFile.Write(Text); },
+               [&](std::string_view Text) { Form.SideFile.Write(Text); });
 
   Form.CirFile.Close();
   Form.SideFile.Close();

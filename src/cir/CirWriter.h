@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "form/FormState.h"
 #include "survey/DoubleLinkedList.h"
@@ -11,3 +13,15 @@
 // told which), and nothing was written. A failed file operation raises EInOutError; neither file
 // is then replaced, and no temporary file is left.
 uint8_t WriteCirFile(TFormState& Form, TCWell* Root);
+
+// Report units per plot unit, the scale every write uses.
+inline constexpr double CirPlotScale = 20.0;
+
+// Takes the text of an output piece by piece, each line whole with its line end.
+using TTextSink = std::function<void(std::string_view)>;
+
+// The texts of the CIR file and of the side file of the chain from Root, from the header boxes and
+// the memo of Window, handed to Cir and Side: what WriteCirFile writes, for a caller that keeps
+// them in memory. Raises the arithmetic faults of the plot geometry; raises whatever a sink raises.
+void WriteCirText(const TWindowOps& Window, const TCWell* Root, double PlotScale, char DecimalSeparator,
+                  const TTextSink& Cir, const TTextSink& Side);

@@ -4,8 +4,10 @@
 #include <exception>
 
 #include "app/Actions.h"
+#include "cir/CirWriter.h"
 #include "cli/HeadlessWindow.h"
 #include "survey/Errors.h"
+#include "reader/Reader.h"
 #include "survey/FileSystem.h"
 #include "survey/os/Os.h"
 
@@ -35,6 +37,25 @@ void ReportError(THeadlessWindow& Window, const std::exception& Error, const std
   Window.Report(BoxText);
 }
 
+// The header as the picker fills it from Report, with the options laid over it.
+void FillHeader(TFormState& Form, THeadlessWindow& Window, const std::string& Report, const TBatchOptions& Options) {
+  Window.SetEditText(TControl::eRondFile, Report);
+  PrefillFromReport(Form);
+  SetWhenGiven(Window, TControl::EClient, Options.Client);
+  SetWhenGiven(Window, TControl::ERig, Options.Rig);
+  SetWhenGiven(Window, TControl::EPlanNum, Options.PlanNumber);
+  SetWhenGiven(Window, TControl::EMapNum, Options.MapNumber);
+  SetWhenGiven(Window, TControl::EWell, Options.Well);
+  SetWhenGiven(Window, TControl::EField, Options.Field);
+  SetWhenGiven(Window, TControl::EFrom, Options.From);
+  SetWhenGiven(Window, TControl::ETo, Options.To);
+  SetWhenGiven(Window, TControl::eDXFFile, Options.Output);
+}
+
+char DecimalSeparatorOf(const TBatchOptions& Options) {
+  return Options.DecimalSeparator ? Options.DecimalSeparator->front() : DecimalSeparatorFromEnvironment();
+}
+
 }  // namespace
 
 std::string CirPathOf(const std::string& Report, const TBatchOptions& Options) {
@@ -58,21 +79,10 @@ bool ConvertReport(const std::string& Report, const TBatchOptions& Options, TRun
   }
 
   TFormState Form(Window);
-  Form.DecimalSeparator =
-      Options.DecimalSeparator ? Options.DecimalSeparator->front() : DecimalSeparatorFromEnvironment();
+  Form.DecimalSeparator = DecimalSeparatorOf(Options);
   Form.SidePath = SidePath;
   try {
-    Window.SetEditText(TControl::eRondFile, Report);
-    PrefillFromReport(Form);
-    SetWhenGiven(Window, TControl::EClient, Options.Client);
-    SetWhenGiven(Window, TControl::ERig, Options.Rig);
-    SetWhenGiven(Window, TControl::EPlanNum, Options.PlanNumber);
-    SetWhenGiven(Window, TControl::EMapNum, Options.MapNumber);
-    SetWhenGiven(Window, TControl::EWell, Options.Well);
-    SetWhenGiven(Window, TControl::EField, Options.Field);
-    SetWhenGiven(Window, TControl::EFrom, Options.From);
-    SetWhenGiven(Window, TControl::ETo, Options.To);
-    SetWhenGiven(Window, TControl::eDXFFile, Options.Output);
+    FillHeader(Form, Window, Report, Options);
     return BBConvertClick(Form) == TConvertResult::Converted;
   } catch (const std::exception& Error) {
     ReportError(Window, Error, Report);
@@ -89,4 +99,24 @@ std::optional<std::string> MapPathClash(const std::string& MapPath, const std::s
   if (SameFile(MapPath, SidePathOf(Report, Options)))
     return "would replace the side file " + MapPath;
   return std::nullopt;
+}
+
+std::optional<std::string> ConvertReportInMemory(const std::string& Report, const TBatchOptions& Options,
+                                                 std::ostream& Messages) {
+  THeadlessWindow Window(Report, Messages);
+  TFormState Form(Window);
+  Form.DecimalSeparator = DecimalSeparatorOf(Options);
+  try {
+    FillHeader(Form, Window, Report, Options);
+    TWellChain Chain;
+    if (!ReadData(Form, Chain.Root()))
+      return std::nullopt;
+    std::string Cir;
+    WriteCirText(Window, Chain.Root(), CirPlotScale, Form.DecimalSeparator,
+                 [&](std::string_view Text) { Cir += Text; }, [](std::string_view) {});
+    return Cir;
+  } catch (const std::exception& Error) {
+    ReportError(Window, Error, Report);
+    return std::nullopt;
+  }
 }

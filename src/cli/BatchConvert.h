@@ -34,3 +34,8 @@ bool ConvertReport(const std::string& Report, const TBatchOptions& Options, TRun
 // or nothing.
 std::optional<std::string> MapPathClash(const std::string& MapPath, const std::string& Report,
                                         const TBatchOptions& Options);
+
+// Reads Report as ConvertReport does and gives the text its CIR file would hold, writing no file.
+// Messages as ConvertReport's; nothing when the report could not be read or converted.
+std::optional<std::string> ConvertReportInMemory(const std::string& Report, const TBatchOptions& Options,
+                                                 std::ostream& Messages);

@@ -27,6 +27,27 @@ TRgb CadColour(int Index) {
   return {Channel(0), Channel(120), Channel(240)};
 }
 
+struct TLineType {
+  TDash Dash;
+  const char* Name;
+  const char* Description;
+  std::vector<double> Pattern;  // dashes above 0, gaps below, dots 0; drawing units at $LTSCALE 1
+};
+
+const std::array<TLineType, 4> LineTypes{{
+    {TDash::Solid, "CONTINUOUS", "Solid line", {}},
+    {TDash::Dashed, "DASHED", "Dashed __ __ __", {0.5, -0.25}},
+    {TDash::Dotted, "DOT", "Dot . . . .", {0, -0.25}},
+    {TDash::DashDot, "DASHDOT", "Dash dot __ . __ .", {0.5, -0.25, 0, -0.25}},
+}};
+
+const char* LineTypeName(TDash Dash) {
+  for (const TLineType& Type : LineTypes)
+    if (Type.Dash == Dash)
+      return Type.Name;
+  return "CONTINUOUS";
+}
+
 // Text bytes go out as they are (the file says its code page is 1252), less control characters.
 std::string Printable(std::string_view Text) {
   std::string Out(Text);
@@ -77,54 +98,62 @@ void TDxfPainter::Point(int Code, TPoint At) {
   Group(Code + 20, 0.0);
 }
 
-void TDxfPainter::StartEntity(const char* Kind, bool Dashed) {
+void TDxfPainter::StartEntity(const char* Kind, TDash Dash) {
   Group(0, Kind);
-  Group(8, Layer_);
-  if (Dashed)
-    Group(6, "DASHED");
+  Group(8, Layers_[Layer_].Name);
+  if (Dash != Layers_[Layer_].Dash)
+    Group(6, LineTypeName(Dash));
 }
+
+void TDxfPainter::StartEntity(const char* Kind) { StartEntity(Kind, Layers_[Layer_].Dash); }
 
 void TDxfPainter::Begin(const TRect& Sheet) {
   Sheet_ = Sheet;
   Out_.clear();
   Entities_.clear();
-  Layers_ = {{"0", 7}};
+  Layers_ = {{"0", 7, TDash::Solid}};
+  Layer_ = 0;
   Target_ = &Entities_;
 }
 
 void TDxfPainter::BeginLayer(const TLayer& Layer) {
-  Layer_ = Layer.Name;
-  Layers_.emplace_back(Layer.Name, NearestCadColour(Layer.Colour));
+  // A layer begun again (a well's labels, over every shape) is the same layer.
+  const auto Known = std::find_if(Layers_.begin(), Layers_.end(), [&](const TCadLayer& Other) {
+    return Other.Name == Layer.Name;
+  });
+  Layer_ = static_cast<std::size_t>(Known - Layers_.begin());
+  if (Known == Layers_.end())
+    Layers_.push_back({Layer.Name, NearestCadColour(Layer.Colour), Layer.Dash});
 }
 
 void TDxfPainter::Line(TPoint From, TPoint To, const TStroke& Stroke, TRole) {
-  StartEntity("LINE", Stroke.Dashed);
+  StartEntity("LINE", Stroke.Dash);
   Point(10, From);
   Point(11, To);
 }
 
 void TDxfPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole) {
-  StartEntity("POLYLINE", Stroke.Dashed);
+  StartEntity("POLYLINE", Stroke.Dash);
   Group(66, 1);
   Point(10, {0, 0});
   Group(70, Closed ? 1 : 0);
   for (const auto& Vertex : Points) {
-    StartEntity("VERTEX", false);
+    StartEntity("VERTEX");
     Point(10, Vertex);
   }
-  StartEntity("SEQEND", false);
+  StartEntity("SEQEND");
 }
 
-void TDxfPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, const std::optional<TFill>&, TRole) {
+void TDxfPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole) {
   const TClippedCircle Visible = Clip_ ? ClipCircle(Centre, Radius, *Clip_) : TClippedCircle{true, {}};
   if (Visible.Whole) {
-    StartEntity("CIRCLE", Stroke.Dashed);
+    StartEntity("CIRCLE", Stroke.Dash);
     Point(10, Centre);
     Group(40, Radius);
     return;
   }
   for (const auto& Arc : Visible.Arcs) {
-    StartEntity("ARC", Stroke.Dashed);
+    StartEntity("ARC", Stroke.Dash);
     Point(10, Centre);
     Group(40, Radius);
     Group(50, Arc.Start);
@@ -133,7 +162,7 @@ void TDxfPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, co
 }
 
 void TDxfPainter::Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole) {
-  StartEntity("TEXT", false);
+  StartEntity("TEXT");
   Point(10, At);
   Group(40, Style.Height);
   Group(1, Printable(Text));
@@ -181,35 +210,33 @@ void TDxfPainter::End() {
   Group(2, "TABLES");
   Group(0, "TABLE");
   Group(2, "LTYPE");
-  Group(70, 2);
-  Group(0, "LTYPE");
-  Group(2, "CONTINUOUS");
-  Group(70, 0);
-  Group(3, "Solid line");
-  Group(72, 65);
-  Group(73, 0);
-  Group(40, 0.0);
-  // AutoCAD's own DASHED pattern; CAD programs that bring their own take it by name.
-  Group(0, "LTYPE");
-  Group(2, "DASHED");
-  Group(70, 0);
-  Group(3, "Dashed __ __ __");
-  Group(72, 65);
-  Group(73, 2);
-  Group(40, 0.75);
-  Group(49, 0.5);
-  Group(49, -0.25);
+  Group(70, static_cast<int>(LineTypes.size()));
+  // AutoCAD's own patterns; CAD programs that bring their own take them by name.
+  for (const TLineType& Type : LineTypes) {
+    Group(0, "LTYPE");
+    Group(2, Type.Name);
+    Group(70, 0);
+    Group(3, Type.Description);
+    Group(72, 65);
+    Group(73, static_cast<int>(Type.Pattern.size()));
+    double Length = 0;
+    for (const double Element : Type.Pattern)
+      Length += std::abs(Element);
+    Group(40, Length);
+    for (const double Element : Type.Pattern)
+      Group(49, Element);
+  }
   Group(0, "ENDTAB");
 
   Group(0, "TABLE");
   Group(2, "LAYER");
   Group(70, static_cast<int>(Layers_.size()));
-  for (const auto& [Name, Colour] : Layers_) {
+  for (const TCadLayer& Layer : Layers_) {
     Group(0, "LAYER");
-    Group(2, Name);
+    Group(2, Layer.Name);
     Group(70, 0);
-    Group(62, Colour);
-    Group(6, "CONTINUOUS");
+    Group(62, Layer.Colour);
+    Group(6, LineTypeName(Layer.Dash));
   }
   Group(0, "ENDTAB");
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "map/Painter.h"
@@ -21,10 +20,10 @@ public:
   void BeginLayer(const TLayer& Layer) override;
   void Line(TPoint From, TPoint To, const TStroke& Stroke, TRole Role) override;
   void Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) override;
-  // No fill: R12 has none for circles. Under a clip, the visible arcs of a circle that reaches
-  // beyond it.
-  void Circle(TPoint Centre, double Radius, const TStroke& Stroke, const std::optional<TFill>& Fill,
-              TRole Role) override;
+  // Under a clip, the visible arcs of a circle that reaches beyond it.
+  void Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole Role) override;
+  // Nothing: R12 has no fills for circles.
+  void Discs(std::span<const TDisc>, const TFill&, TRole) override {}
   void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) override;
   void SetClip(const std::optional<TRect>& Clip) override;
   void End() override;
@@ -34,13 +33,21 @@ private:
   void Group(int Code, double Value);
   void Group(int Code, int Value);
   void Point(int Code, TPoint At);
-  void StartEntity(const char* Kind, bool Dashed);
+  // An entity of the current layer; one with a stroke names its line type unless the layer's serves.
+  void StartEntity(const char* Kind, TDash Dash);
+  void StartEntity(const char* Kind);
+
+  struct TCadLayer {
+    std::string Name;
+    int Colour;
+    TDash Dash;
+  };
 
   std::string Out_;
   std::string Entities_;
   std::string* Target_ = &Out_;  // where Group writes: the entities while drawing, the whole file at End
-  std::vector<std::pair<std::string, int>> Layers_;
-  std::string Layer_ = "0";
+  std::vector<TCadLayer> Layers_{{"0", 7, TDash::Solid}};
+  std::size_t Layer_ = 0;  // index in Layers_
   std::optional<TRect> Clip_;
   TRect Sheet_{};
 };

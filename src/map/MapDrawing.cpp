@@ -8,7 +8,9 @@
 #include <numbers>
 #include <vector>
 
+#include "map/LabelPlacer.h"
 #include "map/MapLayout.h"
+#include "map/WellStroke.h"
 
 namespace {
 
@@ -49,18 +51,82 @@ TPoint BearingDirection(double Degrees) {
   return {std::sin(Radians), std::cos(Radians)};
 }
 
+// Legend rows in text heights: a well's name, and a name with a note below it.
+constexpr double LegendRowShare = 1.6;
+constexpr double LegendNotedRowShare = 2.6;
+
+// Why a well shows less on the map than the CIR file holds of it; empty when it shows everything.
+std::string LegendNote(const TWellCoverage& Coverage) {
+  std::string Note = Coverage.Shown ? "" : "no station inside the map";
+  if (Coverage.Covering > 0) {
+    if (!Note.empty())
+      Note += "; ";
+    Note += Coverage.Covering == 1 ? "1 circle covers the whole map"
+                                   : std::to_string(Coverage.Covering) + " circles cover the whole map";
+  }
+  return Note;
+}
+
+// A text and where it goes.
+struct TLabel {
+  TPoint At;
+  std::string Text;
+  TTextStyle Style;
+  TRole Role;
+};
+
+// Where a well's name is wished for: past End, in Direction.
+struct TNameAnchor {
+  TPoint End, Direction;
+  std::string Text;
+};
+
+// Where a depth label is wished for: beyond the tic at At, across the trace.
+struct TDepthAnchor {
+  TPoint At, Across;
+  std::string Text;
+};
+
+struct TWellLabels {
+  std::optional<TNameAnchor> Name;
+  std::vector<TDepthAnchor> Depths;
+  std::optional<TLabel> Placed;        // the name where it found room
+  std::optional<TPoint> Leader;        // where the leader from the name's anchor meets its box
+  std::vector<TLabel> PlacedDepths;
+};
+
+// Candidates of a well name's first round lie next to its anchor; later rounds need a leader.
+constexpr std::size_t FirstRound = 12;
+
+// Direction turned counter-clockwise by Degrees.
+TPoint Turned(TPoint Direction, double Degrees) {
+  const double Radians = Degrees * std::numbers::pi / 180;
+  return {Direction.X * std::cos(Radians) - Direction.Y * std::sin(Radians),
+          Direction.X * std::sin(Radians) + Direction.Y * std::cos(Radians)};
+}
+
+bool Inside(const TRect& Box, const TRect& Frame) {
+  return Box.Left >= Frame.Left && Box.Right <= Frame.Right && Box.Bottom >= Frame.Bottom && Box.Top <= Frame.Top;
+}
+
 class TMapDrawer {
 public:
   TMapDrawer(const TCirMap& Map, TPainter& Painter)
-      : Map_(Map), Painter_(Painter), Layout_(LayOutMap(Map)), H_(Layout_.TextHeight) {}
+      : Map_(Map), Painter_(Painter), Layout_(LayOutMap(Map)), H_(Layout_.TextHeight) {
+    for (const auto& Well : Map_.Wells)
+      Notes_.push_back(LegendNote(CoverageOf(Well, Layout_.MapFrame)));
+  }
 
   void Draw() {
     Painter_.Begin(Layout_.Sheet);
     DrawFrames();
     DrawRingsAndSpokes();
+    for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
+      DrawWellShapes(i);
+    PlaceLabels();
     DrawLabels();
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
-      DrawWell(i);
+      DrawWellLabels(i);
     Painter_.End();
   }
 
@@ -89,32 +155,46 @@ private:
     for (int Bearing = 0; Bearing < 360; Bearing += 30)
       Painter_.Line({0, 0}, Along({0, 0}, BearingDirection(Bearing), Outer), {SpokeGrey, 0.06 * H_}, TRole::Spoke);
     for (int Ring = 1; Ring <= Layout_.Rings.Count; ++Ring)
-      Painter_.Circle({0, 0}, Outer * Ring / Layout_.Rings.Count, {RingGrey, 0.08 * H_}, std::nullopt, TRole::Ring);
+      Painter_.Circle({0, 0}, Outer * Ring / Layout_.Rings.Count, {RingGrey, 0.08 * H_}, TRole::Ring);
   }
 
-  void DrawLabels() {
-    Painter_.BeginLayer({LabelsLayer, LabelGrey, std::nullopt});
-    const double Outer = Layout_.OuterRadius;
-    const int Decimals = StepDecimals(Layout_.Rings.Step);
-    for (int Ring = 1; Ring <= Layout_.Rings.Count; ++Ring)
-      Text({0.3 * H_, Outer * Ring / Layout_.Rings.Count + 0.3 * H_},
-                    FormatNumber(Layout_.Rings.Step * Ring, Decimals),
-           {0.8 * H_, LabelGrey, THorizontal::Left, TVertical::Baseline, TFont::Sans, true}, TRole::RingLabel);
-
+  // The bearings round the outer ring: the four cardinal letters and every 30 degrees between.
+  std::vector<TLabel> BearingLabels() const {
+    std::vector<TLabel> Labels;
     for (int Bearing = 0; Bearing < 360; Bearing += 30) {
       const bool Cardinal = Bearing % 90 == 0;
       const std::string Label = Cardinal ? std::string(1, "NESW"[Bearing / 90]) : std::to_string(Bearing);
       const TTextStyle Style{Cardinal ? 1.3 * H_ : 0.75 * H_, Cardinal ? Black : LabelGrey, THorizontal::Centre,
                              TVertical::Middle, Cardinal ? TFont::Bold : TFont::Sans};
-      Text(Along({0, 0}, BearingDirection(Bearing), Outer + 1.8 * H_), Label, Style, TRole::Bearing);
+      Labels.push_back({Along({0, 0}, BearingDirection(Bearing), Layout_.OuterRadius + 1.8 * H_), Label, Style,
+                        TRole::Bearing});
     }
+    return Labels;
+  }
+
+  void DrawLabels() {
+    Painter_.BeginLayer({LabelsLayer, LabelGrey, std::nullopt});
+    for (const auto& Label : RingLabels_)
+      Draw(Label);
+    for (const auto& Label : BearingLabels())
+      Draw(Label);
     DrawScaleBar();
     DrawTitleBlock();
   }
 
+  TPoint ScaleBarStart() const { return {Layout_.MapFrame.Left + 1.5 * H_, Layout_.MapFrame.Bottom + 2.2 * H_}; }
+
+  // The corner the scale bar and its texts take, which labels keep clear of.
+  TRect ScaleBarArea() const {
+    const TPoint Start = ScaleBarStart();
+    const double Length = Layout_.Rings.Step / ReportUnitsPerPlotUnit;
+    return {Layout_.MapFrame.Left, Layout_.MapFrame.Bottom, std::max(Start.X + Length + H_, Start.X + 22 * 0.6 * H_),
+            Start.Y + 2 * H_};
+  }
+
   // One ring interval, in the map frame's lower left corner, clear of the rings.
   void DrawScaleBar() {
-    const TPoint Start{Layout_.MapFrame.Left + 1.5 * H_, Layout_.MapFrame.Bottom + 2.2 * H_};
+    const TPoint Start = ScaleBarStart();
     const double Length = Layout_.Rings.Step / ReportUnitsPerPlotUnit;
     const TStroke Bar{Black, 0.12 * H_};
     Painter_.Line(Start, {Start.X + Length, Start.Y}, Bar, TRole::ScaleBar);
@@ -159,21 +239,25 @@ private:
     for (const auto& Line : Map_.SurveyProgram)
       Widest = std::max(Widest, Line.size());
     const double Width = Panel.Width() - 2 * Pad;
-    // Two headings, the legend's rows and the survey program's rows, at full size.
-    const double Wanted = (5.2 + 1.6 * static_cast<double>(Map_.Wells.size()) +
-                           1.3 * static_cast<double>(Map_.SurveyProgram.size())) * H_;
+    // Two headings, the legend's rows (a well with a note takes a second line) and the survey
+    // program's rows, at full size.
+    double LegendRows = 0;
+    for (const auto& Note : Notes_)
+      LegendRows += Note.empty() ? LegendRowShare : LegendNotedRowShare;
+    const double Wanted = (5.2 + LegendRows + 1.3 * static_cast<double>(Map_.SurveyProgram.size())) * H_;
     const double Room = Y - (Panel.Bottom + Pad);
     const double Shrink = Wanted > Room ? Room / Wanted : 1;
 
     Y -= 0.6 * H_;
     Text({Left, Y}, "Wells", {H_, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}, TRole::Title);
     Y -= 2 * H_ * Shrink;
-    LegendTop_ = Y;
     LegendLeft_ = Left;
     LegendRight_ = Panel.Right - Pad;
-    LegendStep_ = 1.6 * H_ * Shrink;
     LegendHeight_ = H_ * Shrink;
-    Y -= static_cast<double>(Map_.Wells.size()) * LegendStep_;
+    for (const auto& Note : Notes_) {
+      LegendRows_.push_back(Y);
+      Y -= (Note.empty() ? LegendRowShare : LegendNotedRowShare) * LegendHeight_;
+    }
 
     Y -= 0.6 * H_ * Shrink;
     Text({Left, Y}, "Survey program", {H_, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},
@@ -187,20 +271,25 @@ private:
     }
   }
 
-  void DrawWell(std::size_t Index) {
+  // A well's shapes: its no-go circles, its trace and its tic marks. Its labels wait for PlaceLabels.
+  void DrawWellShapes(std::size_t Index) {
     const TMapWell& Well = Map_.Wells[Index];
-    const TRgb Colour = WellColour(Index);
-    Painter_.BeginLayer({WellLayerName(Index, Well.Name), Colour, Well.Name});
+    const TWellStroke Stroke = WellStroke(Index);
+    const TRgb Colour = Stroke.Colour;
+    Painter_.BeginLayer({WellLayerName(Index, Well.Name), Colour, Well.Name, Stroke.Dash});
 
+    // The no-go area first, tinted once however many circles overlap, then every circle's outline.
     // A circle larger than the outer ring (a blank separation gives one) would only tint the whole
     // map: it keeps its outline alone.
     Painter_.SetClip(Layout_.MapFrame);
-    for (const auto& Circle : Well.Circles) {
-      const double Radius = std::abs(Circle.Radius);
-      const std::optional<TFill> Fill =
-          Radius <= Layout_.OuterRadius ? std::optional<TFill>(TFill{Colour, CircleFillOpacity}) : std::nullopt;
-      Painter_.Circle({Circle.X, Circle.Y}, Radius, {Colour, 0.09 * H_, Circle.Radius < 0}, Fill, TRole::NoGo);
-    }
+    std::vector<TDisc> Area;
+    for (const auto& Circle : Well.Circles)
+      if (std::abs(Circle.Radius) <= Layout_.OuterRadius)
+        Area.push_back({{Circle.X, Circle.Y}, std::abs(Circle.Radius)});
+    Painter_.Discs(Area, {Colour, CircleFillOpacity}, TRole::NoGoArea);
+    for (const auto& Circle : Well.Circles)
+      Painter_.Circle({Circle.X, Circle.Y}, std::abs(Circle.Radius),
+                      {Colour, 0.09 * H_, Circle.Radius < 0 ? TDash::Dashed : TDash::Solid}, TRole::NoGo);
     Painter_.SetClip(std::nullopt);
 
     std::vector<TPoint> Trace;
@@ -208,24 +297,17 @@ private:
     for (const auto& Point : Well.Points)
       Trace.push_back({Point.X, Point.Y});
     if (!Trace.empty())
-      Painter_.Polyline(Trace, false, {Colour, 0.16 * H_}, TRole::Trace);
+      Painter_.Polyline(Trace, false, {Colour, 0.16 * H_, Stroke.Dash}, TRole::Trace);
 
-    DrawTics(Well, Trace, Colour);
-    DrawName(Well, Trace, Colour);
-
-    const double Y = LegendTop_ - static_cast<double>(Index) * LegendStep_;
-    const double Mid = Y + 0.5 * LegendHeight_;
-    Painter_.Line({LegendLeft_, Mid}, {LegendLeft_ + 2.4 * LegendHeight_, Mid}, {Colour, 0.25 * LegendHeight_},
-                  TRole::Legend);
-    const std::string Name = Well.Name.empty() ? "(no name)" : Well.Name;
-    const double NameLeft = LegendLeft_ + 3.2 * LegendHeight_;
-    Text({NameLeft, Y}, Name, {FittingHeight(Name, LegendRight_ - NameLeft, LegendHeight_), Colour},
-                  TRole::Legend);
+    TWellLabels& Labels = WellLabels_[Index];
+    DrawTics(Well, Trace, Colour, Labels);
+    AnchorName(Well, Trace, Labels);
   }
 
-  // A tic is a short mark across the trace on its right-hand side, with the depth beyond it; depth
-  // labels closer than a few text heights to the last one are left out so that they stay legible.
-  void DrawTics(const TMapWell& Well, const std::vector<TPoint>& Trace, TRgb Colour) {
+  // A tic is a short mark across the trace on its right-hand side; its depth label is wished for
+  // beyond it. Depth labels closer than a few text heights to the last one are left out so that
+  // they stay legible.
+  void DrawTics(const TMapWell& Well, const std::vector<TPoint>& Trace, TRgb Colour, TWellLabels& Labels) {
     std::size_t OnTrace = 0;
     std::optional<TPoint> LastLabel;
     for (const auto& Tic : Well.Tics) {
@@ -241,45 +323,169 @@ private:
       } else {
         OnTrace = 0;
       }
-      const TPoint End = Along(At, Across, 0.7 * H_);
-      Painter_.Line(At, End, {Colour, 0.1 * H_}, TRole::Tic);
+      Painter_.Line(At, Along(At, Across, 0.7 * H_), {Colour, 0.1 * H_}, TRole::Tic);
       if (LastLabel && std::hypot(At.X - LastLabel->X, At.Y - LastLabel->Y) < 2.5 * H_)
         continue;
       LastLabel = At;
-      Text(Along(At, Across, 1.0 * H_), FormatNumber(Tic.Depth, 0),
-                    {0.7 * H_, Colour, Across.X >= 0 ? THorizontal::Left : THorizontal::Right, TVertical::Middle,
-                     TFont::Sans, true},
-                    TRole::TicLabel);
+      Labels.Depths.push_back({At, Across, FormatNumber(Tic.Depth, 0)});
     }
   }
 
   // The name goes past the end of the trace, in its direction; a well without a trace is named
-  // beside its last circle. The legend carries the full name.
-  void DrawName(const TMapWell& Well, const std::vector<TPoint>& Trace, TRgb Colour) {
-    TPoint End;
+  // beside its last circle inside the map, and one without either is named in the legend alone,
+  // which carries the full name anyway.
+  void AnchorName(const TMapWell& Well, const std::vector<TPoint>& Trace, TWellLabels& Labels) {
     TPoint Direction{1, 0};
     if (!Trace.empty()) {
-      End = Trace.back();
+      const TPoint End = Trace.back();
       if (Trace.size() > 1) {
         const TPoint& Before = Trace[Trace.size() - 2];
         Direction = Unit(End.X - Before.X, End.Y - Before.Y, Direction);
       }
-    } else if (!Well.Circles.empty()) {
-      End = {Well.Circles.back().X, Well.Circles.back().Y};
-    } else {
+      Labels.Name = {End, Direction, ShortName(Well.Name)};
       return;
     }
-    Text(Along(End, Direction, 0.6 * H_), ShortName(Well.Name),
-                  {0.9 * H_, Colour, Direction.X >= 0 ? THorizontal::Left : THorizontal::Right, TVertical::Middle,
-                   TFont::Bold, true},
-                  TRole::WellName);
+    for (auto Circle = Well.Circles.rbegin(); Circle != Well.Circles.rend(); ++Circle)
+      if (Layout_.MapFrame.Contains({Circle->X, Circle->Y})) {
+        Labels.Name = {{Circle->X, Circle->Y}, Direction, ShortName(Well.Name)};
+        return;
+      }
   }
+
+  // Every label finds its place here, after every shape is drawn: first the texts whose place is
+  // fixed, then the ring labels, the well names (each finds one) and last the depth labels (those
+  // that find none are left out).
+  void PlaceLabels() {
+    Placer_.Take(Layout_.Panel);
+    Placer_.Take(ScaleBarArea());
+    for (const auto& Bearing : BearingLabels())
+      Placer_.Take(TextBox(Bearing.At, Bearing.Text, Bearing.Style));
+    PlaceRingLabels();
+    for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
+      PlaceName(i);
+    for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
+      PlaceDepths(i);
+  }
+
+  // A label's candidate places are kept to those inside the map frame: one outside stands in as the
+  // panel, which is always taken.
+  std::optional<std::size_t> TakeFirstFree(const std::vector<TLabel>& Candidates) {
+    std::vector<TRect> Boxes;
+    Boxes.reserve(Candidates.size());
+    for (const auto& Candidate : Candidates) {
+      const TRect Box = TextBox(Candidate.At, Candidate.Text, Candidate.Style);
+      Boxes.push_back(Inside(Box, Layout_.MapFrame) ? Box : Layout_.Panel);
+    }
+    return Placer_.TakeFirstFree(Boxes);
+  }
+
+  // Each ring's value beside the north spoke, or where the ring is free further round.
+  void PlaceRingLabels() {
+    const double Outer = Layout_.OuterRadius;
+    const int Decimals = StepDecimals(Layout_.Rings.Step);
+    const TTextStyle Style{0.8 * H_, LabelGrey, THorizontal::Left, TVertical::Baseline, TFont::Sans, true};
+    for (int Ring = 1; Ring <= Layout_.Rings.Count; ++Ring) {
+      const double Radius = Outer * Ring / Layout_.Rings.Count;
+      const std::string Text = FormatNumber(Layout_.Rings.Step * Ring, Decimals);
+      std::vector<TLabel> Candidates;
+      for (int Turn = 0; Turn <= 180; Turn += 10)
+        for (const int Bearing : {Turn, -Turn}) {
+          const TPoint On = Along({0, 0}, BearingDirection(Bearing), Radius);
+          Candidates.push_back({{On.X + 0.3 * H_, On.Y + 0.3 * H_}, Text, Style, TRole::RingLabel});
+        }
+      if (const auto Chosen = TakeFirstFree(Candidates))
+        RingLabels_.push_back(Candidates[*Chosen]);
+    }
+  }
+
+  // Around the end of the trace, nearest first and the trace's own direction first of each round;
+  // a name that has to move away from the end gets a leader line back to it.
+  void PlaceName(std::size_t Index) {
+    TWellLabels& Labels = WellLabels_[Index];
+    if (!Labels.Name)
+      return;
+    const TNameAnchor& Anchor = *Labels.Name;
+    const TTextStyle Style{0.9 * H_, WellStroke(Index).Colour, THorizontal::Centre, TVertical::Middle, TFont::Bold, true};
+    const double Reach = std::hypot(Layout_.MapFrame.Width(), Layout_.MapFrame.Height());
+    std::vector<TLabel> Candidates;
+    for (double Gap = 0.6 * H_; Gap < Reach; Gap += 0.9 * H_)
+      for (const double Turn : {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180})
+        Candidates.push_back(Beside(Anchor.End, Turned(Anchor.Direction, Turn), Gap, Anchor.Text, Style,
+                                    TRole::WellName));
+    const auto Chosen = TakeFirstFree(Candidates);
+    // Nowhere free in the whole frame: the first place all the same, so that no well goes unnamed.
+    const std::size_t Place = Chosen.value_or(0);
+    Labels.Placed = Candidates[Place];
+    if (Place >= FirstRound) {
+      const TRect Box = TextBox(Labels.Placed->At, Labels.Placed->Text, Style);
+      Labels.Leader = {std::clamp(Anchor.End.X, Box.Left, Box.Right), std::clamp(Anchor.End.Y, Box.Bottom, Box.Top)};
+    }
+  }
+
+  // Beyond the tic, else on the other side of the trace, else a little turned; else none.
+  void PlaceDepths(std::size_t Index) {
+    TWellLabels& Labels = WellLabels_[Index];
+    const TTextStyle Style{0.7 * H_, WellStroke(Index).Colour, THorizontal::Centre, TVertical::Middle, TFont::Sans, true};
+    for (const auto& Depth : Labels.Depths) {
+      std::vector<TLabel> Candidates;
+      for (const auto& [Turn, Gap] : {std::pair{0.0, 0.9}, {180.0, 0.3}, {40.0, 0.9}, {-40.0, 0.9}})
+        Candidates.push_back(Beside(Depth.At, Turned(Depth.Across, Turn), Gap * H_, Depth.Text, Style,
+                                    TRole::TicLabel));
+      if (const auto Chosen = TakeFirstFree(Candidates))
+        Labels.PlacedDepths.push_back(Candidates[*Chosen]);
+    }
+  }
+
+  // The label of Text whose box lies Gap beyond From in Direction, centred on that line.
+  static TLabel Beside(TPoint From, TPoint Direction, double Gap, const std::string& Text, const TTextStyle& Style,
+                       TRole Role) {
+    const TRect Box = TextBox({0, 0}, Text, Style);
+    const double Reach = std::abs(Direction.X) * Box.Width() / 2 + std::abs(Direction.Y) * Box.Height() / 2;
+    // The box's middle lies a little above the anchor of a text set halfway up its capitals.
+    const TPoint Middle = Along(From, Direction, Gap + Reach);
+    return {{Middle.X, Middle.Y - (Box.Top + Box.Bottom) / 2}, Text, Style, Role};
+  }
+
+  // A well's labels, in its own layer once more, over every shape; then its legend row.
+  void DrawWellLabels(std::size_t Index) {
+    const TMapWell& Well = Map_.Wells[Index];
+    const TWellStroke Stroke = WellStroke(Index);
+    const TRgb Colour = Stroke.Colour;
+    const TWellLabels& Labels = WellLabels_[Index];
+    Painter_.BeginLayer({WellLayerName(Index, Well.Name), Colour, Well.Name, Stroke.Dash});
+    if (Labels.Leader)
+      Painter_.Line(Labels.Name->End, *Labels.Leader, {Colour, 0.08 * H_}, TRole::Leader);
+    for (const auto& Depth : Labels.PlacedDepths)
+      Draw(Depth);
+    if (Labels.Placed)
+      Draw(*Labels.Placed);
+
+    const double Y = LegendRows_[Index];
+    const double Mid = Y + 0.5 * LegendHeight_;
+    // The well's stroke, long enough to show two rounds of its dashes.
+    Painter_.Line({LegendLeft_, Mid}, {LegendLeft_ + 2.4 * LegendHeight_, Mid},
+                  {Colour, 0.12 * LegendHeight_, Stroke.Dash}, TRole::Legend);
+    const std::string Name = Well.Name.empty() ? "(no name)" : Well.Name;
+    const double NameLeft = LegendLeft_ + 3.2 * LegendHeight_;
+    Text({NameLeft, Y}, Name, {FittingHeight(Name, LegendRight_ - NameLeft, LegendHeight_), Colour},
+                  TRole::Legend);
+    const std::string& Note = Notes_[Index];
+    Text({NameLeft, Y - 1.1 * LegendHeight_}, Note,
+         {FittingHeight(Note, LegendRight_ - NameLeft, 0.75 * LegendHeight_), LabelGrey}, TRole::LegendNote);
+  }
+
+  void Draw(const TLabel& Label) { Text(Label.At, Label.Text, Label.Style, Label.Role); }
 
   const TCirMap& Map_;
   TPainter& Painter_;
   const TMapLayout Layout_;
   const double H_;
-  double LegendTop_ = 0, LegendLeft_ = 0, LegendRight_ = 0, LegendStep_ = 0, LegendHeight_ = 0;
+  std::vector<TWellLabels> WellLabels_ = std::vector<TWellLabels>(Map_.Wells.size());
+  std::vector<TLabel> RingLabels_;
+  TLabelPlacer Placer_{4 * H_};
+  std::vector<std::string> Notes_;  // per well, what the legend says of what the map cannot show
+  std::vector<double> LegendRows_;  // per well, the baseline of its legend row
+  double LegendLeft_ = 0, LegendRight_ = 0, LegendHeight_ = 0;
 };
 
 }  // namespace

@@ -2,9 +2,10 @@
 #include "map/MapLayout.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
+
+#include "map/CircleClip.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ constexpr double PanelShare = 0.6;
 constexpr double SheetMargin = 0.02;
 constexpr double TextShare = 0.016;
 constexpr double TraceLimit = 16;
+// Report units: wells nearer than this to the reference well are drawn on rings this small, whose
+// interval a double still holds.
+constexpr double SmallestReach = 1e-6;
 
 double FarthestCentre(const TCirMap& Map) {
   double Farthest = 0;
@@ -59,7 +63,7 @@ TRings ChooseRings(double Farthest) {
 
 TMapLayout LayOutMap(const TCirMap& Map) {
   TMapLayout Layout{};
-  Layout.Rings = ChooseRings(FarthestCentre(Map) * ReportUnitsPerPlotUnit);
+  Layout.Rings = ChooseRings(std::max(FarthestCentre(Map) * ReportUnitsPerPlotUnit, SmallestReach));
   Layout.OuterRadius = Layout.Rings.Step * Layout.Rings.Count / ReportUnitsPerPlotUnit;
 
   const double Outer = Layout.OuterRadius;
@@ -87,14 +91,25 @@ TMapLayout LayOutMap(const TCirMap& Map) {
   return Layout;
 }
 
-TRgb WellColour(std::size_t Index) {
-  // Okabe and Ito's set, less its yellow, which is too faint on white.
-  static constexpr std::array<TRgb, 7> Palette{{{0, 114, 178},
-                                                {213, 94, 0},
-                                                {0, 158, 115},
-                                                {204, 121, 167},
-                                                {230, 159, 0},
-                                                {86, 180, 233},
-                                                {0, 0, 0}}};
-  return Palette[Index % Palette.size()];
+TWellCoverage CoverageOf(const TMapWell& Well, const TRect& Frame) {
+  TWellCoverage Coverage{false, 0};
+  for (const auto& Point : Well.Points)
+    Coverage.Shown = Coverage.Shown || Frame.Contains({Point.X, Point.Y});
+  for (const auto& Tic : Well.Tics)
+    Coverage.Shown = Coverage.Shown || Frame.Contains({Tic.X, Tic.Y});
+  for (const auto& Circle : Well.Circles) {
+    const TPoint Centre{Circle.X, Circle.Y};
+    const double Radius = std::abs(Circle.Radius);
+    const TPoint Corners[] = {{Frame.Left, Frame.Bottom}, {Frame.Right, Frame.Bottom}, {Frame.Right, Frame.Top},
+                              {Frame.Left, Frame.Top}};
+    if (std::all_of(std::begin(Corners), std::end(Corners), [&](TPoint Corner) {
+          return std::hypot(Corner.X - Centre.X, Corner.Y - Centre.Y) < Radius;
+        })) {
+      ++Coverage.Covering;
+      continue;
+    }
+    const TClippedCircle Visible = ClipCircle(Centre, Radius, Frame);
+    Coverage.Shown = Coverage.Shown || Visible.Whole || !Visible.Arcs.empty();
+  }
+  return Coverage;
 }

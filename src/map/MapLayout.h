@@ -35,5 +35,13 @@ struct TMapLayout {
 // a larger circle is left to be clipped by the map frame.
 TMapLayout LayOutMap(const TCirMap& Map);
 
-// A well's colour by its place in the file: a colour-blind-safe set of seven, repeated.
-TRgb WellColour(std::size_t Index);
+// What of a well the map frame shows. Shown: any of its well points or tics, or any part of a
+// circle's outline, lies inside the frame. Covering: its circles that enclose the whole frame, whose
+// outline lies outside it and whose inside is everywhere.
+struct TWellCoverage {
+  bool Shown;
+  int Covering;
+  bool operator==(const TWellCoverage&) const = default;
+};
+
+TWellCoverage CoverageOf(const TMapWell& Well, const TRect& Frame);

@@ -17,6 +17,7 @@ public:
 // The file's bytes in Format.
 std::string RenderMap(const TCirMap& Map, TMapFormat Format, TMapSize Size);
 
-// Shows the map in a window titled Title (Size, when given, in pixels) until it is closed; gives
-// the program's exit status.
-int ShowMapWindow(TCirMap Map, const std::string& Title, std::optional<TMapSize> Size, int argc, char** argv);
+// Shows the map of the file Path in a window (Size, when given, in pixels) until it is closed,
+// redrawn whenever the file changes when Watch is set; gives the program's exit status.
+int ShowMapWindow(TCirMap Map, const std::string& Path, std::optional<TMapSize> Size, bool Watch, int argc,
+                  char** argv);

@@ -30,6 +30,11 @@ void TMapView::FitToWindow() {
   update();
 }
 
+void TMapView::SetMap(TCirMap Map) {
+  Map_ = std::move(Map);
+  update();
+}
+
 void TMapView::paintEvent(QPaintEvent*) {
   QPainter Painter(this);
   Painter.fillRect(rect(), Qt::white);
@@ -69,14 +74,18 @@ void TMapView::mouseReleaseEvent(QMouseEvent*) {
 
 void TMapView::mouseDoubleClickEvent(QMouseEvent*) { FitToWindow(); }
 
-TMapWindow::TMapWindow(TCirMap Map, const QString& Title) {
-  auto* View = new TMapView(std::move(Map), this);
+TMapWindow::TMapWindow(TCirMap Map, const QString& Title) : View_(new TMapView(std::move(Map), this)) {
+  TMapView* View = View_;
   setCentralWidget(View);
   setWindowTitle(Title);
   QToolBar* Tools = addToolBar(QStringLiteral("Map"));
   QAction* Fit = Tools->addAction(QStringLiteral("Fit to window"));
   Fit->setShortcut(Qt::Key_F);
   connect(Fit, &QAction::triggered, View, &TMapView::FitToWindow);
-  statusBar()->showMessage(QStringLiteral("Wheel: zoom   Drag: pan   F or double click: fit to window"));
+  ShowHint();
   resize(1200, 800);
+}
+
+void TMapWindow::ShowHint() {
+  statusBar()->showMessage(QStringLiteral("Wheel: zoom   Drag: pan   F or double click: fit to window"));
 }

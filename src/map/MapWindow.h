@@ -16,6 +16,10 @@ public:
   explicit TMapView(TCirMap Map, QWidget* Parent = nullptr);
 
   void FitToWindow();
+  // Shows Map in place of the one shown, at the same zoom and pan.
+  void SetMap(TCirMap Map);
+  const TCirMap& Map() const { return Map_; }
+  const QTransform& View() const { return View_; }
 
 protected:
   void paintEvent(QPaintEvent* Event) override;
@@ -34,4 +38,11 @@ private:
 class TMapWindow : public QMainWindow {
 public:
   TMapWindow(TCirMap Map, const QString& Title);
+
+  TMapView& MapView() const { return *View_; }
+  // Back to the status bar's usual hint.
+  void ShowHint();
+
+private:
+  TMapView* View_;
 };

@@ -21,18 +21,28 @@ struct TRect {
   bool Contains(TPoint P) const { return P.X >= Left && P.X <= Right && P.Y >= Bottom && P.Y <= Top; }
 };
 
+struct TDisc {
+  TPoint Centre;
+  double Radius;
+};
+
 struct TRgb {
   uint8_t R, G, B;
   bool operator==(const TRgb&) const = default;
 };
 
 // What a drawn item is, for outputs that keep such things apart (SVG classes).
-enum class TRole { Frame, Ring, Spoke, RingLabel, Bearing, ScaleBar, NoGo, Trace, Tic, TicLabel, WellName, Legend, Title };
+enum class TRole {
+  Frame, Ring, Spoke, RingLabel, Bearing, ScaleBar, NoGoArea, NoGo, Trace, Tic, TicLabel, WellName, Leader,
+  Legend, LegendNote, Title
+};
+
+enum class TDash { Solid, Dashed, Dotted, DashDot };
 
 struct TStroke {
   TRgb Colour;
   double Width;  // sheet units
-  bool Dashed = false;
+  TDash Dash = TDash::Solid;
 };
 
 struct TFill {
@@ -54,11 +64,13 @@ struct TTextStyle {
   bool Halo = false;  // a white edge round the letters, for labels that lie over lines
 };
 
-// A named group of items: CAD layers, SVG groups. Well is the well's name for a well's layer.
+// A named group of items: CAD layers, SVG groups. Well is the well's name for a well's layer;
+// Dash, the line style its items have unless they say otherwise.
 struct TLayer {
   std::string Name;
   TRgb Colour;
   std::optional<std::string> Well;
+  TDash Dash = TDash::Solid;
 };
 
 class TPainter {
@@ -71,11 +83,13 @@ public:
   virtual void BeginLayer(const TLayer& Layer) = 0;
   virtual void Line(TPoint From, TPoint To, const TStroke& Stroke, TRole Role) = 0;
   virtual void Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) = 0;
-  virtual void Circle(TPoint Centre, double Radius, const TStroke& Stroke, const std::optional<TFill>& Fill,
-                      TRole Role) = 0;
+  virtual void Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole Role) = 0;
+  // The area the discs cover together, filled in one go: where they overlap it is no darker, and
+  // a thousand discs cost an output about what one does.
+  virtual void Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole Role) = 0;
   // Text is bytes, one a character (Latin-1).
   virtual void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) = 0;
-  // Circles drawn while a clip is set show only their part inside it.
+  // Circles and discs drawn while a clip is set show only their part inside it.
   virtual void SetClip(const std::optional<TRect>& Clip) = 0;
   // Last call.
   virtual void End() = 0;

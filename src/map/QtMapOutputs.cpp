@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "map/MapDrawing.h"
+#include "map/MapWatcher.h"
 #include "map/MapWindow.h"
 #include "map/QtPainter.h"
 
@@ -97,11 +98,14 @@ std::string RenderMap(const TCirMap& Map, TMapFormat Format, TMapSize Size) {
   return Format == TMapFormat::Png ? Png(Map, Size) : Pdf(Map, Size);
 }
 
-int ShowMapWindow(TCirMap Map, const std::string& Title, std::optional<TMapSize> Size, int argc, char** argv) {
+int ShowMapWindow(TCirMap Map, const std::string& Path, std::optional<TMapSize> Size, bool Watch, int argc,
+                  char** argv) {
   QApplication Application(argc, argv);
-  TMapWindow Window(std::move(Map), QString::fromLocal8Bit(Title.c_str()));
+  TMapWindow Window(std::move(Map), QString::fromLocal8Bit(Path.c_str()) + QStringLiteral(" - kestovar-map"));
   if (Size)
     Window.resize(Size->Width, Size->Height);
+  if (Watch)
+    WatchMapFile(Window, Path);
   Window.show();
   return Application.exec();
 }

@@ -3,11 +3,15 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
+
+#include "map/DiscSpans.h"
+#include "map/WellStroke.h"
 
 namespace {
 
@@ -15,6 +19,10 @@ namespace {
 constexpr double CapitalShare = 0.73;
 // A halo's width as a share of the capitals' height.
 constexpr double HaloShare = 0.3;
+// Device pixels.
+constexpr double ThinLine = 1.5;
+// Segments of a line stroked in one go.
+constexpr qsizetype PieceVertices = 32;
 
 QColor ToQColor(TRgb Colour, double Opacity = 1) {
   QColor Result(Colour.R, Colour.G, Colour.B);
@@ -35,14 +43,22 @@ TQtPainter::TQtPainter(QPainter& Painter, const QRectF& Target, const QTransform
     : Painter_(Painter), Target_(Target), View_(View) {}
 
 QPen TQtPainter::Pen(const TStroke& Stroke) const {
-  QPen Result(ToQColor(Stroke.Colour), Stroke.Width * SizeScale_);
-  Result.setJoinStyle(Qt::RoundJoin);
-  if (Stroke.Dashed) {
-    Result.setDashPattern({6, 4});
-    Result.setCapStyle(Qt::FlatCap);
-  } else {
-    Result.setCapStyle(Qt::RoundCap);
+  const double Width = Stroke.Width * SizeScale_;
+  // A solid line no wider than a pixel and a half is drawn a pixel wide, which the raster engine
+  // draws straight away instead of outlining and filling it: ten times quicker on a big map.
+  if (Width <= ThinLine && Stroke.Dash == TDash::Solid) {
+    QPen Thin(ToQColor(Stroke.Colour), 1);
+    Thin.setCosmetic(true);
+    return Thin;
   }
+  QPen Result(ToQColor(Stroke.Colour), Width);
+  // Bevelled joins look the same as round ones at the map's widths, and a trace of a thousand
+  // stations costs the stroker far less with them.
+  Result.setJoinStyle(Qt::BevelJoin);
+  Result.setCapStyle(Qt::RoundCap);
+  const std::span<const double> Pattern = DashPattern(Stroke.Dash);
+  if (!Pattern.empty())
+    Result.setDashPattern(QList<qreal>(Pattern.begin(), Pattern.end()));
   return Result;
 }
 
@@ -63,27 +79,65 @@ void TQtPainter::Line(TPoint From, TPoint To, const TStroke& Stroke, TRole) {
 }
 
 void TQtPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole) {
+  // A vertex within a pixel of the last one kept changes nothing a picture can show; a dense trace
+  // has thousands of them, and each costs the stroker a join.
   QPolygonF Polygon;
   Polygon.reserve(static_cast<qsizetype>(Points.size()));
-  for (const auto& Point : Points)
-    Polygon << Map(Point);
-  Painter_.setPen(Pen(Stroke));
+  for (std::size_t i = 0; i < Points.size(); ++i) {
+    const QPointF At = Map(Points[i]);
+    const bool Last = i + 1 == Points.size();
+    if (Polygon.isEmpty() || Last || std::abs(At.x() - Polygon.back().x()) + std::abs(At.y() - Polygon.back().y()) >= 1)
+      Polygon << At;
+  }
   Painter_.setBrush(Qt::NoBrush);
-  if (Closed)
+  if (Closed) {
+    Painter_.setPen(Pen(Stroke));
     Painter_.drawPolygon(Polygon);
-  else
-    Painter_.drawPolyline(Polygon);
+    return;
+  }
+  // A long line is stroked in short pieces: the outline of a whole trace that crosses itself is a
+  // polygon of thousands of edges, which the raster engine fills at a cost that grows faster than
+  // its length. Each piece takes the dashes up where the one before left them.
+  QPen Piece = Pen(Stroke);
+  const double Width = std::max(Piece.widthF(), 1.0);
+  double Travelled = 0;
+  for (qsizetype Start = 0; Start + 1 < Polygon.size(); Start += PieceVertices) {
+    const qsizetype End = std::min(Start + PieceVertices, Polygon.size() - 1);
+    Piece.setDashOffset(Travelled / Width);
+    Painter_.setPen(Piece);
+    Painter_.drawPolyline(Polygon.constData() + Start, static_cast<int>(End - Start + 1));
+    for (qsizetype i = Start; i < End; ++i)
+      Travelled += QLineF(Polygon[i], Polygon[i + 1]).length();
+  }
 }
 
-void TQtPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, const std::optional<TFill>& Fill,
-                        TRole) {
-  Painter_.save();
-  if (Clip_)
-    Painter_.setClipRect(*Clip_);
+void TQtPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole) {
   Painter_.setPen(Pen(Stroke));
-  Painter_.setBrush(Fill ? QBrush(ToQColor(Fill->Colour, Fill->Opacity)) : QBrush(Qt::NoBrush));
+  Painter_.setBrush(Qt::NoBrush);
   Painter_.drawEllipse(Map(Centre), Radius * Scale_, Radius * Scale_);
-  Painter_.restore();
+}
+
+// Pictures get the discs' union in whole pixels, which costs a fill of each pixel once however many
+// discs overlap it; vector outputs (PDF) get it as one path of all the discs.
+void TQtPainter::Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole) {
+  const QColor Colour = ToQColor(Fill.Colour, Fill.Opacity);
+  if (Painter_.paintEngine()->type() == QPaintEngine::Raster) {
+    std::vector<TDisc> OnDevice;
+    OnDevice.reserve(Discs.size());
+    for (const TDisc& Disc : Discs) {
+      const QPointF Centre = Map(Disc.Centre);
+      OnDevice.push_back({{Centre.x(), Centre.y()}, Disc.Radius * Scale_});
+    }
+    const QPaintDevice* Device = Painter_.device();
+    for (const TPixelSpan& Span : DiscSpans(OnDevice, Device->width(), Device->height()))
+      Painter_.fillRect(QRect(Span.Left, Span.Row, Span.Right - Span.Left, 1), Colour);
+    return;
+  }
+  QPainterPath Area;
+  Area.setFillRule(Qt::WindingFill);
+  for (const TDisc& Disc : Discs)
+    Area.addEllipse(Map(Disc.Centre), Disc.Radius * Scale_, Disc.Radius * Scale_);
+  Painter_.fillPath(Area, Colour);
 }
 
 void TQtPainter::Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole) {
@@ -115,11 +169,13 @@ void TQtPainter::Text(TPoint At, std::string_view Text, const TTextStyle& Style,
   Painter_.drawText(Anchor, String);
 }
 
+// Set once for every shape up to the next call, not shape by shape: each new clip costs the raster
+// engine a pass over the whole picture.
 void TQtPainter::SetClip(const std::optional<TRect>& Clip) {
   if (Clip)
-    Clip_ = QRectF(Map({Clip->Left, Clip->Top}), Map({Clip->Right, Clip->Bottom})).normalized();
+    Painter_.setClipRect(QRectF(Map({Clip->Left, Clip->Top}), Map({Clip->Right, Clip->Bottom})).normalized());
   else
-    Clip_.reset();
+    Painter_.setClipping(false);
 }
 
 void TQtPainter::End() {}

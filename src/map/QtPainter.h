@@ -19,8 +19,8 @@ public:
   void BeginLayer(const TLayer& Layer) override;
   void Line(TPoint From, TPoint To, const TStroke& Stroke, TRole Role) override;
   void Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) override;
-  void Circle(TPoint Centre, double Radius, const TStroke& Stroke, const std::optional<TFill>& Fill,
-              TRole Role) override;
+  void Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole Role) override;
+  void Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole Role) override;
   void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) override;
   void SetClip(const std::optional<TRect>& Clip) override;
   void End() override;
@@ -35,7 +35,6 @@ private:
   QTransform ToDevice_;
   double SizeScale_ = 1;  // device units per sheet unit, for widths and text
   double Scale_ = 1;      // the same for lengths, zoom included
-  std::optional<QRectF> Clip_;
 };
 
 // The transform that fits Sheet into Target, centred, with Y turned upwards.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "map/ShortestNumber.h"
+#include "map/WellStroke.h"
 
 namespace {
 
@@ -15,12 +16,15 @@ const char* RoleClass(TRole Role) {
   case TRole::RingLabel: return "ring-label";
   case TRole::Bearing: return "bearing";
   case TRole::ScaleBar: return "scale-bar";
+  case TRole::NoGoArea: return "nogo-area";
   case TRole::NoGo: return "nogo";
   case TRole::Trace: return "trace";
   case TRole::Tic: return "tic";
   case TRole::TicLabel: return "tic-label";
   case TRole::WellName: return "well-name";
+  case TRole::Leader: return "leader";
   case TRole::Legend: return "legend";
+  case TRole::LegendNote: return "legend-note";
   case TRole::Title: return "title";
   }
   return "";
@@ -84,16 +88,21 @@ void TSvgPainter::Open(const char* Element, TRole Role) {
 void TSvgPainter::StrokeAttributes(const TStroke& Stroke) {
   Out_ += " stroke=\"" + Hex(Stroke.Colour) + '"';
   Attribute("stroke-width", Stroke.Width);
-  if (Stroke.Dashed) {
+  const std::span<const double> Pattern = DashPattern(Stroke.Dash);
+  if (!Pattern.empty()) {
     Out_ += " stroke-dasharray=\"";
-    Number(6 * Stroke.Width);
-    Out_ += ',';
-    Number(4 * Stroke.Width);
+    for (std::size_t i = 0; i < Pattern.size(); ++i) {
+      if (i > 0)
+        Out_ += ',';
+      Number(Pattern[i] * Stroke.Width);
+    }
     Out_ += '"';
   }
+  Out_ += " stroke-linecap=\"round\"";
 }
 
 void TSvgPainter::Begin(const TRect& Sheet) {
+  Opened_.clear();
   Out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
          std::to_string(Width_) + "\" height=\"" + std::to_string(Height_) + "\" viewBox=\"";
   Number(Sheet.Left);
@@ -117,6 +126,9 @@ void TSvgPainter::BeginLayer(const TLayer& Layer) {
   InLayer_ = true;
   Out_ += "<g id=\"";
   AppendEscaped(Out_, Layer.Name);
+  // A layer begun again (a well's labels, over every shape) is a second group of a new id.
+  if (const int Again = Opened_[Layer.Name]++; Again > 0)
+    Out_ += "." + std::to_string(Again + 1);
   Out_ += Layer.Well ? "\" class=\"well\" data-name=\"" : "\" class=\"layer";
   if (Layer.Well)
     AppendEscaped(Out_, *Layer.Well);
@@ -130,7 +142,7 @@ void TSvgPainter::Line(TPoint From, TPoint To, const TStroke& Stroke, TRole Role
   Attribute("x2", To.X);
   Attribute("y2", -To.Y);
   StrokeAttributes(Stroke);
-  Out_ += " stroke-linecap=\"round\"/>\n";
+  Out_ += "/>\n";
 }
 
 void TSvgPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) {
@@ -145,24 +157,55 @@ void TSvgPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TS
   }
   Out_ += "\" fill=\"none\"";
   StrokeAttributes(Stroke);
-  Out_ += " stroke-linejoin=\"round\" stroke-linecap=\"round\"/>\n";
+  Out_ += " stroke-linejoin=\"round\"/>\n";
 }
 
-void TSvgPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, const std::optional<TFill>& Fill,
-                         TRole Role) {
+void TSvgPainter::ClipAttribute() {
+  if (Clipping_)
+    Out_ += " clip-path=\"url(#clip" + std::to_string(Clips_) + ")\"";
+}
+
+void TSvgPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole Role) {
   Open("circle", Role);
   Attribute("cx", Centre.X);
   Attribute("cy", -Centre.Y);
   Attribute("r", Radius);
-  if (Fill) {
-    Out_ += " fill=\"" + Hex(Fill->Colour) + '"';
-    Attribute("fill-opacity", Fill->Opacity);
-  } else {
-    Out_ += " fill=\"none\"";
-  }
+  Out_ += " fill=\"none\"";
   StrokeAttributes(Stroke);
-  if (Clipping_)
-    Out_ += " clip-path=\"url(#clip" + std::to_string(Clips_) + ")\"";
+  ClipAttribute();
+  Out_ += "/>\n";
+}
+
+// One path of two half-circle arcs per disc, all turning the same way, so that the nonzero rule
+// fills their union.
+void TSvgPainter::Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole Role) {
+  if (Discs.empty())
+    return;
+  Open("path", Role);
+  Out_ += " d=\"";
+  for (const TDisc& Disc : Discs) {
+    Out_ += 'M';
+    Number(Disc.Centre.X - Disc.Radius);
+    Out_ += ',';
+    Number(-Disc.Centre.Y);
+    Out_ += 'a';
+    Number(Disc.Radius);
+    Out_ += ',';
+    Number(Disc.Radius);
+    Out_ += " 0 1,0 ";
+    Number(2 * Disc.Radius);
+    Out_ += ",0a";
+    Number(Disc.Radius);
+    Out_ += ',';
+    Number(Disc.Radius);
+    Out_ += " 0 1,0 ";
+    Number(-2 * Disc.Radius);
+    Out_ += ",0z";
+  }
+  Out_ += "\" fill=\"" + Hex(Fill.Colour) + '"';
+  Attribute("fill-opacity", Fill.Opacity);
+  Out_ += " stroke=\"none\"";
+  ClipAttribute();
   Out_ += "/>\n";
 }
 

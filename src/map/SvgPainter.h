@@ -2,6 +2,7 @@
 // that says what it is, coordinates in sheet units with Y turned downwards (y = -Y).
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "map/Painter.h"
@@ -18,8 +19,8 @@ public:
   void BeginLayer(const TLayer& Layer) override;
   void Line(TPoint From, TPoint To, const TStroke& Stroke, TRole Role) override;
   void Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) override;
-  void Circle(TPoint Centre, double Radius, const TStroke& Stroke, const std::optional<TFill>& Fill,
-              TRole Role) override;
+  void Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole Role) override;
+  void Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole Role) override;
   void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) override;
   void SetClip(const std::optional<TRect>& Clip) override;
   void End() override;
@@ -29,10 +30,12 @@ private:
   void Attribute(const char* Name, double Value);
   void Open(const char* Element, TRole Role);
   void StrokeAttributes(const TStroke& Stroke);
+  void ClipAttribute();
 
   int Width_, Height_;
   std::string Out_;
   bool InLayer_ = false;
+  std::map<std::string, int> Opened_;  // times each layer has been begun
   int Clips_ = 0;
   bool Clipping_ = false;
 };

@@ -1,5 +1,6 @@
-// kestovar-map: draws the travelling cylinder map of a CIR file into an SVG, PNG, PDF or DXF file,
-// or shows it in a window. Built without Qt it writes SVG and DXF only.
+// kestovar-map: draws the travelling cylinder map of a CIR file or a report into an SVG, PNG, PDF or
+// DXF file, or shows it in a window, redrawn whenever the file changes if asked. Built without Qt it
+// writes SVG and DXF only.
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -8,8 +9,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cir/CirReader.h"
 #include "map/MapOutputs.h"
+#include "map/MapSource.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
 #include "survey/os/Os.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int ExitDrawn = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
-constexpr const char* UsageLine = "Usage: kestovar-map CIR [-o OUT] [--size WxH]  (--help for more)";
+constexpr const char* UsageLine = "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch]  (--help for more)";
 
 bool HasDisplay() {
   for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -48,12 +49,16 @@ int Fail(const std::string& File, const std::string& Message) {
 }  // namespace
 
 int KestovarMain(int argc, char** argv) {
-  CLI::App App("Draws the travelling cylinder map of a CIR file.", "kestovar-map");
+  CLI::App App("Draws the travelling cylinder map of a CIR file or of a report.", "kestovar-map");
   App.set_version_flag("--version", std::string("kestovar-map ") + KestovarVersion);
   std::string Cir;
   std::optional<std::string> Output;
   std::optional<std::string> SizeText;
-  App.add_option("CIR", Cir, "CIR file to draw")->required();
+  bool Watch = false;
+  App.add_option("CIR", Cir,
+                 "CIR file to draw, or a report (.txt), converted in memory as kestovar-convert converts "
+                 "it by default")
+      ->required();
   App.add_option("-o,--output", Output,
                  "Map file to write; its extension chooses the format: .svg .png .pdf .dxf. "
                  "Without it the map is shown in a window");
@@ -61,10 +66,16 @@ int KestovarMain(int argc, char** argv) {
                  "Size WxH: pixels for PNG and SVG (default 1600x1000) and for the window (default "
                  "1200x800); points for PDF (default 1191x842, A3 landscape)");
 
+  App.add_flag("--watch", Watch,
+               "Window only: redraw whenever the file changes or is replaced, keeping the zoom; while it "
+               "cannot be read the last map stays and the status bar says why");
+
   std::optional<TMapFormat> Format;
   std::optional<TMapSize> Size;
   try {
     App.parse(argc, argv);
+    if (Output && Watch)
+      throw CLI::ValidationError("--watch", "only the window redraws: give no --output");
     if (Output) {
       Format = MapFormatOf(*Output);
       if (!Format)
@@ -84,20 +95,13 @@ int KestovarMain(int argc, char** argv) {
     return ExitUsage;
   }
 
-  TCirMap Map;
-  try {
-    Map = ReadCirFile(Cir);
-  } catch (const ECirFormatError& Error) {
-    // The message names the file and the line already.
-    std::cerr << ErrorBoxText(Error.what()) << "\n";
+  std::optional<TCirMap> Map = LoadMap(Cir, std::cerr);
+  if (!Map)
     return ExitFailed;
-  } catch (const EKestovarError& Error) {
-    return Fail(Cir, Error.what());
-  }
 
   if (!Output) {
     try {
-      return ShowMapWindow(std::move(Map), Cir + " - kestovar-map", Size, argc, argv);
+      return ShowMapWindow(std::move(*Map), Cir, Size, Watch, argc, argv);
     } catch (const EMapNeedsQt& Error) {
       return Fail(Cir, Error.what());
     }
@@ -106,7 +110,7 @@ int KestovarMain(int argc, char** argv) {
   if (SameFile(Cir, *Output))
     return Fail(*Output, "The map would overwrite the CIR file");
   try {
-    WriteMapFile(*Output, RenderMap(Map, *Format, Size.value_or(DefaultMapSize(*Format))));
+    WriteMapFile(*Output, RenderMap(*Map, *Format, Size.value_or(DefaultMapSize(*Format))));
   } catch (const EKestovarError& Error) {
     return Fail(*Output, Error.what());
   }

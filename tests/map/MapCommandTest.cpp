@@ -37,6 +37,7 @@ TEST(MapCommand, UsageErrorsExitWithTwo) {
       {TwoWells, "-o", "map.png", "--size", "0x500"},
       {TwoWells, "-o", "map.png", "--size", "800x500x2"},
       {TwoWells},  // no display to show it on
+      {TwoWells, "-o", "map.png", "--watch"},  // only the window follows its file
   };
   for (const auto& Arguments : Cases) {
     const TRun Run = RunMap(Dir, Arguments, {"-DISPLAY", "-WAYLAND_DISPLAY"});
@@ -81,6 +82,24 @@ TEST(MapCommand, NothingInTheWayIsLost) {
   EXPECT_EQ(Run.Status, 1);
   EXPECT_EQ(Run.Stderr, "./plan.png: The map would overwrite the CIR file.\n");
   EXPECT_EQ(ReadBytes(Dir / "plan.png"), ReadBytes(TwoWells));
+}
+
+TEST(MapCommand, AReportIsDrawnAsItsConvertedCirFileWithoutWritingOne) {
+  TTempDir Dir;
+  WriteBytes(Dir / "np04.txt", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"));
+  TRun Run = RunMap(Dir, {"np04.txt", "-o", "direct.svg"});
+  ASSERT_EQ(Run.Status, 0) << Run.Stderr;
+  EXPECT_EQ(ListFolder(Dir.Path()), "direct.svg np04.txt");
+
+  ASSERT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"np04.txt"}).Status, 0);
+  ASSERT_EQ(RunMap(Dir, {"np04.cir", "-o", "via-cir.svg"}).Status, 0);
+  EXPECT_EQ(ReadBytes(Dir / "direct.svg"), ReadBytes(Dir / "via-cir.svg"));
+  // The report's own warnings come as kestovar-convert gives them.
+  EXPECT_NE(Run.Stderr.find("np04.txt: Warning: "), std::string::npos) << Run.Stderr;
+
+  Run = RunMap(Dir, {"none.TXT", "-o", "none.svg"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Stderr, "none.TXT: Input File not found. Please try again.\n");
 }
 
 }  // namespace

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <ostream>
+#include <set>
 #include <tuple>
 #include <string>
 
 #include "cir/CirReader.h"
 #include "map/CircleClip.h"
+#include "map/DiscSpans.h"
 #include "map/DxfPainter.h"
 #include "map/MapDrawing.h"
 #include "map/MapLayout.h"
+#include "map/WellStroke.h"
 
 namespace {
 
@@ -75,6 +79,14 @@ TEST(MapLayout, ASmallerCircleBeyondTheRingWidensTheExtent) {
   ExpectRect(Layout.MapFrame, 1.5 - 20.625, -20.625, 1.5 + 20.625, 20.625);
 }
 
+TEST(MapLayout, WellsAtTheCentreItselfStillGetRingsOfSomeSize) {
+  TCirMap Map;
+  Map.Wells = {WellWith({{5e-324, 0}}), WellWith({{0, -1e-9}})};
+  const TRings Rings = LayOutMap(Map).Rings;
+  EXPECT_DOUBLE_EQ(Rings.Step, 2e-7);  // five rings out to a millionth of a report unit
+  EXPECT_EQ(Rings.Count, 5);
+}
+
 TEST(MapLayout, WithoutWellPointsTheCirclesOrTheTraceLimitSetTheRings) {
   TCirMap Map;
   Map.Wells = {WellWith({}, {{3, 4, 1}})};  // 5 plot units: 100 report units
@@ -82,11 +94,50 @@ TEST(MapLayout, WithoutWellPointsTheCirclesOrTheTraceLimitSetTheRings) {
   EXPECT_EQ(LayOutMap(TCirMap{}).Rings, (TRings{100, 4}));  // 16 plot units: 320 report units
 }
 
-TEST(MapLayout, SevenColoursThenTheyRepeat) {
-  for (std::size_t i = 0; i < 7; ++i)
-    for (std::size_t j = i + 1; j < 7; ++j)
-      EXPECT_NE(WellColour(i), WellColour(j)) << i << " " << j;
-  EXPECT_EQ(WellColour(7), WellColour(0));
+TEST(WellStrokes, TwentyEightApartThenTheyRepeat) {
+  for (std::size_t i = 0; i < 28; ++i)
+    for (std::size_t j = i + 1; j < 28; ++j)
+      EXPECT_NE(WellStroke(i), WellStroke(j)) << i << " " << j;
+  // The colours go round first: the eighth well has the first one's colour, dashed.
+  EXPECT_EQ(WellStroke(7), (TWellStroke{WellStroke(0).Colour, TDash::Dashed}));
+  EXPECT_EQ(WellStroke(28), WellStroke(0));
+}
+
+// The layer table of a DXF file: each layer's name, colour and line type.
+std::map<std::string, std::pair<int, std::string>> DxfLayers(const std::string& Dxf) {
+  std::vector<std::string> Lines;
+  for (std::size_t Start = 0, End; (End = Dxf.find("\r\n", Start)) != std::string::npos; Start = End + 2)
+    Lines.push_back(Dxf.substr(Start, End - Start));
+  std::map<std::string, std::pair<int, std::string>> Layers;
+  std::string* Name = nullptr;
+  std::string Layer;
+  for (std::size_t i = 0; i + 1 < Lines.size(); i += 2) {
+    const int Code = std::stoi(Lines[i]);
+    const std::string& Value = Lines[i + 1];
+    if (Code == 0)
+      Name = Value == "LAYER" ? &Layer : nullptr;
+    else if (Name && Code == 2)
+      *Name = Value;
+    else if (Name && Code == 62)
+      Layers[Layer].first = std::stoi(Value);
+    else if (Name && Code == 6)
+      Layers[Layer].second = Value;
+  }
+  return Layers;
+}
+
+TEST(WellStrokes, TwentyEightWellLayersOfTheirOwnColourAndLineType) {
+  TCirMap Map;
+  for (int i = 0; i < 28; ++i)
+    Map.Wells.push_back(WellWith({{1.0 + i * 0.5, 0}}));
+  TDxfPainter Painter;
+  DrawMap(Map, Painter);
+  std::set<std::pair<int, std::string>> Strokes;
+  for (const auto& [Name, Stroke] : DxfLayers(Painter.Document()))
+    if (Name.starts_with("W"))
+      Strokes.insert(Stroke);
+  EXPECT_EQ(Strokes.size(), 28u);
+  EXPECT_TRUE(Strokes.contains({142, "DOT"}));  // the fifteenth well: the first colour, dotted
 }
 
 struct TClipRow {
@@ -122,6 +173,17 @@ INSTANTIATE_TEST_SUITE_P(
                     TClipRow{"across two edges", {0, -10}, 10 * std::sqrt(2.0), false, {{45, 135}}},
                     TClipRow{"out through all four sides", {0, 0}, 20 / std::sqrt(3.0), false,
                              {{30, 60}, {120, 150}, {210, 240}, {300, 330}}}));
+
+TEST(DiscSpans, PixelsWhoseCentresLieInAnyDiscRowByRowMerged) {
+  const std::vector<TDisc> One{{{5, 5}, 2}};
+  EXPECT_EQ(DiscSpans(One, 10, 10), (std::vector<TPixelSpan>{{3, 4, 6}, {4, 3, 7}, {5, 3, 7}, {6, 4, 6}}));
+  const std::vector<TDisc> Two{{{5, 5}, 2}, {{8, 5}, 2}};
+  EXPECT_EQ(DiscSpans(Two, 10, 10), (std::vector<TPixelSpan>{{3, 4, 6}, {3, 7, 9}, {4, 3, 10}, {5, 3, 10},
+                                                             {6, 4, 6}, {6, 7, 9}}));
+  // Kept to the picture; a disc of no size, or of a radius that is no number, covers nothing.
+  const std::vector<TDisc> Edge{{{0, 0}, 2}, {{5, 5}, 0}, {{5, 5}, std::nan("")}, {{5, 5e300}, 1e300}};
+  EXPECT_EQ(DiscSpans(Edge, 10, 10), (std::vector<TPixelSpan>{{0, 0, 2}, {1, 0, 1}}));
+}
 
 TEST(CadColours, NearestIndexOfTheStandardTable) {
   // Indexes as AutoCAD's colour table (read here from ezdxf's copy of it) has them.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct TSvgWell {
   int Tics = 0;
   TTexts TicLabels;
   TTexts Names;
+  TTexts Notes;
+  TTexts TraceStrokes;  // colour and dash pattern of each trace
 };
 
 struct TSvgMap {
@@ -93,6 +96,7 @@ struct TSvgReading {
       Well->Circles.push_back({Number(Value("cx")), Number(Value("cy")), Number(Value("r")),
                                Attributes.count("stroke-dasharray") == 1, Attributes.count("clip-path") == 1});
     } else if (Well && Class == "trace") {
+      Well->TraceStrokes.push_back(Value("stroke") + " " + Value("stroke-dasharray"));
       auto& Trace = Well->Traces.emplace_back();
       for (const std::string& Station : Split(Value("points"), ' ')) {
         const std::vector<std::string> XY = Split(Station, ',');
@@ -104,6 +108,8 @@ struct TSvgReading {
       Labels = &Well->TicLabels;
     } else if (Well && Class == "well-name") {
       Labels = &Well->Names;
+    } else if (Well && Class == "legend-note") {
+      Labels = &Well->Notes;
     }
     if (Labels) {
       TextTo = Labels;
@@ -208,5 +214,66 @@ TEST(SvgMap, AWellWithoutPointsHasNoTrace) {
   EXPECT_TRUE(Svg.Wells.at("B-2").Traces.empty());
   EXPECT_EQ(Svg.Wells.at("B-2").Names, TTexts{"B-2"});
 }
+
+TEST(SvgMap, TwentyEightWellsTwentyEightStrokes) {
+  TCirMap Map;
+  for (int i = 0; i < 28; ++i) {
+    TMapWell& Well = Map.Wells.emplace_back();
+    Well.Name = "W" + std::to_string(i);
+    Well.Points = {{1.0 + i * 0.5, 0}, {1.0 + i * 0.5, 1}};
+  }
+  const TSvgMap Svg = ReadSvg(DrawSvg(Map));
+  std::set<std::string> Strokes;
+  for (const auto& [Name, Well] : Svg.Wells) {
+    ASSERT_EQ(Well.TraceStrokes.size(), 1) << Name;
+    Strokes.insert(Well.TraceStrokes[0]);
+  }
+  EXPECT_EQ(Strokes.size(), 28);
+}
+
+// A CIR file of the given well blocks ("$Circle" onwards) under an empty header.
+TCirMap CirWithWells(const std::string& Wells) {
+  return ParseCir("$SurvProg\r\n\r\n$Head\r\n\"\",\"\",\"\",\"\"\r\n\"\",\"\"\r\n\"20\",\"2\"\r\n\"\",\"\"\r\n" + Wells,
+                  "wells.cir");
+}
+
+struct TNoteRow {
+  const char* Case;
+  std::string Well;  // a well block named W
+  TTexts Notes;
+};
+
+void PrintTo(const TNoteRow& Row, std::ostream* Out) { *Out << Row.Case; }
+
+class LegendNotes : public testing::TestWithParam<TNoteRow> {};
+
+// Beside a well that sets the map: points out to 5 plot units, so the frame is 12.5 units square.
+TEST_P(LegendNotes, SayWhatTheMapCannotShow) {
+  const TCirMap Map = CirWithWells("$Circle\r\n0,\"All Circles\"\r\n$Well\r\n2,\"A\"\r\n5,0\r\n0,5\r\n"
+                                   "$Tics\r\n0\r\n" + GetParam().Well);
+  const TSvgMap Svg = ReadSvg(DrawSvg(Map));
+  EXPECT_EQ(Svg.Wells.at("W").Notes, GetParam().Notes);
+  EXPECT_EQ(Svg.Wells.at("A").Notes, TTexts());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LegendNotes,
+    testing::Values(
+        TNoteRow{"nothing in the file",
+                 "$Circle\r\n0,\"All Circles\"\r\n$Well\r\n0,\"W\"\r\n$Tics\r\n0\r\n",
+                 {"no station inside the map"}},
+        TNoteRow{"one circle round the whole map",
+                 "$Circle\r\n1,\"All Circles\"\r\n1,1,-500\r\n$Well\r\n0,\"W\"\r\n$Tics\r\n0\r\n",
+                 {"no station inside the map; 1 circle covers the whole map"}},
+        TNoteRow{"a trace and two circles round the whole map",
+                 "$Circle\r\n3,\"All Circles\"\r\n0,0,500\r\n2,2,1\r\n3,0,400\r\n$Well\r\n1,\"W\"\r\n2,2\r\n"
+                 "$Tics\r\n0\r\n",
+                 {"2 circles cover the whole map"}},
+        TNoteRow{"a circle reaching into the map", "$Circle\r\n1,\"All Circles\"\r\n20,0,16\r\n$Well\r\n0,\"W\"\r\n"
+                 "$Tics\r\n0\r\n",
+                 {}},
+        TNoteRow{"a circle wholly outside the map", "$Circle\r\n1,\"All Circles\"\r\n40,0,16\r\n$Well\r\n0,\"W\"\r\n"
+                 "$Tics\r\n0\r\n",
+                 {"no station inside the map"}}));
 
 }  // namespace

@@ -77,12 +77,15 @@ def check(kestovar_map, cir, folder):
 
     for number, well in enumerate(wells, 1):
         layer = next(name for name in well_layers if name.split("_")[0] == "W%d" % number)
-        drawn = sorted((c.dxf.center.x, c.dxf.center.y, c.dxf.radius, c.dxf.get("linetype", "BYLAYER"))
+        # A circle's line type is its own, or its layer's (the well's trace style).
+        layer_type = doc.layers.get(layer).dxf.linetype
+        drawn = sorted((c.dxf.center.x, c.dxf.center.y, c.dxf.radius,
+                        c.dxf.get("linetype", "BYLAYER").replace("BYLAYER", layer_type))
                        for c in msp.query('CIRCLE[layer=="%s"]' % layer))
         arcs = {(a.dxf.center.x, a.dxf.center.y, a.dxf.radius) for a in msp.query('ARC[layer=="%s"]' % layer)}
         whole, cut = [], set()
         for x, y, r in well["circles"]:
-            line_type = "DASHED" if r < 0 else "BYLAYER"
+            line_type = "DASHED" if r < 0 else "CONTINUOUS"
             r = abs(r)
             left, bottom, right, top = frame
             inside = left <= x - r and x + r <= right and bottom <= y - r and y + r <= top

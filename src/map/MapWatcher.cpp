@@ -1,0 +1,54 @@
+// Watching the file and its folder: a file replaced by a rename drops out of a file watch, and the
+// folder's change brings it back in.
+#include "map/MapWatcher.h"
+
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QStatusBar>
+#include <QTimer>
+#include <sstream>
+
+#include "map/MapSource.h"
+#include "map/MapWindow.h"
+
+namespace {
+
+// A writer may need a moment to finish the file; changes within it are read once.
+constexpr int SettleMilliseconds = 150;
+
+// The last line of Text, the one that says why the file could not be read.
+QString LastLine(const std::string& Text) {
+  const QStringList Lines = QString::fromLocal8Bit(Text.c_str()).split('\n', Qt::SkipEmptyParts);
+  return Lines.isEmpty() ? QString() : Lines.back();
+}
+
+}  // namespace
+
+void WatchMapFile(TMapWindow& Window, const std::string& Path) {
+  auto* Watcher = new QFileSystemWatcher(&Window);
+  auto* Settle = new QTimer(&Window);
+  Settle->setSingleShot(true);
+  Settle->setInterval(SettleMilliseconds);
+  const QString File = QString::fromLocal8Bit(Path.c_str());
+  const auto Watch = [Watcher, File] {
+    if (!Watcher->files().contains(File) && QFileInfo::exists(File))
+      Watcher->addPath(File);
+  };
+  Watcher->addPath(QFileInfo(File).absolutePath());
+  Watch();
+
+  QObject::connect(Watcher, &QFileSystemWatcher::fileChanged, Settle, qOverload<>(&QTimer::start));
+  QObject::connect(Watcher, &QFileSystemWatcher::directoryChanged, Settle, qOverload<>(&QTimer::start));
+  QObject::connect(Settle, &QTimer::timeout, &Window, [&Window, Path, Watch] {
+    Watch();
+    std::ostringstream Messages;
+    std::optional<TCirMap> Map = LoadMap(Path, Messages);
+    if (!Map) {
+      Window.statusBar()->showMessage(LastLine(Messages.str()));
+      return;
+    }
+    if (*Map != Window.MapView().Map())
+      Window.MapView().SetMap(std::move(*Map));
+    Window.ShowHint();
+  });
+}

@@ -1,0 +1,11 @@
+// Keeps the map window up to date with its file while a well is drilled: the report or CIR file is
+// written again after each survey, often by writing a new file and renaming it over the old one.
+#pragma once
+
+#include <string>
+
+class TMapWindow;
+
+// Redraws Window's map from Path whenever the file changes or is replaced, keeping the zoom and
+// pan. A file that cannot be read leaves the last map shown and puts the reason in the status bar.
+void WatchMapFile(TMapWindow& Window, const std::string& Path);
