@@ -10,7 +10,7 @@
 #include "cli/BatchConvert.h"
 #include "cli/ConvertedMap.h"
 #include "cli/HeaderOptions.h"
-#include "form/WindowOps.h"
+#include "form/ControlTable.h"
 #include "survey/os/Os.h"
 #include "Version.h"
 
