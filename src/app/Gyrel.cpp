@@ -54,12 +54,12 @@ QStringList ItemList(std::span<const char* const> Items) {
 }
 
 // A drop-down with an editable field that shows Text, with the table's item selected.
-QComboBox* MakeComboBox(const TControlSpec& Spec, QWidget* Parent) {
+QComboBox* MakeComboBox(const TControlSpec& Design, QWidget* Parent) {
   auto* Combo = new QComboBox(Parent);
   Combo->setEditable(true);
-  Combo->addItems(ItemList(Spec.Items));
-  Combo->setCurrentIndex(Spec.ItemIndex);
-  Combo->setEditText(ToQt(Spec.Text));
+  Combo->addItems(ItemList(Design.Items));
+  Combo->setCurrentIndex(Design.ItemIndex);
+  Combo->setEditText(ToQt(Design.Text));
   Combo->lineEdit()->setCursorPosition(0);
   return Combo;
 }
@@ -83,13 +83,13 @@ TFMain::TFMain(QWidget* Parent)
   auto* Client = new QWidget(this);
   Client->setObjectName(QStringLiteral("Client"));
   setCentralWidget(Client);
-  for (const TControlSpec& Spec : Controls()) {
-    QWidget* Container = Spec.Parent.empty() ? Client : findChild<QWidget*>(ToQt(Spec.Parent));
-    BuildControl(Spec, Container);
+  for (const TControlSpec& Design : Controls()) {
+    QWidget* Container = Design.Parent.empty() ? Client : findChild<QWidget*>(ToQt(Design.Parent));
+    BuildControl(Design, Container);
   }
-  for (const TControlSpec& Spec : Controls())
-    if (!Spec.Buddy.empty())
-      findChild<QLabel*>(ToQt(Spec.Name))->setBuddy(findChild<QWidget*>(ToQt(Spec.Buddy)));
+  for (const TControlSpec& Design : Controls())
+    if (!Design.Buddy.empty())
+      findChild<QLabel*>(ToQt(Design.Name))->setBuddy(findChild<QWidget*>(ToQt(Design.Buddy)));
   BuildStatusBar();
   BuildOpenDialog();
   SetFocusOrder();
@@ -103,10 +103,10 @@ TFMain::TFMain(QWidget* Parent)
   Form_.DecimalSeparator = DecimalSeparatorFromEnvironment();
 }
 
-QWidget* TFMain::BuildControl(const TControlSpec& Spec, QWidget* Container) {
-  const QString Text = ToQt(Spec.Text);
+QWidget* TFMain::BuildControl(const TControlSpec& Design, QWidget* Container) {
+  const QString Text = ToQt(Design.Text);
   QWidget* Widget = nullptr;
-  switch (Spec.Kind) {
+  switch (Design.Kind) {
   case TControlKind::GroupBox:
     Widget = new QGroupBox(Text, Container);
     break;
@@ -120,7 +120,7 @@ QWidget* TFMain::BuildControl(const TControlSpec& Spec, QWidget* Container) {
     auto* Edit = new QLineEdit(Text, Container);
     Edit->setMaxLength(std::numeric_limits<int>::max());
     Edit->setCursorPosition(0);
-    EditBoxes_[static_cast<std::size_t>(*Spec.Box)] = Edit;
+    EditBoxes_[static_cast<std::size_t>(*Design.Box)] = Edit;
     Widget = Edit;
     break;
   }
@@ -132,18 +132,18 @@ QWidget* TFMain::BuildControl(const TControlSpec& Spec, QWidget* Container) {
     MSurveyProgram->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab leaves the box, as in every other control of the window.
     MSurveyProgram->setTabChangesFocus(true);
-    SetSurveyProgram(std::string(Spec.Text));
+    SetSurveyProgram(std::string(Design.Text));
     Widget = MSurveyProgram;
     break;
   case TControlKind::RadioGroup:
     Widget = new QGroupBox(Text, Container);
-    BuildRadioGroup(Spec, Widget);
+    BuildRadioGroup(Design, Widget);
     break;
   case TControlKind::CheckBox:
     Widget = new QCheckBox(Text, Container);
     break;
   case TControlKind::ComboBox:
-    Widget = MakeComboBox(Spec, Container);
+    Widget = MakeComboBox(Design, Container);
     break;
   case TControlKind::SpeedButton: {
     auto* Button = new QToolButton(Container);
@@ -155,25 +155,25 @@ QWidget* TFMain::BuildControl(const TControlSpec& Spec, QWidget* Container) {
     Widget = new QPushButton(Text, Container);
     break;
   }
-  Widget->setObjectName(ToQt(Spec.Name));
-  Widget->setGeometry(ToQRect(Spec.Bounds));
-  Widget->setEnabled(Spec.Enabled);
-  if (Spec.TabOrder == NoTabOrder)
+  Widget->setObjectName(ToQt(Design.Name));
+  Widget->setGeometry(ToQRect(Design.Bounds));
+  Widget->setEnabled(Design.Enabled);
+  if (Design.TabOrder == NoTabOrder)
     Widget->setFocusPolicy(Qt::NoFocus);
-  if (Spec.Kind == TControlKind::Label)
+  if (Design.Kind == TControlKind::Label)
     // Labels grow to fit their text: the designed sizes fit the designed font only.
     Widget->resize(Widget->size().expandedTo(Widget->sizeHint()));
-  if (const TAction Action = ClickAction(Spec.Name))
+  if (const TAction Action = ClickAction(Design.Name))
     connect(static_cast<QAbstractButton*>(Widget), &QAbstractButton::clicked, this, [this, Action] { RunAction(Action); });
   return Widget;
 }
 
-void TFMain::BuildRadioGroup(const TControlSpec& Spec, QWidget* Group) {
+void TFMain::BuildRadioGroup(const TControlSpec& Design, QWidget* Group) {
   for (std::size_t i = 0; i < InputTypes_.size(); ++i) {
-    InputTypes_[i] = new QRadioButton(QLatin1String(Spec.Items[i]), Group);
-    InputTypes_[i]->setGeometry(ToQRect(RadioItemBounds(Spec, static_cast<int>(i))));
+    InputTypes_[i] = new QRadioButton(QLatin1String(Design.Items[i]), Group);
+    InputTypes_[i]->setGeometry(ToQRect(RadioItemBounds(Design, static_cast<int>(i))));
   }
-  InputTypes_[static_cast<std::size_t>(Spec.ItemIndex)]->setChecked(true);
+  InputTypes_[static_cast<std::size_t>(Design.ItemIndex)]->setChecked(true);
 }
 
 void TFMain::BuildStatusBar() {
@@ -183,48 +183,48 @@ void TFMain::BuildStatusBar() {
   // The window's border resizes it; a grip would take the last panel's room.
   StatusBar1->setSizeGripEnabled(false);
   for (std::size_t i = 0; i < StatusPanels_.size(); ++i) {
-    const TStatusPanelSpec& Spec = StatusPanels[i];
-    QLabel* Panel = StatusPanels_[i] = new QLabel(ToQt(Spec.Text), StatusBar1);
+    const TStatusPanelSpec& Design = StatusPanels[i];
+    QLabel* Panel = StatusPanels_[i] = new QLabel(ToQt(Design.Text), StatusBar1);
     Panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     Panel->setTextFormat(Qt::PlainText);
     Panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     // The last panel reaches to the right edge of the bar.
     const bool Last = i + 1 == StatusPanels_.size();
     if (Last)
-      Panel->setMinimumWidth(Spec.Width);
+      Panel->setMinimumWidth(Design.Width);
     else
-      Panel->setFixedWidth(Spec.Width);
+      Panel->setFixedWidth(Design.Width);
     StatusBar1->addWidget(Panel, Last ? 1 : 0);
   }
   setStatusBar(StatusBar1);
 }
 
 void TFMain::BuildOpenDialog() {
-  const TOpenDialogSpec& Spec = OpenDialogSpec();
-  OpenDialog1 = new QFileDialog(this, ToQt(Spec.Title));
+  const TOpenDialogSpec& Design = OpenDialogSpec();
+  OpenDialog1 = new QFileDialog(this, ToQt(Design.Title));
   OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
   OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
   OpenDialog1->setFileMode(QFileDialog::ExistingFile);
   QStringList Filters;
-  for (const TFileFilter& Filter : Spec.Filters)
+  for (const TFileFilter& Filter : Design.Filters)
     Filters << QStringLiteral("%1 (%2)").arg(ToQt(Filter.Name), ToQt(Filter.Pattern));
   OpenDialog1->setNameFilters(Filters);
   // The entries read by their names alone, without their patterns.
   OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
-  OpenDialog1->setDefaultSuffix(ToQt(Spec.DefaultExt));
+  OpenDialog1->setDefaultSuffix(ToQt(Design.DefaultExt));
   OpenDialog1->setSizeGripEnabled(true);
   DialogFolder_ = InitialDialogFolder();
-  DialogFileName_ = ToQt(Spec.InitialName);
+  DialogFileName_ = ToQt(Design.InitialName);
 }
 
 // The header's focus order is not its visual order; disabled controls keep their places.
 void TFMain::SetFocusOrder() {
   std::vector<QWidget*> Order;
-  for (const TControlSpec* Spec : FocusOrder()) {
-    if (Spec->Kind == TControlKind::RadioGroup)
+  for (const TControlSpec* Design : FocusOrder()) {
+    if (Design->Kind == TControlKind::RadioGroup)
       Order.insert(Order.end(), InputTypes_.begin(), InputTypes_.end());
     else
-      Order.push_back(findChild<QWidget*>(ToQt(Spec->Name)));
+      Order.push_back(findChild<QWidget*>(ToQt(Design->Name)));
   }
   for (std::size_t i = 1; i < Order.size(); ++i)
     setTabOrder(Order[i - 1], Order[i]);

@@ -49,8 +49,8 @@ protected:
 
 private:
   // Creates the control of a table row in its container, at its place, with its text and state.
-  QWidget* BuildControl(const TControlSpec& Spec, QWidget* Container);
-  void BuildRadioGroup(const TControlSpec& Spec, QWidget* Group);
+  QWidget* BuildControl(const TControlSpec& Design, QWidget* Container);
+  void BuildRadioGroup(const TControlSpec& Design, QWidget* Group);
   void BuildStatusBar();
   void BuildOpenDialog();
   void SetFocusOrder();

@@ -92,19 +92,19 @@ constexpr TOpenDialogSpec OpenDialog{"Travelling Cylinder Report", Filters, "txt
 // The controls of one container with a focus place, in focus order.
 std::vector<const TControlSpec*> TabChildren(std::string_view Parent) {
   std::vector<const TControlSpec*> Children;
-  for (const TControlSpec& Spec : Table)
-    if (Spec.Parent == Parent && Spec.TabOrder != NoTabOrder)
-      Children.push_back(&Spec);
+  for (const TControlSpec& Design : Table)
+    if (Design.Parent == Parent && Design.TabOrder != NoTabOrder)
+      Children.push_back(&Design);
   std::ranges::stable_sort(Children, {}, &TControlSpec::TabOrder);
   return Children;
 }
 
 void AppendFocusOrder(std::string_view Parent, std::vector<const TControlSpec*>& Order) {
-  for (const TControlSpec* Spec : TabChildren(Parent)) {
-    if (Spec->Kind == TControlKind::GroupBox)
-      AppendFocusOrder(Spec->Name, Order);
+  for (const TControlSpec* Design : TabChildren(Parent)) {
+    if (Design->Kind == TControlKind::GroupBox)
+      AppendFocusOrder(Design->Name, Order);
     else
-      Order.push_back(Spec);
+      Order.push_back(Design);
   }
 }
 
@@ -113,16 +113,16 @@ void AppendFocusOrder(std::string_view Parent, std::vector<const TControlSpec*>&
 std::span<const TControlSpec> Controls() { return Table; }
 
 const TControlSpec& ControlSpec(std::string_view Name) {
-  for (const TControlSpec& Spec : Table)
-    if (Spec.Name == Name)
-      return Spec;
+  for (const TControlSpec& Design : Table)
+    if (Design.Name == Name)
+      return Design;
   throw std::out_of_range("no control " + std::string(Name));
 }
 
 const TControlSpec& ControlSpec(TControl Box) {
-  for (const TControlSpec& Spec : Table)
-    if (Spec.Box == Box)
-      return Spec;
+  for (const TControlSpec& Design : Table)
+    if (Design.Box == Box)
+      return Design;
   throw std::out_of_range("no edit box " + std::to_string(static_cast<int>(Box)));
 }
 

@@ -62,14 +62,14 @@ const TDesignedControl Designed[] = {
 
 std::vector<std::string> Names(const std::vector<const TControlSpec*>& Specs) {
   std::vector<std::string> Result;
-  for (const TControlSpec* Spec : Specs)
-    Result.emplace_back(Spec->Name);
+  for (const TControlSpec* Design : Specs)
+    Result.emplace_back(Design->Name);
   return Result;
 }
 
 std::vector<std::string> Items(std::string_view Name) {
-  const TControlSpec& Spec = ControlSpec(Name);
-  return {Spec.Items.begin(), Spec.Items.end()};
+  const TControlSpec& Design = ControlSpec(Name);
+  return {Design.Items.begin(), Design.Items.end()};
 }
 
 }  // namespace
@@ -78,22 +78,22 @@ TEST(ControlTable, HoldsEveryDesignedControlOnce) {
   ASSERT_EQ(Controls().size(), std::size(Designed));
   for (const TDesignedControl& Row : Designed) {
     SCOPED_TRACE(Row.Name);
-    const TControlSpec& Spec = ControlSpec(Row.Name);
-    EXPECT_EQ(Spec.Parent, Row.Parent);
-    EXPECT_EQ(Spec.Bounds, Row.Bounds);
-    EXPECT_EQ(Spec.Text, Row.Text);
-    EXPECT_EQ(Spec.Enabled, Row.Enabled);
-    EXPECT_EQ(Spec.TabOrder, Row.TabOrder);
+    const TControlSpec& Design = ControlSpec(Row.Name);
+    EXPECT_EQ(Design.Parent, Row.Parent);
+    EXPECT_EQ(Design.Bounds, Row.Bounds);
+    EXPECT_EQ(Design.Text, Row.Text);
+    EXPECT_EQ(Design.Enabled, Row.Enabled);
+    EXPECT_EQ(Design.TabOrder, Row.TabOrder);
   }
 }
 
 TEST(ControlTable, ContainersComeBeforeTheirControls) {
   std::vector<std::string_view> Seen;
-  for (const TControlSpec& Spec : Controls()) {
-    if (!Spec.Parent.empty()) {
-      EXPECT_NE(std::find(Seen.begin(), Seen.end(), Spec.Parent), Seen.end()) << Spec.Name;
+  for (const TControlSpec& Design : Controls()) {
+    if (!Design.Parent.empty()) {
+      EXPECT_NE(std::find(Seen.begin(), Seen.end(), Design.Parent), Seen.end()) << Design.Name;
     }
-    Seen.push_back(Spec.Name);
+    Seen.push_back(Design.Name);
   }
 }
 

@@ -43,13 +43,13 @@ private slots:
     QTest::addColumn<QRect>("Geometry");
     QTest::addColumn<QString>("Text");
     QTest::addColumn<bool>("Enabled");
-    for (const TControlSpec& Spec : Controls()) {
-      const QString Parent = Spec.Parent.empty() ? QStringLiteral("Client") : ToQt(Spec.Parent);
+    for (const TControlSpec& Design : Controls()) {
+      const QString Parent = Design.Parent.empty() ? QStringLiteral("Client") : ToQt(Design.Parent);
       // The memo shows its one empty line as Qt writes it.
-      const QString Text = Spec.Kind == TControlKind::Memo ? MemoToQt(Spec.Text) : ToQt(Spec.Text);
-      const TBounds& B = Spec.Bounds;
-      QTest::newRow(std::string(Spec.Name).c_str())
-          << Parent << QRect(B.Left, B.Top, B.Width, B.Height) << Text << Spec.Enabled;
+      const QString Text = Design.Kind == TControlKind::Memo ? MemoToQt(Design.Text) : ToQt(Design.Text);
+      const TBounds& B = Design.Bounds;
+      QTest::newRow(std::string(Design.Name).c_str())
+          << Parent << QRect(B.Left, B.Top, B.Width, B.Height) << Text << Design.Enabled;
     }
   }
 

@@ -35,10 +35,10 @@ std::wstring WindowText(HWND Window) {
 }
 
 // Where a control's container puts it: the offsets of the group boxes it sits in.
-POINT Origin(const TControlSpec& Spec) {
-  if (Spec.Parent.empty())
+POINT Origin(const TControlSpec& Design) {
+  if (Design.Parent.empty())
     return {0, 0};
-  const TControlSpec& Parent = ControlSpec(Spec.Parent);
+  const TControlSpec& Parent = ControlSpec(Design.Parent);
   const POINT Outer = Origin(Parent);
   return {Outer.x + Parent.Bounds.Left, Outer.y + Parent.Bounds.Top};
 }
@@ -74,9 +74,9 @@ bool FolderExists(const std::wstring& Path) {
 }
 
 // "Name\0Pattern\0" for every entry, closed by a second NUL.
-std::wstring FilterList(const TOpenDialogSpec& Spec) {
+std::wstring FilterList(const TOpenDialogSpec& Design) {
   std::wstring List;
-  for (const TFileFilter& Filter : Spec.Filters) {
+  for (const TFileFilter& Filter : Design.Filters) {
     List += Wide(Filter.Name);
     List += L'\0';
     List += Wide(Filter.Pattern);
@@ -167,11 +167,11 @@ void TFMain::BuildControls() {
     Controls_.push_back(BuildControl(Table[i], FirstControlId + static_cast<int>(i)));
 }
 
-HWND TFMain::BuildControl(const TControlSpec& Spec, int Id) {
+HWND TFMain::BuildControl(const TControlSpec& Design, int Id) {
   const wchar_t* Class = L"BUTTON";
   DWORD Style = WS_CHILD | WS_VISIBLE | WS_GROUP;
   DWORD ExStyle = 0;
-  switch (Spec.Kind) {
+  switch (Design.Kind) {
   case TControlKind::GroupBox:
   case TControlKind::RadioGroup:
     // Below every other control, and clipped by them, so that its frame never paints over them.
@@ -208,24 +208,24 @@ HWND TFMain::BuildControl(const TControlSpec& Spec, int Id) {
     break;
   }
   // Group frames hold tab stops but are none; a radio group's stop is its first item.
-  if (Spec.TabOrder != NoTabOrder && Spec.Kind != TControlKind::GroupBox && Spec.Kind != TControlKind::RadioGroup)
+  if (Design.TabOrder != NoTabOrder && Design.Kind != TControlKind::GroupBox && Design.Kind != TControlKind::RadioGroup)
     Style |= WS_TABSTOP;
-  if (!Spec.Enabled)
+  if (!Design.Enabled)
     Style |= WS_DISABLED;
-  const POINT At = Origin(Spec);
+  const POINT At = Origin(Design);
   // A combo box's height is its field's with the list dropped down below it.
-  const int ListHeight = Spec.Kind == TControlKind::ComboBox
-                             ? static_cast<int>(Spec.Items.size()) * MainWindow.ComboItemHeight + 2
+  const int ListHeight = Design.Kind == TControlKind::ComboBox
+                             ? static_cast<int>(Design.Items.size()) * MainWindow.ComboItemHeight + 2
                              : 0;
-  const std::wstring Text = Spec.Kind == TControlKind::Memo ? std::wstring() : Wide(Spec.Text);
-  HWND Control = CreateWindowExW(ExStyle, Class, Text.c_str(), Style, At.x + Spec.Bounds.Left,
-                                 At.y + Spec.Bounds.Top, Spec.Bounds.Width, Spec.Bounds.Height + ListHeight, Window_,
+  const std::wstring Text = Design.Kind == TControlKind::Memo ? std::wstring() : Wide(Design.Text);
+  HWND Control = CreateWindowExW(ExStyle, Class, Text.c_str(), Style, At.x + Design.Bounds.Left,
+                                 At.y + Design.Bounds.Top, Design.Bounds.Width, Design.Bounds.Height + ListHeight, Window_,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)), Instance_, nullptr);
   if (Control == nullptr)
-    throw std::runtime_error("the control " + std::string(Spec.Name) + " cannot be created");
-  SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Spec.Kind == TControlKind::Memo ? MemoFont_ : Font_),
+    throw std::runtime_error("the control " + std::string(Design.Name) + " cannot be created");
+  SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Design.Kind == TControlKind::Memo ? MemoFont_ : Font_),
                FALSE);
-  switch (Spec.Kind) {
+  switch (Design.Kind) {
   case TControlKind::Edit:
     // No length limit.
     SendMessageW(Control, EM_SETLIMITTEXT, 0, 0);
@@ -233,22 +233,22 @@ HWND TFMain::BuildControl(const TControlSpec& Spec, int Id) {
   case TControlKind::Memo:
     SendMessageW(Control, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(Control, MemoProc, 0, 0);
-    SetWindowTextW(Control, AnsiToWide(NormaliseLineBreaks(Spec.Text)).c_str());
+    SetWindowTextW(Control, AnsiToWide(NormaliseLineBreaks(Design.Text)).c_str());
     break;
   case TControlKind::RadioGroup:
-    BuildRadioItems(Spec);
+    BuildRadioItems(Design);
     break;
   case TControlKind::SpeedButton:
     SetWindowSubclass(Control, NoFocusProc, 0, 0);
     break;
   case TControlKind::ComboBox:
-    for (const char* Item : Spec.Items)
+    for (const char* Item : Design.Items)
       SendMessageW(Control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(Item).c_str()));
     SendMessageW(Control, CB_SETITEMHEIGHT, 0, MainWindow.ComboItemHeight);
     // The field's height: the designed height less the box's edges.
     SendMessageW(Control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                 Spec.Bounds.Height - 2 * GetSystemMetrics(SM_CYEDGE) - 2);
-    SendMessageW(Control, CB_SETCURSEL, static_cast<WPARAM>(Spec.ItemIndex), 0);
+                 Design.Bounds.Height - 2 * GetSystemMetrics(SM_CYEDGE) - 2);
+    SendMessageW(Control, CB_SETCURSEL, static_cast<WPARAM>(Design.ItemIndex), 0);
     SetWindowTextW(Control, Text.c_str());
     break;
   default:
@@ -257,21 +257,21 @@ HWND TFMain::BuildControl(const TControlSpec& Spec, int Id) {
   return Control;
 }
 
-void TFMain::BuildRadioItems(const TControlSpec& Spec) {
-  const POINT At = Origin(Spec);
+void TFMain::BuildRadioItems(const TControlSpec& Design) {
+  const POINT At = Origin(Design);
   for (std::size_t i = 0; i < RadioItems_.size(); ++i) {
-    const TBounds Item = RadioItemBounds(Spec, static_cast<int>(i));
+    const TBounds Item = RadioItemBounds(Design, static_cast<int>(i));
     // The first item opens the group and is its tab stop; the arrow keys move between the items.
     DWORD Style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
-    if (!Spec.Enabled)
+    if (!Design.Enabled)
       Style |= WS_DISABLED;
     RadioItems_[i] = CreateWindowExW(
-        0, L"BUTTON", Wide(Spec.Items[i]).c_str(), Style, At.x + Spec.Bounds.Left + Item.Left,
-        At.y + Spec.Bounds.Top + Item.Top, Item.Width, Item.Height, Window_,
+        0, L"BUTTON", Wide(Design.Items[i]).c_str(), Style, At.x + Design.Bounds.Left + Item.Left,
+        At.y + Design.Bounds.Top + Item.Top, Item.Width, Item.Height, Window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstRadioItemId + static_cast<int>(i))), Instance_, nullptr);
     SendMessageW(RadioItems_[i], WM_SETFONT, reinterpret_cast<WPARAM>(Font_), FALSE);
   }
-  SendMessageW(RadioItems_.at(static_cast<std::size_t>(Spec.ItemIndex)), BM_SETCHECK, BST_CHECKED, 0);
+  SendMessageW(RadioItems_.at(static_cast<std::size_t>(Design.ItemIndex)), BM_SETCHECK, BST_CHECKED, 0);
 }
 
 void TFMain::BuildStatusBar() {
@@ -302,18 +302,18 @@ void TFMain::SetFocusOrder() {
     SetWindowPos(Control, Previous, 0, 0, 0, 0, Keep);
     Previous = Control;
   };
-  for (const TControlSpec* Spec : FocusOrder()) {
-    if (Spec->Kind == TControlKind::RadioGroup)
+  for (const TControlSpec* Design : FocusOrder()) {
+    if (Design->Kind == TControlKind::RadioGroup)
       for (HWND Item : RadioItems_)
         Follow(Item);
     else
-      Follow(Control(Spec->Name));
+      Follow(Control(Design->Name));
   }
   // Backwards through the table, so that a group box lies above the one that holds it.
   const auto Table = Controls();
-  for (auto Spec = Table.rbegin(); Spec != Table.rend(); ++Spec)
-    if (Spec->Kind == TControlKind::GroupBox || Spec->Kind == TControlKind::RadioGroup)
-      SetWindowPos(Control(Spec->Name), HWND_BOTTOM, 0, 0, 0, 0, Keep);
+  for (auto Design = Table.rbegin(); Design != Table.rend(); ++Design)
+    if (Design->Kind == TControlKind::GroupBox || Design->Kind == TControlKind::RadioGroup)
+      SetWindowPos(Control(Design->Name), HWND_BOTTOM, 0, 0, 0, 0, Keep);
 }
 
 std::string TFMain::GetEditText(TControl Box) const {
@@ -352,11 +352,11 @@ std::string TFMain::GetSurveyProgram() const {
 void TFMain::ShowMessage(const std::string& Text) { ShowBox(Text, 0); }
 
 std::optional<std::string> TFMain::RunOpenDialog() {
-  const TOpenDialogSpec& Spec = OpenDialogSpec();
-  const std::wstring Title = Wide(Spec.Title);
-  const std::wstring Filters = FilterList(Spec);
-  const std::wstring DefaultExt = Wide(Spec.DefaultExt);
-  const std::wstring InitialFolder = Wide(Spec.InitialFolder);
+  const TOpenDialogSpec& Design = OpenDialogSpec();
+  const std::wstring Title = Wide(Design.Title);
+  const std::wstring Filters = FilterList(Design);
+  const std::wstring DefaultExt = Wide(Design.DefaultExt);
+  const std::wstring InitialFolder = Wide(Design.InitialFolder);
   std::wstring File = DialogFile_;
   File.resize(PathCapacity, L'\0');
   OPENFILENAMEW Dialog{};

@@ -59,8 +59,8 @@ private:
   static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
   LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
   void BuildControls();
-  HWND BuildControl(const TControlSpec& Spec, int Id);
-  void BuildRadioItems(const TControlSpec& Spec);
+  HWND BuildControl(const TControlSpec& Design, int Id);
+  void BuildRadioItems(const TControlSpec& Design);
   void BuildStatusBar();
   void SetFocusOrder();
   // Runs an action; whatever error ends it is shown in the error box, and the window goes on.

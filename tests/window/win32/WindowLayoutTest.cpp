@@ -31,9 +31,9 @@ RECT ClientBounds(HWND Window, HWND Control) {
 }
 
 // A table row's place in the window's client area: its own bounds plus its group boxes' offsets.
-TBounds InClientArea(const TControlSpec& Spec) {
-  TBounds Bounds = Spec.Bounds;
-  for (std::string_view Parent = Spec.Parent; !Parent.empty(); Parent = ControlSpec(Parent).Parent) {
+TBounds InClientArea(const TControlSpec& Design) {
+  TBounds Bounds = Design.Bounds;
+  for (std::string_view Parent = Design.Parent; !Parent.empty(); Parent = ControlSpec(Parent).Parent) {
     Bounds.Left += ControlSpec(Parent).Bounds.Left;
     Bounds.Top += ControlSpec(Parent).Bounds.Top;
   }
@@ -83,9 +83,9 @@ std::wstring FontFace(HWND Control, LONG* Height = nullptr) {
 }
 
 std::string NameOf(const TProbedWindow& Window, HWND Focused) {
-  for (const TControlSpec& Spec : Controls())
-    if (Window.Control(Spec.Name) == Focused)
-      return std::string(Spec.Name);
+  for (const TControlSpec& Design : Controls())
+    if (Window.Control(Design.Name) == Focused)
+      return std::string(Design.Name);
   for (int i = 0; i < 2; ++i)
     if (Window.RadioItem(i) == Focused)
       return "RGInputType item " + std::to_string(i);
@@ -101,30 +101,30 @@ bool PressKey(TProbedWindow& Window, WPARAM Key) {
 }  // namespace
 
 // A row shows as its name in the test's messages.
-void PrintTo(const TControlSpec& Spec, std::ostream* Out) { *Out << Spec.Name; }
+void PrintTo(const TControlSpec& Design, std::ostream* Out) { *Out << Design.Name; }
 
 class ControlRow : public testing::TestWithParam<TControlSpec> {};
 
 TEST_P(ControlRow, SitsAtItsPlaceWithItsTextAndState) {
-  const TControlSpec& Spec = GetParam();
+  const TControlSpec& Design = GetParam();
   TProbedWindow Window;
-  HWND Control = Window.Control(Spec.Name);
+  HWND Control = Window.Control(Design.Name);
   ASSERT_NE(Control, nullptr);
   EXPECT_EQ(GetParent(Control), Window.Handle());
-  const TKindLook Look = LookOf(Spec.Kind);
+  const TKindLook Look = LookOf(Design.Kind);
   EXPECT_EQ(_wcsicmp(ClassOf(Control).c_str(), Look.Class), 0) << Utf8(ClassOf(Control));
   EXPECT_EQ(StyleOf(Control) & Look.TypeMask, Look.Type);
-  EXPECT_EQ(FromRect(ClientBounds(Window.Handle(), Control)), InClientArea(Spec));
-  EXPECT_EQ(IsWindowEnabled(Control) != FALSE, Spec.Enabled);
+  EXPECT_EQ(FromRect(ClientBounds(Window.Handle(), Control)), InClientArea(Design));
+  EXPECT_EQ(IsWindowEnabled(Control) != FALSE, Design.Enabled);
   // Tab stops are the controls of the focus order; a radio group's stop is its first item.
   const auto Order = FocusOrder();
   const bool InFocusOrder =
-      std::any_of(Order.begin(), Order.end(), [&](const TControlSpec* Stop) { return Stop->Name == Spec.Name; });
-  EXPECT_EQ((StyleOf(Control) & WS_TABSTOP) != 0, InFocusOrder && Spec.Kind != TControlKind::RadioGroup);
-  const std::string Shown = Spec.Kind == TControlKind::Memo ? Window.GetSurveyProgram() : Window.Text(Spec.Name);
-  EXPECT_EQ(Shown, Spec.Text);
-  if (Spec.Box) {
-    EXPECT_EQ(Window.GetEditText(*Spec.Box), Spec.Text);
+      std::any_of(Order.begin(), Order.end(), [&](const TControlSpec* Stop) { return Stop->Name == Design.Name; });
+  EXPECT_EQ((StyleOf(Control) & WS_TABSTOP) != 0, InFocusOrder && Design.Kind != TControlKind::RadioGroup);
+  const std::string Shown = Design.Kind == TControlKind::Memo ? Window.GetSurveyProgram() : Window.Text(Design.Name);
+  EXPECT_EQ(Shown, Design.Text);
+  if (Design.Box) {
+    EXPECT_EQ(Window.GetEditText(*Design.Box), Design.Text);
   }
 }
 
@@ -194,12 +194,12 @@ TEST(Window, ComboBoxesShowTheirTextWithNoItemSelected) {
   for (const char* Name : {"CBTics", "CBCircles", "CBScale"}) {
     SCOPED_TRACE(Name);
     HWND Combo = Window.Control(Name);
-    const TControlSpec& Spec = ControlSpec(Name);
-    ASSERT_EQ(SendMessageW(Combo, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(Spec.Items.size()));
-    for (std::size_t i = 0; i < Spec.Items.size(); ++i) {
+    const TControlSpec& Design = ControlSpec(Name);
+    ASSERT_EQ(SendMessageW(Combo, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(Design.Items.size()));
+    for (std::size_t i = 0; i < Design.Items.size(); ++i) {
       wchar_t Item[32] = {};
       SendMessageW(Combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(Item));
-      EXPECT_EQ(Utf8(Item), Spec.Items[i]);
+      EXPECT_EQ(Utf8(Item), Design.Items[i]);
     }
     EXPECT_EQ(SendMessageW(Combo, CB_GETCURSEL, 0, 0), CB_ERR);
     EXPECT_EQ(SendMessageW(Combo, CB_GETITEMHEIGHT, 0, 0), 13);
