@@ -81,8 +81,9 @@ TEST(ConvertCommand, AHeaderOptionLatin1CannotHoldIsAUsageError) {
 // A report written with full stops, on a machine whose locale takes the comma: scripts/install-deps.sh
 // generates de_DE.UTF-8.
 TEST(ConvertCommand, TheDecimalSeparatorOptionOverridesTheLocales) {
-  ASSERT_NE(newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr)), static_cast<locale_t>(nullptr))
-      << "the locale de_DE.UTF-8 is missing: run scripts/install-deps.sh";
+  const locale_t Comma = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+  ASSERT_NE(Comma, static_cast<locale_t>(nullptr)) << "the locale de_DE.UTF-8 is missing: run scripts/install-deps.sh";
+  freelocale(Comma);
   TTempDir Dir;
   WriteBytes(Dir / "np04-tc-report.txt", ReadBytes(Examples + "np04-tc-report.txt"));
 
