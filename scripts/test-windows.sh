@@ -94,6 +94,16 @@ grep -q 'built without Qt' "$work/windows/map-png.log"
 ! [ -e "$work/windows/map.png" ]
 echo "Map: kestovar-map.exe draws the SVG and DXF of the Linux build, and refuses PNG"
 
+# --draw-map: SVG drawn in process; PNG handed to kestovar-map.exe beside the program, which says it
+# cannot draw it. Names with blanks reach the child whole.
+cp examples/np04-tc-report.txt "$work/windows/np04 report.txt"
+(cd "$work/windows" && wine "$convert_exe" -o "np04 map.cir" --draw-map "map one.svg" "np04 report.txt" >draw.log 2>&1)
+[ -s "$work/windows/map one.svg" ]
+! (cd "$work/windows" && wine "$convert_exe" -o "np04 map.cir" --draw-map "map one.png" "np04 report.txt" >draw-png.log 2>&1)
+grep -q '^map one.png: This kestovar-map was built without Qt' "$work/windows/draw-png.log"
+! [ -e "$work/windows/map one.png" ]
+echo "Map: kestovar-convert.exe --draw-map draws SVG itself and hands PNG to kestovar-map.exe"
+
 installer=$(bash scripts/package-windows.sh "$work/dist")
 install_dir="$WINEPREFIX/drive_c/Program Files/Kestovar"
 menu_dir="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kestovar"

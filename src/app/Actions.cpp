@@ -45,7 +45,9 @@ TConvertResult BBConvertClick(TFormState& Form) {
     return TConvertResult::OutputNotWritten;
   }
   Window.SetStatusText(StatusPanelStage, "Status: Good Stuff, too");
-  if (HoldsNoWell(Chain.Root()))
+  // Only a report that was scanned can be said to hold no wellpath: the Trellan source reads nothing
+  // and has said so already.
+  if (Window.GetInputType() == InputTypeCompass && HoldsNoWell(Chain.Root()))
     Window.ShowMessage(NoWellpathMessage(Form.ReportFile.EndsLinesInLineFeedAlone()));
   return TConvertResult::Converted;
 }

@@ -67,6 +67,19 @@ TEST(Convert, WritesBothFilesAndShowsEachStage) {
   EXPECT_EQ(Run.Form.ReportFile.Mode(), TFileMode::Closed);
 }
 
+// The Trellan source reads nothing and says so; the empty files that follow are no news.
+TEST(Convert, TrellanSaysItReadsNothingAndNothingMore) {
+  TConvertRun Run(OneStationReport());
+  Run.Window.SetInputType(InputTypeTrellan);
+
+  EXPECT_EQ(BBConvertClick(Run.Form), TConvertResult::Converted);
+
+  EXPECT_THAT(Run.Window.Events,
+              ElementsAre("status0: Status: Starting...", "status1: ", "status0: Status: Reading Gyrel Report",
+                          "message: This feature has yet to be implemented. Sorry!", "status0: Status: Good Stuff",
+                          "status0: Status: Writing CIR File", "status0: Status: Good Stuff, too"));
+}
+
 TEST(Convert, WithoutAReportSaysSoAndWritesNothing) {
   TConvertRun Run(OneStationReport());
   for (const std::string& Path : {std::string(), Run.Dir / "absent.txt", Run.Dir.Path()}) {
