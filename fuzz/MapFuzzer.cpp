@@ -1,8 +1,9 @@
 // Fuzzes what kestovar-map reads: any bytes parsed as a CIR file and, when they parse, the map
-// drawn as SVG and as DXF in memory.
+// drawn as SVG, PDF and DXF in memory.
 //
-// For any CIR file: parsing ends with the map or with the reader's own format error; both
-// documents are complete, and every number in them is a plain decimal (no "nan" or "inf").
+// For any CIR file: parsing ends with the map or with the reader's own format error; the three
+// documents are complete, and every number in the SVG and DXF is a plain decimal (no "nan" or
+// "inf"; the PDF's numbers are whole hundredths by construction, and its content is deflated).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "cir/CirReader.h"
 #include "map/DxfPainter.h"
 #include "map/MapDrawing.h"
+#include "map/PdfPainter.h"
 #include "map/SvgPainter.h"
 
 namespace {
@@ -49,6 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   DrawMap(Map, Svg);
   Check(Svg.Document().ends_with("</svg>\n"), "the SVG document is not complete");
   Check(HoldsNoOddNumber(Svg.Document()), "the SVG document holds a number that is not one");
+
+  TPdfPainter Pdf(600, 400, "W");
+  DrawMap(Map, Pdf);
+  Check(Pdf.Document().ends_with("\n%%EOF\n"), "the PDF file is not complete");
 
   TDxfPainter Dxf;
   DrawMap(Map, Dxf);

@@ -5,7 +5,7 @@
 # prefix build-windows/wine (ctest --test-dir build-windows). Extra arguments go to cmake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix mingw-w64 wine wine64 fonts-wine xvfb nsis googletest
+bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix mingw-w64 libz-mingw-w64-dev wine wine64 fonts-wine xvfb nsis googletest
 build_dir=${KESTOVAR_WINDOWS_BUILD_DIR:-build-windows}
 mkdir -p "$build_dir/cli11"
 ln -sfn /usr/include/CLI "$build_dir/cli11/CLI"

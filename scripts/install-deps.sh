@@ -10,7 +10,7 @@ packages=(
   libcli11-dev
   qt6-base-dev fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
-  python3-ezdxf libexpat1-dev
+  python3-ezdxf libexpat1-dev zlib1g-dev poppler-utils
   help2man desktop-file-utils
   locales
   "$@"

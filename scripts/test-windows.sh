@@ -79,30 +79,31 @@ done
 diff <(tr -d '\r' <"$work/windows/stderr.log") "$work/linux/stderr.log" >/dev/null
 echo "Generated report: the same bytes as the Linux build, and the same messages"
 
-# kestovar-map.exe draws SVG and DXF as the Linux build does (the geometry's last bits follow each
-# system's sine and cosine), and says that PNG needs the Qt build.
+# kestovar-map.exe draws SVG, PDF and DXF as the Linux build does (the geometry's last bits follow
+# each system's sine and cosine), and says that PNG needs the Qt build.
 map_exe=$(realpath "$windows_dir/bin/kestovar-map.exe")
-"$linux_dir/bin/kestovar-map" examples/expected/np04-tc-report.cir -o "$work/linux/map.svg"
-"$linux_dir/bin/kestovar-map" examples/expected/np04-tc-report.cir -o "$work/linux/map.dxf"
 cp examples/expected/np04-tc-report.cir "$work/windows/"
-(cd "$work/windows" && wine "$map_exe" np04-tc-report.cir -o map.svg >map.log 2>&1 &&
-  wine "$map_exe" np04-tc-report.cir -o map.dxf >>map.log 2>&1)
-python3 tests/windows/same-drawing.py "$work/linux/map.svg" "$work/windows/map.svg"
-python3 tests/windows/same-drawing.py "$work/linux/map.dxf" "$work/windows/map.dxf"
+for format in svg pdf dxf; do
+  "$linux_dir/bin/kestovar-map" examples/expected/np04-tc-report.cir -o "$work/linux/map.$format"
+  (cd "$work/windows" && wine "$map_exe" np04-tc-report.cir -o "map.$format" >>map.log 2>&1)
+  python3 tests/windows/same-drawing.py "$work/linux/map.$format" "$work/windows/map.$format"
+done
 ! (cd "$work/windows" && wine "$map_exe" np04-tc-report.cir -o map.png >map-png.log 2>&1)
 grep -q 'built without Qt' "$work/windows/map-png.log"
 ! [ -e "$work/windows/map.png" ]
-echo "Map: kestovar-map.exe draws the SVG and DXF of the Linux build, and refuses PNG"
+echo "Map: kestovar-map.exe draws the SVG, PDF and DXF of the Linux build, and refuses PNG"
 
-# --draw-map: SVG drawn in process; PNG handed to kestovar-map.exe beside the program, which says it
-# cannot draw it. Names with blanks reach the child whole.
+# --draw-map: SVG and PDF drawn in process; PNG handed to kestovar-map.exe beside the program,
+# which says it cannot draw it. Names with blanks reach the child whole.
 cp examples/np04-tc-report.txt "$work/windows/np04 report.txt"
-(cd "$work/windows" && wine "$convert_exe" -o "np04 map.cir" --draw-map "map one.svg" "np04 report.txt" >draw.log 2>&1)
-[ -s "$work/windows/map one.svg" ]
+for format in svg pdf; do
+  (cd "$work/windows" && wine "$convert_exe" -o "np04 map.cir" --draw-map "map one.$format" "np04 report.txt" >>draw.log 2>&1)
+  [ -s "$work/windows/map one.$format" ]
+done
 ! (cd "$work/windows" && wine "$convert_exe" -o "np04 map.cir" --draw-map "map one.png" "np04 report.txt" >draw-png.log 2>&1)
 grep -q '^map one.png: This kestovar-map was built without Qt' "$work/windows/draw-png.log"
 ! [ -e "$work/windows/map one.png" ]
-echo "Map: kestovar-convert.exe --draw-map draws SVG itself and hands PNG to kestovar-map.exe"
+echo "Map: kestovar-convert.exe --draw-map draws SVG and PDF itself and hands PNG to kestovar-map.exe"
 
 installer=$(bash scripts/package-windows.sh "$work/dist")
 install_dir="$WINEPREFIX/drive_c/Program Files/Kestovar"

@@ -1,4 +1,4 @@
-// The map drawn after a conversion: here, or by kestovar-map for the formats that need Qt.
+// The map drawn after a conversion: here, or by kestovar-map for PNG, which needs Qt.
 #include "cli/ConvertedMap.h"
 
 #include <vector>
@@ -18,7 +18,7 @@ bool DrawWithMapTool(const std::string& Cir, const std::string& MapPath, std::os
   const std::optional<int> Status = RunChildProgram(Tool, {"--output=" + MapPath, "--", Cir});
   if (!Status) {
     Errors << MapPath << ": " << MapToolName
-           << " draws PNG and PDF maps, and it is neither beside kestovar-convert nor on PATH.\n";
+           << " draws PNG maps, and it is neither beside kestovar-convert nor on PATH.\n";
     return false;
   }
   return *Status == 0;

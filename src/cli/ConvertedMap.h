@@ -1,5 +1,5 @@
-// kestovar-convert --draw-map: the map of the CIR file just written. SVG and DXF are drawn here;
-// PNG and PDF need Qt, which kestovar-convert does not load, so kestovar-map draws them.
+// kestovar-convert --draw-map: the map of the CIR file just written. SVG, PDF and DXF are drawn
+// here; PNG needs Qt, which kestovar-convert does not load, so kestovar-map draws it.
 #pragma once
 
 #include <ostream>

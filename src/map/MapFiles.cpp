@@ -1,4 +1,4 @@
-// The map's formats, and SVG and DXF drawn without Qt.
+// The map's formats, and SVG, PDF and DXF drawn without Qt.
 #include "map/MapFiles.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 
 #include "map/DxfPainter.h"
 #include "map/MapDrawing.h"
+#include "map/PdfPainter.h"
 #include "map/SvgPainter.h"
 #include "survey/TextFile.h"
 
@@ -29,11 +30,16 @@ std::optional<TMapFormat> MapFormatOf(const std::string& Path) {
   return std::nullopt;
 }
 
-bool NeedsQt(TMapFormat Format) { return Format == TMapFormat::Png || Format == TMapFormat::Pdf; }
+bool NeedsQt(TMapFormat Format) { return Format == TMapFormat::Png; }
 
 std::string RenderMapWithoutQt(const TCirMap& Map, TMapFormat Format, TMapSize Size) {
   if (Format == TMapFormat::Svg) {
     TSvgPainter Painter(Size.Width, Size.Height);
+    DrawMap(Map, Painter);
+    return Painter.Document();
+  }
+  if (Format == TMapFormat::Pdf) {
+    TPdfPainter Painter(Size.Width, Size.Height, Map.Header.Well);
     DrawMap(Map, Painter);
     return Painter.Document();
   }

@@ -1,5 +1,5 @@
-// The map's four file formats: choosing one by the file's extension, drawing SVG and DXF (which
-// need no Qt), and writing a map file all or nothing.
+// The map's four file formats: choosing one by the file's extension, drawing SVG, PDF and DXF
+// (which need no Qt), and writing a map file all or nothing.
 #pragma once
 
 #include <optional>
@@ -19,10 +19,10 @@ TMapSize DefaultMapSize(TMapFormat Format);
 // By the extension, in any case: .svg .png .pdf .dxf; nothing for any other.
 std::optional<TMapFormat> MapFormatOf(const std::string& Path);
 
-// PNG and PDF are drawn by Qt; SVG and DXF are written by the map's own painters.
+// PNG is drawn by Qt; SVG, PDF and DXF are written by the map's own painters.
 bool NeedsQt(TMapFormat Format);
 
-// The file's bytes for SVG and DXF. Format must not need Qt.
+// The file's bytes for SVG, PDF and DXF. Format must not need Qt.
 std::string RenderMapWithoutQt(const TCirMap& Map, TMapFormat Format, TMapSize Size);
 
 // Writes Bytes to Path: to a temporary file first, renamed over Path only when complete, so that a

@@ -1,5 +1,5 @@
 // What kestovar-map draws: a map file of any format, and the map window. A build with Qt does it
-// all; a build without Qt writes SVG and DXF and raises EMapNeedsQt for PNG, PDF and the window.
+// all; a build without Qt writes SVG, PDF and DXF and raises EMapNeedsQt for PNG and the window.
 #pragma once
 
 #include <optional>

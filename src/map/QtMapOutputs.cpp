@@ -1,14 +1,12 @@
-// kestovar-map built with Qt: PNG and PDF drawn by Qt's painter, SVG and DXF by the map's own,
-// and the map window.
+// kestovar-map built with Qt: PNG drawn by Qt's painter, SVG, PDF and DXF by the map's own, and
+// the map window.
 #include "map/MapOutputs.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <iostream>
 #include <memory>
 
@@ -18,9 +16,6 @@
 #include "map/QtPainter.h"
 
 namespace {
-
-// PDF pages are drawn at this many dots per inch; their size stays in points.
-constexpr int PdfResolution = 600;
 
 std::string Png(const TCirMap& Map, TMapSize Size) {
   QImage Image(Size.Width, Size.Height, QImage::Format_ARGB32_Premultiplied);
@@ -37,30 +32,12 @@ std::string Png(const TCirMap& Map, TMapSize Size) {
   return Bytes.toStdString();
 }
 
-std::string Pdf(const TCirMap& Map, TMapSize Size) {
-  QByteArray Bytes;
-  QBuffer Buffer(&Bytes);
-  Buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter Writer(&Buffer);
-    Writer.setPageSize(QPageSize(QSizeF(Size.Width, Size.Height), QPageSize::Point));
-    Writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    Writer.setResolution(PdfResolution);
-    Writer.setTitle(QString::fromLatin1(Map.Header.Well.data(), static_cast<qsizetype>(Map.Header.Well.size())));
-    Writer.setCreator(QStringLiteral("kestovar-map"));
-    QPainter Painter(&Writer);
-    TQtPainter Drawer(Painter, QRectF(0, 0, Writer.width(), Writer.height()));
-    DrawMap(Map, Drawer);
-  }
-  return Bytes.toStdString();
-}
-
 void KeepSeriousQtMessages(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
   if (Type == QtCriticalMsg || Type == QtFatalMsg)
     std::cerr << Message.toLocal8Bit().constData() << "\n";
 }
 
-// What drawing PNG and PDF files needs in a program without a window: a QGuiApplication on the
+// What drawing PNG files needs in a program without a window: a QGuiApplication on the
 // offscreen platform (unless QT_QPA_PLATFORM names another), made only when the program has no
 // application yet. Qt's notices below critical are dropped meanwhile, so that a command's stderr
 // holds its own messages alone.
@@ -95,7 +72,7 @@ std::string RenderMap(const TCirMap& Map, TMapFormat Format, TMapSize Size) {
     return RenderMapWithoutQt(Map, Format, Size);
   // Files are drawn without a screen, whether or not there is one.
   const TFileDrawing Drawing;
-  return Format == TMapFormat::Png ? Png(Map, Size) : Pdf(Map, Size);
+  return Png(Map, Size);
 }
 
 int ShowMapWindow(TCirMap Map, const std::string& Path, std::optional<TMapSize> Size, bool Watch, int argc,

@@ -1,4 +1,4 @@
-// kestovar-convert --draw-map in a build with Qt: PNG and PDF drawn by the kestovar-map beside it.
+// kestovar-convert --draw-map in a build with Qt: PNG drawn by the kestovar-map beside it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ConvertAndDrawWithQt, PngAndPdfByTheMapToolBesideIt) {
+TEST(ConvertAndDrawWithQt, PngByTheMapToolBesideIt) {
   TTempDir Dir;
   WriteBytes(Dir / "a.txt", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"));
   TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--draw-map", "m.png", "a.txt"}, {"PATH=/nonexistent"});
@@ -17,14 +17,10 @@ TEST(ConvertAndDrawWithQt, PngAndPdfByTheMapToolBesideIt) {
   EXPECT_EQ(ReadBytes(Dir / "m.png").substr(0, 24),
             std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x06\x40\0\0\x03\xe8", 24));
 
-  Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--draw-map", "m.pdf", "a.txt"}, {"PATH=/nonexistent"});
-  ASSERT_EQ(Run.Status, 0) << Run.Stderr;
-  EXPECT_EQ(ReadBytes(Dir / "m.pdf").substr(0, 5), "%PDF-");
-
   Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--draw-map", "no/m.png", "a.txt"});
   EXPECT_EQ(Run.Status, 1);
   EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.png: Invalid filename.\n")) << Run.Stderr;
-  EXPECT_EQ(ListFolder(Dir.Path()), "a.bla a.cir a.txt m.pdf m.png");
+  EXPECT_EQ(ListFolder(Dir.Path()), "a.bla a.cir a.txt m.png");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // kestovar-convert --draw-map: the map of the CIR file just written, its usage errors, nothing
-// written over the report or its files, and kestovar-map found and run for PNG and PDF.
+// written over the report or its files, and kestovar-map found and run for PNG.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -92,17 +92,24 @@ TEST_F(MapToolLookup, BesideFirstWithTheNamesPassedAsTheyAre) {
 
 TEST_F(MapToolLookup, ThenPathAndItsFailureIsTheCommandsFailure) {
   StandIn("path", "path", 1);
-  const TRun Run = Convert("m.pdf");
+  const TRun Run = Convert("m.PNG");
   EXPECT_EQ(Run.Status, 1);
   EXPECT_TRUE(Run.Stderr.ends_with("\nstand-in failed\n")) << Run.Stderr;
-  EXPECT_EQ(ReadBytes(Dir / "work/tool.log"), "path\n--output=m.pdf\n--\nnp04.cir\n");
+  EXPECT_EQ(ReadBytes(Dir / "work/tool.log"), "path\n--output=m.PNG\n--\nnp04.cir\n");
+}
+
+TEST_F(MapToolLookup, NotRunForTheFormatsDrawnInProcess) {
+  StandIn("tool", "beside", 1);
+  for (const char* MapPath : {"m.svg", "m.pdf", "m.dxf"})
+    EXPECT_EQ(Convert(MapPath).Status, 0) << MapPath;
+  EXPECT_EQ(ListFolder(Dir / "work"), "m.dxf m.pdf m.svg np04.bla np04.cir np04.txt");
 }
 
 TEST_F(MapToolLookup, NeitherBesideNorOnPath) {
   const TRun Run = Convert("m.png");
   EXPECT_EQ(Run.Status, 1);
   EXPECT_TRUE(Run.Stderr.ends_with(
-      "\nm.png: kestovar-map draws PNG and PDF maps, and it is neither beside kestovar-convert nor on PATH.\n"))
+      "\nm.png: kestovar-map draws PNG maps, and it is neither beside kestovar-convert nor on PATH.\n"))
       << Run.Stderr;
   EXPECT_EQ(ListFolder(Dir / "work"), "np04.bla np04.cir np04.txt");
 }

@@ -18,10 +18,13 @@ TRun RunMap(const TTempDir& Dir, const std::vector<std::string>& Arguments,
   return RunProgram(Dir.Path(), KESTOVAR_MAP, Arguments, Environment);
 }
 
-TEST(MapCommand, SvgAndDxfByTheirExtensionInAnyCase) {
+TEST(MapCommand, SvgPdfAndDxfByTheirExtensionInAnyCase) {
   TTempDir Dir;
   ASSERT_EQ(RunMap(Dir, {TwoWells, "-o", "map.SVG"}).Status, 0);
   ASSERT_EQ(RunMap(Dir, {TwoWells, "-o", "map.Dxf"}).Status, 0);
+  ASSERT_EQ(RunMap(Dir, {TwoWells, "-o", "map.Pdf", "--size", "600x400"}).Status, 0);
+  EXPECT_TRUE(ReadBytes(Dir / "map.Pdf").starts_with("%PDF-1.4\n"));
+  EXPECT_NE(ReadBytes(Dir / "map.Pdf").find("/MediaBox [0 0 600 400]"), std::string::npos);
   EXPECT_NE(ReadBytes(Dir / "map.SVG").find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1600\" height=\"1000\""),
             std::string::npos);
   EXPECT_EQ(ReadBytes(Dir / "map.Dxf").rfind("  0\r\nEOF\r\n"), ReadBytes(Dir / "map.Dxf").size() - 10);

@@ -1,10 +1,9 @@
-// kestovar-map built with Qt, end to end: PNG and PDF files of the asked size.
+// kestovar-map built with Qt, end to end: PNG files of the asked size.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
-#include <QtEndian>
 #include <string>
 #include <vector>
 
@@ -34,27 +33,6 @@ int PixelsNear(const QImage& Image, QColor Colour) {
   return Count;
 }
 
-// The page content of a PDF: its Flate streams inflated and joined.
-QByteArray PdfContent(const QByteArray& Pdf) {
-  QByteArray Content;
-  const QByteArray Keyword = "\nstream\n";
-  for (qsizetype Start = Pdf.indexOf(Keyword); Start >= 0; Start = Pdf.indexOf(Keyword, Start)) {
-    const qsizetype Object = Pdf.lastIndexOf(" obj", Start);
-    const qsizetype End = Pdf.indexOf("endstream", Start);
-    if (End < 0)
-      break;
-    const bool Deflated = Pdf.mid(Object, Start - Object).contains("/FlateDecode");
-    Start += Keyword.size();
-    if (!Deflated)
-      continue;
-    // qUncompress wants the unpacked size in front, big-endian; an upper bound will do.
-    QByteArray Sized(4, '\0');
-    qToBigEndian<quint32>(64u << 20, Sized.data());
-    Content += qUncompress(Sized + Pdf.mid(Start, End - Start).chopped(1));
-  }
-  return Content;
-}
-
 TEST(MapCommand, PngOfTheAskedSizeShowsTheWellsColours) {
   TTempDir Dir;
   const TRun Run = RunMap(Dir, {TwoWells, "-o", "map.png", "--size", "800x500"});
@@ -66,19 +44,6 @@ TEST(MapCommand, PngOfTheAskedSizeShowsTheWellsColours) {
   EXPECT_GT(PixelsNear(Image, QColor(0, 114, 178)), 30);  // the first well
   EXPECT_GT(PixelsNear(Image, QColor(213, 94, 0)), 30);   // the second
   EXPECT_GT(PixelsNear(Image, Qt::black), 1000);           // frames and text
-}
-
-TEST(MapCommand, PdfPageOfTheAskedSizeHoldsCirclesAndText) {
-  TTempDir Dir;
-  const TRun Run = RunMap(Dir, {TwoWells, "-o", "map.pdf", "--size", "600x400"});
-  ASSERT_EQ(Run.Status, 0) << Run.Stderr;
-  const QByteArray Pdf = QByteArray::fromStdString(ReadBytes(Dir / "map.pdf"));
-  ASSERT_TRUE(Pdf.startsWith("%PDF-"));
-  EXPECT_TRUE(Pdf.contains("/MediaBox [0 0 600.000000 400.000000]"));
-  const QByteArray Content = PdfContent(Pdf);
-  // Circles are drawn as Bezier curves ("c"), text shown with "Tj" or "TJ".
-  EXPECT_GT(Content.count(" c\n"), 4 * 9);
-  EXPECT_TRUE(Content.contains("Tj") || Content.contains("TJ"));
 }
 
 // Under a file-size limit the write fails and kestovar-map says so, instead of dying of SIGXFSZ
