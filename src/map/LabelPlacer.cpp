@@ -20,7 +20,6 @@ double AdvanceShare(TFont Font) {
 // Below the baseline for descenders, above the capitals for accents, and round it all the halo.
 constexpr double DescentShare = 0.25;
 constexpr double AscentShare = 0.15;
-constexpr double HaloShare = 0.15;
 
 // Cells a box may span before it is kept aside; and how far out a cell may lie.
 constexpr int64_t MostCells = 4096;
@@ -37,7 +36,7 @@ TRect TextBox(TPoint At, std::string_view Text, const TTextStyle& Style) {
   const double Baseline = Style.Vertical == TVertical::Baseline ? At.Y
                           : Style.Vertical == TVertical::Middle ? At.Y - H / 2
                                                                 : At.Y - H;
-  const double Pad = HaloShare * H;
+  const double Pad = HaloShare / 2 * H;
   return {Left - Pad, Baseline - DescentShare * H - Pad, Left + Width + Pad, Baseline + (1 + AscentShare) * H + Pad};
 }
 

@@ -55,6 +55,13 @@ enum class THorizontal { Left, Centre, Right };
 enum class TVertical { Baseline, Middle, Top };
 enum class TFont { Sans, Bold, Mono };
 
+// Capitals are about 0.73 of the font size in the map's fonts: outputs size their fonts by it, and
+// the layout measures texts with it.
+constexpr double CapitalShare = 0.73;
+// A halo's stroke width, as a share of the capitals' height: it reaches half of that round each
+// letter.
+constexpr double HaloShare = 0.3;
+
 struct TTextStyle {
   double Height;  // height of the capitals, sheet units
   TRgb Colour;

@@ -14,10 +14,6 @@
 
 namespace {
 
-// Capitals are about 0.73 of the font size in the map's fonts (the layout measures with it).
-constexpr double CapitalShare = 0.73;
-// A halo's width as a share of the capitals' height.
-constexpr double HaloShare = 0.3;
 // A circle as four Bezier curves: the control points' distance, as a share of the radius.
 constexpr double BezierCircle = 0.5522847498307936;
 // A vertex closer than this to the last one kept (points) changes nothing a print can show.

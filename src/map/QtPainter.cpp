@@ -15,10 +15,6 @@
 
 namespace {
 
-// Capitals are about 0.73 of the font size in the fonts the map asks for.
-constexpr double CapitalShare = 0.73;
-// A halo's width as a share of the capitals' height.
-constexpr double HaloShare = 0.3;
 // Device pixels.
 constexpr double ThinLine = 1.5;
 // Segments of a line stroked in one go.

@@ -60,11 +60,6 @@ void AppendEscaped(std::string& Out, std::string_view Text) {
   }
 }
 
-// Capitals are about 0.73 of the font size in the fonts the map asks for.
-constexpr double CapitalShare = 0.73;
-// A halo's width as a share of the capitals' height.
-constexpr double HaloShare = 0.3;
-
 }  // namespace
 
 void TSvgPainter::Number(double Value) { AppendShortest(Out_, Value); }
