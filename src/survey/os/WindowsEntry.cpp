@@ -1,6 +1,7 @@
 // The commands' entry on Windows: wmain takes the arguments in UTF-16, whatever their letters,
-// and hands them on in UTF-8.
+// and hands them on in UTF-8. A Ctrl-C in the console removes the unfinished outputs first.
 #include "survey/os/Os.h"
+#include "survey/os/WindowsTempFiles.h"
 #include "survey/os/WindowsText.h"
 
 #include <windows.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 int wmain(int argc, wchar_t** argv) {
+  RemoveTemporariesWhenTheConsoleEndsTheProgram();
   std::vector<std::string> Arguments;
   for (int i = 0; i < argc; ++i)
     Arguments.push_back(WideToUtf8(argv[i]));

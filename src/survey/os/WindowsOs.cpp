@@ -9,6 +9,7 @@
 #include <string>
 
 #include "survey/FileSystem.h"
+#include "survey/os/WindowsTempFiles.h"
 #include "survey/os/WindowsText.h"
 
 namespace {
@@ -70,8 +71,7 @@ int OsCreateTemporaryBeside(const std::string& Path, TOsFile& File, std::string&
     return LastError();
   for (unsigned Attempt = 0;; ++Attempt) {
     const std::wstring Temporary = Stem + TemporarySuffix(Attempt);
-    const HANDLE Created = CreateFileW(Temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE Created = CreateRecordedTemporary(Temporary);
     if (Created == INVALID_HANDLE_VALUE) {
       const int Failure = LastError();
       if ((Failure == ERROR_FILE_EXISTS || Failure == ERROR_ALREADY_EXISTS) && Attempt < 100)
@@ -112,13 +112,13 @@ int OsReplace(const std::string& TemporaryPath, const std::string& TargetPath) {
   std::wstring From, To;
   if (!Widen(TemporaryPath, From) || !Widen(TargetPath, To))
     return LastError();
-  return MoveFileExW(From.c_str(), To.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : LastError();
+  return CommitRecordedTemporary(From, To) ? 0 : LastError();
 }
 
 void OsRemove(const std::string& Path) noexcept {
   std::wstring Wide;
   if (Widen(Path, Wide))
-    DeleteFileW(Wide.c_str());
+    RemoveRecordedTemporary(Wide);
 }
 
 TOsEntry OsEntryOf(const std::string& Path) {
