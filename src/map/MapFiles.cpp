@@ -33,19 +33,15 @@ std::optional<TMapFormat> MapFormatOf(const std::string& Path) {
 bool NeedsQt(TMapFormat Format) { return Format == TMapFormat::Png; }
 
 std::string RenderMapWithoutQt(const TCirMap& Map, TMapFormat Format, TMapSize Size) {
-  if (Format == TMapFormat::Svg) {
-    TSvgPainter Painter(Size.Width, Size.Height);
+  const auto Drawn = [&Map](auto&& Painter) {
     DrawMap(Map, Painter);
     return Painter.Document();
+  };
+  switch (Format) {
+  case TMapFormat::Svg: return Drawn(TSvgPainter(Size.Width, Size.Height));
+  case TMapFormat::Pdf: return Drawn(TPdfPainter(Size.Width, Size.Height, Map.Header.Well));
+  default: return Drawn(TDxfPainter());
   }
-  if (Format == TMapFormat::Pdf) {
-    TPdfPainter Painter(Size.Width, Size.Height, Map.Header.Well);
-    DrawMap(Map, Painter);
-    return Painter.Document();
-  }
-  TDxfPainter Painter;
-  DrawMap(Map, Painter);
-  return Painter.Document();
 }
 
 void WriteMapFile(const std::string& Path, const std::string& Bytes) {
