@@ -44,6 +44,8 @@ TEST(ReadData, RefusesAMissingReportAndNamesNoFile) {
 struct TNamingCase {
   const char* ReportName;
   const char* SideName;
+
+  friend void PrintTo(const TNamingCase& Case, std::ostream* Out) { *Out << Case.ReportName; }
 };
 
 class ReadDataNaming : public ::testing::TestWithParam<TNamingCase> {};

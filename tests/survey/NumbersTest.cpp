@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <random>
 
@@ -15,6 +16,10 @@ struct TFixedRow {
   double Value;
   int Decimals;
   const char* Text;
+
+  friend void PrintTo(const TFixedRow& Row, std::ostream* Out) {
+    *Out << std::setprecision(17) << Row.Value << " to " << Row.Decimals;
+  }
 };
 
 // The worked examples of the fixed-point form, and the rows that catch its traps.
@@ -122,6 +127,10 @@ struct TNumberRow {
   const char* Field;
   char Separator;
   double Value;
+
+  friend void PrintTo(const TNumberRow& Row, std::ostream* Out) {
+    *Out << '"' << Row.Field << "\" with " << Row.Separator;
+  }
 };
 
 const TNumberRow NumberRows[] = {

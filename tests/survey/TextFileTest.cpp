@@ -41,6 +41,8 @@ struct TLineRow {
   const char* Name;
   std::string Bytes;
   std::vector<std::string> Lines;
+
+  friend void PrintTo(const TLineRow& Row, std::ostream* Out) { *Out << Row.Name; }
 };
 
 const std::string Long200(200, 'x');
