@@ -25,5 +25,5 @@ export DISPLAY=":$(cat "$display_file")"
 # well). The prefix's services start now, with no output of theirs: started by the first test, they
 # would hold CTest's pipe open after it.
 wineserver -p30 >/dev/null 2>&1 || true
-wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+bash cmake/wine-run.sh cmd.exe /c exit </dev/null >/dev/null 2>&1
 ctest --test-dir "$build" -R '^Win32Window' --output-on-failure

@@ -31,7 +31,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 # A server already running for this prefix serves as well.
 wineserver -p 2>/dev/null || true
-wine cmd.exe /c ver >"$work/wine-start.log" 2>&1
+# Every Windows program below starts through cmake/wine-run.sh, which starts again the rare one that
+# Wine fails to set up.
+wine_run_script=$PWD/cmake/wine-run.sh
+wine_run() { bash "$wine_run_script" "$@"; }
+wine_run cmd.exe /c ver >"$work/wine-start.log" 2>&1
 echo "Wine ready after $((SECONDS - started)) s"
 
 ctest --test-dir "$windows_dir" --output-on-failure -j"$(nproc)" -E '^Win32Window' >"$work/ctest.log" 2>&1 || {
@@ -53,7 +57,7 @@ convert=$(realpath "$linux_dir/bin/kestovar-convert")
 convert_on_windows() {
   local folder=$1
   shift
-  (cd "$folder" && wine "$convert_exe" "$@" >stdout.log 2>stderr.log)
+  (cd "$folder" && wine_run "$convert_exe" "$@" >stdout.log 2>stderr.log)
 }
 
 mkdir -p "$work/example"
@@ -85,10 +89,10 @@ map_exe=$(realpath "$windows_dir/bin/kestovar-map.exe")
 cp examples/expected/np04-tc-report.cir "$work/windows/"
 for format in svg pdf dxf; do
   "$linux_dir/bin/kestovar-map" examples/expected/np04-tc-report.cir -o "$work/linux/map.$format"
-  (cd "$work/windows" && wine "$map_exe" np04-tc-report.cir -o "map.$format" >>map.log 2>&1)
+  (cd "$work/windows" && wine_run "$map_exe" np04-tc-report.cir -o "map.$format" >>map.log 2>&1)
   python3 tests/windows/same-drawing.py "$work/linux/map.$format" "$work/windows/map.$format"
 done
-! (cd "$work/windows" && wine "$map_exe" np04-tc-report.cir -o map.png >map-png.log 2>&1)
+! (cd "$work/windows" && wine_run "$map_exe" np04-tc-report.cir -o map.png >map-png.log 2>&1)
 grep -q 'built without Qt' "$work/windows/map-png.log"
 ! [ -e "$work/windows/map.png" ]
 echo "Map: kestovar-map.exe draws the SVG, PDF and DXF of the Linux build, and refuses PNG"
@@ -97,10 +101,10 @@ echo "Map: kestovar-map.exe draws the SVG, PDF and DXF of the Linux build, and r
 # which says it cannot draw it. Names with blanks reach the child whole.
 cp examples/np04-tc-report.txt "$work/windows/np04 report.txt"
 for format in svg pdf; do
-  (cd "$work/windows" && wine "$convert_exe" -o "np04 map.cir" --draw-map "map one.$format" "np04 report.txt" >>draw.log 2>&1)
+  (cd "$work/windows" && wine_run "$convert_exe" -o "np04 map.cir" --draw-map "map one.$format" "np04 report.txt" >>draw.log 2>&1)
   [ -s "$work/windows/map one.$format" ]
 done
-! (cd "$work/windows" && wine "$convert_exe" -o "np04 map.cir" --draw-map "map one.png" "np04 report.txt" >draw-png.log 2>&1)
+! (cd "$work/windows" && wine_run "$convert_exe" -o "np04 map.cir" --draw-map "map one.png" "np04 report.txt" >draw-png.log 2>&1)
 grep -q '^map one.png: This kestovar-map was built without Qt' "$work/windows/draw-png.log"
 ! [ -e "$work/windows/map one.png" ]
 echo "Map: kestovar-convert.exe --draw-map draws SVG and PDF itself and hands PNG to kestovar-map.exe"
@@ -109,20 +113,20 @@ installer=$(bash scripts/package-windows.sh "$work/dist")
 install_dir="$WINEPREFIX/drive_c/Program Files/Kestovar"
 menu_dir="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kestovar"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestovar'
-wine "$installer" /S >"$work/install.log" 2>&1
+wine_run "$installer" /S >"$work/install.log" 2>&1
 [ -f "$menu_dir/Uninstall Kestovar.lnk" ] && [ -f "$menu_dir/Kestovar.lnk" ] && [ -f "$install_dir/kestovar.exe" ]
-wine reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
+wine_run reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
 mkdir -p "$work/installed"
 cp examples/np04-tc-report.txt "$work/installed/"
-(cd "$work/installed" && wine "$install_dir/kestovar-convert.exe" np04-tc-report.txt >stdout.log 2>stderr.log)
+(cd "$work/installed" && wine_run "$install_dir/kestovar-convert.exe" np04-tc-report.txt >stdout.log 2>stderr.log)
 cmp "$work/installed/np04-tc-report.cir" examples/expected/np04-tc-report.cir
-wine "$install_dir/Uninstall.exe" /S >"$work/uninstall.log" 2>&1
+wine_run "$install_dir/Uninstall.exe" /S >"$work/uninstall.log" 2>&1
 # The uninstaller hands over to a copy of itself and returns at once: wait for the copy's work.
 for _ in $(seq 60); do
   [ -e "$install_dir" ] || [ -e "$menu_dir" ] || break
   sleep 0.5
 done
 ! [ -e "$install_dir" ] && ! [ -e "$menu_dir" ]
-! wine reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
+! wine_run reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
 echo "Installer: silent install, conversion with the installed program, silent uninstall leaving nothing"
 echo "Windows leg: $((SECONDS - started)) s"

@@ -23,7 +23,8 @@ LC_ALL=C sed '10s/\xc5/A/' "$report" >"$work/window/report.txt"
 cp "$work/window/report.txt" "$work/command/report.txt"
 
 # Console output to a file: Wine writes to the null device slowly.
-wine "$convert_exe" "$(winepath -w "$work/command/report.txt")" >"$work/command.log" 2>&1 || true
+bash "$(dirname "$0")/../../../cmake/wine-run.sh" "$convert_exe" "$(winepath -w "$work/command/report.txt")" \
+  >"$work/command.log" 2>&1 || true
 
 wine "$window_exe" >"$work/window.log" 2>&1 &
 window_pid=$!
