@@ -79,8 +79,9 @@ echo "Generated report: kestovar-convert.exe took $((SECONDS - windows_started))
 for f in Karte-ß.cir report.bla; do
   cmp "$work/linux/$f" "$work/windows/$f"
 done
-# The console of Windows ends its lines with CR LF; the messages are otherwise the same.
-diff <(tr -d '\r' <"$work/windows/stderr.log") "$work/linux/stderr.log" >/dev/null
+# The console of Windows ends its lines with CR LF; the messages are otherwise the same (but for
+# the runner's note when Wine had to start the program twice).
+diff <(tr -d '\r' <"$work/windows/stderr.log" | grep -v '^Wine did not start ') "$work/linux/stderr.log" >/dev/null
 echo "Generated report: the same bytes as the Linux build, and the same messages"
 
 # kestovar-map.exe draws SVG, PDF and DXF as the Linux build does (the geometry's last bits follow
