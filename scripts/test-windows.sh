@@ -81,7 +81,7 @@ for f in Karte-ß.cir report.bla; do
 done
 # The console of Windows ends its lines with CR LF; the messages are otherwise the same (but for
 # the runner's note when Wine had to start the program twice).
-diff <(tr -d '\r' <"$work/windows/stderr.log" | grep -v '^Wine did not start ') "$work/linux/stderr.log" >/dev/null
+diff <(tr -d '\r' <"$work/windows/stderr.log" | sed '/^Wine did not start /d') "$work/linux/stderr.log" >/dev/null
 echo "Generated report: the same bytes as the Linux build, and the same messages"
 
 # kestovar-map.exe draws SVG, PDF and DXF as the Linux build does (the geometry's last bits follow
