@@ -11,7 +11,7 @@
 
 #include "ReportGenerator.h"
 #include "cir/PlotWell.h"
-#include "cli/BatchConvert.h"
+#include "convert/BatchConvert.h"
 #include "survey/DoubleLinkedList.h"
 #include "survey/Fields.h"
 #include "survey/Numbers.h"
@@ -171,7 +171,7 @@ void BM_Convert(benchmark::State& State) {
   for (auto _ : State) {
     // Each run stands alone: a second conversion of the same report in one run would be refused.
     TRunFiles Run;
-    if (!ConvertReport(Files.ReportPath(), TBatchOptions{}, Run, NoMessages)) {
+    if (ConvertReport(Files.ReportPath(), TBatchOptions{}, Run, NoMessages) != TReportOutcome::Converted) {
       State.SkipWithError("the conversion failed");
       break;
     }

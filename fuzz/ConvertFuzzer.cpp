@@ -5,7 +5,7 @@
 // For any report: the report is unchanged; the folder holds the report and the two outputs and
 // nothing else; the conversion either ends well and replaces both outputs by complete files whose
 // every line ends with CR LF, or ends with one of the reader's or the writer's own errors and leaves
-// both earlier outputs as they were.
+// both earlier outputs as they were. The same conversion in memory gives the files' very bytes.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/Actions.h"
-#include "cli/HeadlessWindow.h"
+#include "convert/Actions.h"
+#include "convert/HeadlessWindow.h"
 #include "survey/Errors.h"
 #include "support/LineEnds.h"
 #include "support/TempDir.h"
@@ -72,13 +72,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   const std::string CirText = ReadBytes(Cir);
   const std::string SideText = ReadBytes(Side);
   if (Error.empty()) {
-    Check(Result == TConvertResult::Converted, "no error, yet not converted", Window.GetStatusText(StatusPanelStage));
+    Check(Result == TConvertResult::Converted || Result == TConvertResult::NoWellpath, "no error, yet not converted",
+          Window.GetStatusText(StatusPanelStage));
     Check(CirText.rfind("$SurvProg\r\n", 0) == 0, "the CIR file does not begin with its survey program", CirText);
     Check(LinesEndWithCrLf(CirText), "a CIR line without CR LF", CirText);
     // The side file holds numbers only: every line feed is part of a line end.
     Check(LinesEndWithCrLf(SideText) && std::count(SideText.begin(), SideText.end(), '\n') ==
                                             std::count(SideText.begin(), SideText.end(), '\r'),
           "a side line without CR LF", SideText);
+    THeadlessWindow MemoryWindow("r.txt", Silent);
+    TFormState MemoryForm(MemoryWindow);
+    MemoryWindow.SetEditText(TControl::eRondFile, Report);
+    PrefillFromReport(MemoryForm);
+    TCirTexts Texts;
+    Check(RunConversion(MemoryForm, {&Texts, {}}) == Result, "in memory, the conversion ended otherwise");
+    Check(Texts.Cir == CirText, "the CIR text in memory differs from the file", Texts.Cir);
+    Check(Texts.Side == SideText, "the side text in memory differs from the file", Texts.Side);
   } else {
     Check(IsReportError(Error), "an error a report should not cause", Error);
     Check(CirText == EarlierCir, "a failed conversion changed the CIR file", CirText);

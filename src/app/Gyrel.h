@@ -2,7 +2,7 @@
 // operations over those controls, and the two buttons that run Convert and the report picker.
 #pragma once
 
-#include "app/Actions.h"
+#include "convert/Actions.h"
 #include "form/ControlTable.h"
 #include "form/FormState.h"
 

@@ -167,10 +167,25 @@ void WriteCirText(const TWindowOps& Window, const TCWell* Root, double PlotScale
   }
 }
 
+namespace {
+
+void StartWriting(TFormState& Form) {
+  Form.PlotScale = CirPlotScale;
+  Form.Window.SetStatusText(StatusPanelStage, "Status: Writing CIR File");
+}
+
+}  // namespace
+
+uint8_t WriteCirTexts(TFormState& Form, const TCWell* Root, TCirTexts& Texts) {
+  StartWriting(Form);
+  WriteCirText(Form.Window, Root, Form.PlotScale, Form.DecimalSeparator,
+               [&](std::string_view Text) { Texts.Cir += Text; }, [&](std::string_view Text) { Texts.Side += Text; });
+  return 1;
+}
+
 uint8_t WriteCirFile(TFormState& Form, TCWell* Root) {
   TWindowOps& Window = Form.Window;
-  Form.PlotScale = CirPlotScale;
-  Window.SetStatusText(StatusPanelStage, "Status: Writing CIR File");
+  StartWriting(Form);
   const std::string CirPath = Window.GetEditText(TControl::eDXFFile);
   if (CirPath.empty())
     return 0;

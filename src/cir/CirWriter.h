@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "form/FormState.h"
@@ -25,3 +26,12 @@ using TTextSink = std::function<void(std::string_view)>;
 // them in memory. Raises the arithmetic faults of the plot geometry; raises whatever a sink raises.
 void WriteCirText(const TWindowOps& Window, const TCWell* Root, double PlotScale, char DecimalSeparator,
                   const TTextSink& Cir, const TTextSink& Side);
+
+// The two texts of a conversion kept in memory.
+struct TCirTexts {
+  std::string Cir, Side;
+};
+
+// WriteCirFile for a caller that keeps the texts instead of files: the same stage text and plot
+// scale, the texts in Texts, no file touched. Always 1; raises as WriteCirText does.
+uint8_t WriteCirTexts(TFormState& Form, const TCWell* Root, TCirTexts& Texts);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cir/CirReader.h"
-#include "cli/ChildProgram.h"
+#include "survey/os/ChildProgram.h"
 #include "survey/Errors.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "cli/ArgumentText.h"
+#include "survey/os/ArgumentText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/BatchConvert.h"
+#include "convert/BatchConvert.h"
 
 struct THeaderOptionError {
   std::string Option;  // "--field"

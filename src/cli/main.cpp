@@ -7,7 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/BatchConvert.h"
+#include "convert/BatchConvert.h"
 #include "cli/ConvertedMap.h"
 #include "cli/HeaderOptions.h"
 #include "form/ControlTable.h"
@@ -19,6 +19,7 @@ namespace {
 constexpr int ExitConverted = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
+constexpr int ExitNoWellpath = 3;
 constexpr const char* UsageLine = "Usage: kestovar-convert [OPTIONS] REPORT...  (--help for more)";
 
 }  // namespace
@@ -26,6 +27,8 @@ constexpr const char* UsageLine = "Usage: kestovar-convert [OPTIONS] REPORT...  
 int KestovarMain(int argc, char** argv) {
   CLI::App App("Converts travelling cylinder reports to CIR files and side files.", "kestovar-convert");
   App.set_version_flag("--version", std::string("kestovar-convert ") + KestovarVersion);
+  App.footer("Exit status: 0 every report converted; 3 every report converted, but at least one held no "
+             "wellpath; 1 any report failed (the others are still converted); 2 usage error.");
   TBatchOptions Options;
   std::vector<std::string> Reports;
   App.add_option("REPORT", Reports, "Travelling cylinder report(s) to convert")->required();
@@ -72,17 +75,21 @@ int KestovarMain(int argc, char** argv) {
   }
 
   bool AllConverted = true;
+  bool AnyWithoutWellpath = false;
   TRunFiles Earlier;
   for (const std::string& Report : Reports) {
     // A report's messages go to stderr together once it is done: one write, however many
     // warnings its blocks give.
     std::ostringstream Messages;
-    AllConverted = ConvertReport(Report, Options, Earlier, Messages) && AllConverted;
+    const TReportOutcome Outcome = ConvertReport(Report, Options, Earlier, Messages);
+    AllConverted = AllConverted && Outcome != TReportOutcome::Failed;
+    AnyWithoutWellpath = AnyWithoutWellpath || Outcome == TReportOutcome::NoWellpath;
     std::cerr << Messages.str() << std::flush;
   }
-  if (MapPath && AllConverted) {
-    if (!DrawConvertedMap(CirPathOf(Reports.front(), Options), *MapPath, *MapFormat, std::cerr))
-      return ExitFailed;
-  }
-  return AllConverted ? ExitConverted : ExitFailed;
+  if (!AllConverted)
+    return ExitFailed;
+  if (MapPath && !DrawConvertedMap(CirPathOf(Reports.front(), Options), *MapPath, *MapFormat, std::cerr))
+    return ExitFailed;
+  // A script must be able to tell an empty CIR file from a converted one.
+  return AnyWithoutWellpath ? ExitNoWellpath : ExitConverted;
 }

@@ -54,6 +54,8 @@ TPoint BearingDirection(double Degrees) {
 // Legend rows in text heights: a well's name, and a name with a note below it.
 constexpr double LegendRowShare = 1.6;
 constexpr double LegendNotedRowShare = 2.6;
+// The legend of a map without wells.
+constexpr const char* NoWellpathNote = "No wellpath was found.";
 
 // Why a well shows less on the map than the CIR file holds of it; empty when it shows everything.
 std::string LegendNote(const TWellCoverage& Coverage) {
@@ -244,6 +246,8 @@ private:
     double LegendRows = 0;
     for (const auto& Note : Notes_)
       LegendRows += Note.empty() ? LegendRowShare : LegendNotedRowShare;
+    if (Map_.Wells.empty())
+      LegendRows = LegendRowShare;
     const double Wanted = (5.2 + LegendRows + 1.3 * static_cast<double>(Map_.SurveyProgram.size())) * H_;
     const double Room = Y - (Panel.Bottom + Pad);
     const double Shrink = Wanted > Room ? Room / Wanted : 1;
@@ -257,6 +261,12 @@ private:
     for (const auto& Note : Notes_) {
       LegendRows_.push_back(Y);
       Y -= (Note.empty() ? LegendRowShare : LegendNotedRowShare) * LegendHeight_;
+    }
+    // An empty map must not read as "no offset well nearby".
+    if (Map_.Wells.empty()) {
+      Text({Left, Y}, NoWellpathNote, {FittingHeight(NoWellpathNote, LegendRight_ - Left, LegendHeight_), LabelGrey},
+           TRole::LegendNote);
+      Y -= LegendRowShare * LegendHeight_;
     }
 
     Y -= 0.6 * H_ * Shrink;

@@ -1,30 +1,28 @@
 // A map from a CIR file or from a report.
 #include "map/MapSource.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "cir/CirReader.h"
-#include "cli/BatchConvert.h"
+#include "convert/BatchConvert.h"
 #include "survey/Errors.h"
+#include "survey/TextFile.h"
 
-bool IsReportPath(const std::string& Path) {
-  if (Path.size() < 4)
-    return false;
-  std::string Extension = Path.substr(Path.size() - 4);
-  std::transform(Extension.begin(), Extension.end(), Extension.begin(),
-                 [](unsigned char Character) { return static_cast<char>(std::tolower(Character)); });
-  return Extension == ".txt";
+bool IsCirFile(const std::string& Path) {
+  TTextFile File;
+  File.Assign(Path);
+  File.Reset();
+  TReportLine Line;
+  File.ReadLine(Line);
+  return Line.View() == "$SurvProg";
 }
 
-std::optional<TCirMap> LoadMap(const std::string& Path, std::ostream& Messages) {
+std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Messages) {
   try {
-    if (!IsReportPath(Path))
-      return ReadCirFile(Path);
-    const std::optional<std::string> Cir = ConvertReportInMemory(Path, TBatchOptions{}, Messages);
-    if (!Cir)
+    if (IsCirFile(Path))
+      return TLoadedMap{ReadCirFile(Path)};
+    const std::optional<TReportInMemory> Converted = ConvertReportInMemory(Path, TBatchOptions{}, Messages);
+    if (!Converted)
       return std::nullopt;
-    return ParseCir(*Cir, Path);
+    return TLoadedMap{ParseCir(Converted->Cir, Path), Converted->Outcome == TReportOutcome::NoWellpath};
   } catch (const ECirFormatError& Error) {
     // The message names the file and the line already.
     Messages << ErrorBoxText(Error.what()) << "\n";

@@ -1,5 +1,6 @@
-// What kestovar-map draws from: a CIR file, or a report (.txt) converted in memory with
-// kestovar-convert's defaults, which leaves no CIR or side file behind.
+// What kestovar-map draws from: a CIR file, or a report converted in memory with kestovar-convert's
+// defaults, which leaves no CIR or side file behind. Which of the two a file is, its first line
+// tells, not its name.
 #pragma once
 
 #include <optional>
@@ -8,10 +9,17 @@
 
 #include "cir/CirMap.h"
 
-// True for a report: a path ending in .txt, in any case.
-bool IsReportPath(const std::string& Path);
+// True when the first line of the file at Path (by the line rule) is the CIR file's first line,
+// "$SurvProg". Raises EInOutError when the file cannot be read.
+bool IsCirFile(const std::string& Path);
+
+struct TLoadedMap {
+  TCirMap Map;
+  // A report that held no wellpath: the map is empty, and the messages have said why.
+  bool NoWellpath = false;
+};
 
 // The map of the file at Path. Every message goes to Messages as one line: a report's as
 // kestovar-convert writes them, a CIR file's error after the file's name (a format error names
 // its line too). Nothing when the file could not be read.
-std::optional<TCirMap> LoadMap(const std::string& Path, std::ostream& Messages);
+std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Messages);

@@ -42,13 +42,13 @@ void WatchMapFile(TMapWindow& Window, const std::string& Path) {
   QObject::connect(Settle, &QTimer::timeout, &Window, [&Window, Path, Watch] {
     Watch();
     std::ostringstream Messages;
-    std::optional<TCirMap> Map = LoadMap(Path, Messages);
-    if (!Map) {
+    std::optional<TLoadedMap> Loaded = LoadMap(Path, Messages);
+    if (Loaded && Loaded->Map != Window.MapView().Map())
+      Window.MapView().SetMap(std::move(Loaded->Map));
+    // Why the file could not be read, or what its conversion said (a report without wellpath).
+    if (!Messages.str().empty())
       Window.statusBar()->showMessage(LastLine(Messages.str()));
-      return;
-    }
-    if (*Map != Window.MapView().Map())
-      Window.MapView().SetMap(std::move(*Map));
-    Window.ShowHint();
+    else
+      Window.ShowHint();
   });
 }

@@ -21,6 +21,7 @@ namespace {
 constexpr int ExitDrawn = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
+constexpr int ExitNoWellpath = 3;
 constexpr const char* UsageLine = "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch]  (--help for more)";
 
 bool HasDisplay() {
@@ -50,14 +51,16 @@ int Fail(const std::string& File, const std::string& Message) {
 
 int KestovarMain(int argc, char** argv) {
   CLI::App App("Draws the travelling cylinder map of a CIR file or of a report.", "kestovar-map");
+  App.footer("Exit status: 0 drawn; 1 failed; 2 usage error; 3 drawn from a report that held no wellpath "
+             "(an empty map).");
   App.set_version_flag("--version", std::string("kestovar-map ") + KestovarVersion);
   std::string Cir;
   std::optional<std::string> Output;
   std::optional<std::string> SizeText;
   bool Watch = false;
   App.add_option("CIR", Cir,
-                 "CIR file to draw, or a report (.txt), converted in memory as kestovar-convert converts "
-                 "it by default")
+                 "CIR file to draw (its first line is $SurvProg), or a report, converted in memory as "
+                 "kestovar-convert converts it by default")
       ->required();
   App.add_option("-o,--output", Output,
                  "Map file to write; its extension chooses the format: .svg .png .pdf .dxf. "
@@ -95,13 +98,14 @@ int KestovarMain(int argc, char** argv) {
     return ExitUsage;
   }
 
-  std::optional<TCirMap> Map = LoadMap(Cir, std::cerr);
-  if (!Map)
+  std::optional<TLoadedMap> Loaded = LoadMap(Cir, std::cerr);
+  if (!Loaded)
     return ExitFailed;
+  TCirMap& Map = Loaded->Map;
 
   if (!Output) {
     try {
-      return ShowMapWindow(std::move(*Map), Cir, Size, Watch, argc, argv);
+      return ShowMapWindow(std::move(Map), Cir, Size, Watch, argc, argv);
     } catch (const EMapNeedsQt& Error) {
       return Fail(Cir, Error.what());
     }
@@ -110,9 +114,9 @@ int KestovarMain(int argc, char** argv) {
   if (SameFile(Cir, *Output))
     return Fail(*Output, "The map would overwrite the CIR file");
   try {
-    WriteMapFile(*Output, RenderMap(*Map, *Format, Size.value_or(DefaultMapSize(*Format))));
+    WriteMapFile(*Output, RenderMap(Map, *Format, Size.value_or(DefaultMapSize(*Format))));
   } catch (const EKestovarError& Error) {
     return Fail(*Output, Error.what());
   }
-  return ExitDrawn;
+  return Loaded->NoWellpath ? ExitNoWellpath : ExitDrawn;
 }

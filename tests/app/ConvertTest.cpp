@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/Actions.h"
+#include "convert/Actions.h"
 #include "support/FakeWindow.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/Actions.h"
+#include "convert/Actions.h"
 #include "support/FakeWindow.h"
 #include "support/SystemFiles.h"
 #include "support/ReportBuilder.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Actions.h"
+#include "convert/Actions.h"
 #include "cir/CirReader.h"
 #include "cir/CirWriter.h"
 #include "cir/PlotWell.h"

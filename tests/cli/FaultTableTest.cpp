@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/Actions.h"
+#include "convert/Actions.h"
 #include "support/ChildProcess.h"
 #include "support/FakeWindow.h"
 #include "support/LineEnds.h"
@@ -144,25 +144,25 @@ const TFaultCase FaultCases[] = {
     {.Name = "ReportOfZeroBytes",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, ""); },
      .Messages = {NoWellpath},
-     .ExitStatus = 0,
+     .ExitStatus = 3,
      .FinalStatus = Converted,
      .ConvertedCir = EmptyReportCir},
     {.Name = "ReportOfOnlyCtrlZ",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, "\x1a"); },
      .Messages = {NoWellpath},
-     .ExitStatus = 0,
+     .ExitStatus = 3,
      .FinalStatus = Converted,
      .ConvertedCir = EmptyReportCir},
     {.Name = "ReportOfOneTenMegabyteLine",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, std::string(10 * 1024 * 1024, 'x') + "\r\n"); },
      .Messages = {NoWellpath},
-     .ExitStatus = 0,
+     .ExitStatus = 3,
      .FinalStatus = Converted,
      .ConvertedCir = EmptyReportCir},
     {.Name = "ReportOfBinaryJunk",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, BinaryJunk()); },
      .Messages = {NoWellpath},
-     .ExitStatus = 0,
+     .ExitStatus = 3,
      .FinalStatus = Converted},
     // The rows are read; the tic depth of the writer cannot hold the depth.
     {.Name = "DepthTooLargeForTheTicDepth",
@@ -228,7 +228,8 @@ protected:
     if (Case.RemoveReportAfterPick)
       Expected.erase("r.txt");
     const TTree After = Snapshot(Dir.Path());
-    if (Case.ExitStatus == 0) {
+    // 0 and 3 (no wellpath) both mean converted.
+    if (Case.ExitStatus == 0 || Case.ExitStatus == 3) {
       const std::string Cir = After.count("r.cir") ? After.at("r.cir") : "";
       EXPECT_EQ(Cir.rfind("$SurvProg\r\n", 0), 0u);
       EXPECT_TRUE(LinesEndWithCrLf(Cir));

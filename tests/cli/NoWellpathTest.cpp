@@ -1,13 +1,14 @@
 // Reports in which no wellpath block is found: the conversion still writes both files, then says
 // that the CIR file holds no well, with a hint when line-feed line ends hid the report's lines.
-// Each case runs through the fake window and through kestovar-convert.
+// Each case runs through the fake window, through kestovar-convert and through kestovar-map, which
+// converts in memory and draws an empty map that says why; both commands exit with 3.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "app/Actions.h"
+#include "convert/Actions.h"
 #include "support/FakeWindow.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
@@ -86,9 +87,18 @@ TEST_P(NoWellpath, ThroughTheFakeWindow) {
 TEST_P(NoWellpath, ThroughKestovarConvert) {
   const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"r.txt"});
 
-  EXPECT_EQ(Run.Status, 0);
+  EXPECT_EQ(Run.Status, 3);
   EXPECT_EQ(Run.Stderr, std::string("r.txt: ") + GetParam().Message + "\n");
   EXPECT_EQ(ListFolder(Dir.Path()), "r.bla r.cir r.txt");
+}
+
+TEST_P(NoWellpath, ThroughKestovarMap) {
+  const TRun Run = RunProgram(Dir.Path(), KESTOVAR_MAP, {"r.txt", "-o", "map.svg"});
+
+  EXPECT_EQ(Run.Status, 3);
+  EXPECT_EQ(Run.Stderr, std::string("r.txt: ") + GetParam().Message + "\n");
+  EXPECT_EQ(ListFolder(Dir.Path()), "map.svg r.txt");
+  EXPECT_THAT(ReadBytes(Dir / "map.svg"), ::testing::HasSubstr(">No wellpath was found.</text>"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoWellpath, ::testing::ValuesIn(Cases),

@@ -102,7 +102,24 @@ TEST(MapCommand, AReportIsDrawnAsItsConvertedCirFileWithoutWritingOne) {
 
   Run = RunMap(Dir, {"none.TXT", "-o", "none.svg"});
   EXPECT_EQ(Run.Status, 1);
-  EXPECT_EQ(Run.Stderr, "none.TXT: Input File not found. Please try again.\n");
+  EXPECT_EQ(Run.Stderr, "none.TXT: File not found.\n");
+}
+
+// The first line tells a CIR file from a report, whatever the file is called.
+TEST(MapCommand, AFileIsReadAsACirFileOrAReportByItsContent) {
+  TTempDir Dir;
+  const std::string Report = ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt");
+  WriteBytes(Dir / "np04.txt", Report);
+  ASSERT_EQ(RunMap(Dir, {"np04.txt", "-o", "expected.svg"}).Status, 0);
+  ASSERT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"-o", "np04.cir", "np04.txt"}).Status, 0);
+  WriteBytes(Dir / "report.dat", Report);
+  WriteBytes(Dir / "cir.txt", ReadBytes(Dir / "np04.cir"));
+
+  for (const char* Name : {"report.dat", "cir.txt"}) {
+    const TRun Run = RunMap(Dir, {Name, "-o", "drawn.svg"});
+    EXPECT_EQ(Run.Status, 0) << Name << ": " << Run.Stderr;
+    EXPECT_EQ(ReadBytes(Dir / "drawn.svg"), ReadBytes(Dir / "expected.svg")) << Name;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // kestovar-map --watch: the window follows its file when it is replaced by a rename, keeps the
-// zoom, and keeps the last good map with the error in the status bar while the file is junk.
-// Every wait is bounded.
+// zoom, keeps the last good map with the error in the status bar while the file is a broken CIR
+// file, and says so when a report without wellpath takes its place. Every wait is bounded.
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,10 +57,22 @@ private slots:
     QTRY_COMPARE_WITH_TIMEOUT(View.Map().Wells.size(), std::size_t{2}, WaitMilliseconds);
     QCOMPARE(View.View(), Zoomed);
 
-    Replace(Path, "junk\r\n");
+    Replace(Path, "$SurvProg\r\n\r\njunk\r\n");
     QTRY_COMPARE_WITH_TIMEOUT(Window.statusBar()->currentMessage(),
-                              QString::fromStdString(Path + ":1: expected \"$SurvProg\""), WaitMilliseconds);
+                              QString::fromStdString(Path + ":4: expected \"$Head\", found the end of the file."),
+                              WaitMilliseconds);
     QCOMPARE(View.Map().Wells.size(), std::size_t{2});
+
+    // A report saved with line feeds alone holds no wellpath the reader can see: the map empties
+    // and the status bar says why.
+    Replace(Path, "Wellpath: A\nSite: B\n");
+    QTRY_COMPARE_WITH_TIMEOUT(Window.statusBar()->currentMessage(),
+                              QString::fromStdString(Path +
+                                                     ": No wellpath was found in the report, so the CIR file holds "
+                                                     "no well. Its lines end in a line feed alone; save it with "
+                                                     "CR LF line ends."),
+                              WaitMilliseconds);
+    QCOMPARE(View.Map().Wells.size(), std::size_t{0});
 
     // Once readable again, it is followed again, and the status bar has its hint back.
     Replace(Path, CirWith(3));

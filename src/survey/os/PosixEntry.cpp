@@ -5,7 +5,7 @@
 #include <csignal>
 #include <initializer_list>
 
-#include "survey/os/TempFileRegistry.h"
+#include "survey/os/TempFiles.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "survey/FileSystem.h"
-#include "survey/os/TempFileRegistry.h"
+#include "survey/os/TempFiles.h"
 
 namespace {
 

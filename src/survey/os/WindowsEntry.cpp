@@ -1,7 +1,7 @@
 // The commands' entry on Windows: wmain takes the arguments in UTF-16, whatever their letters,
 // and hands them on in UTF-8. A Ctrl-C in the console removes the unfinished outputs first.
 #include "survey/os/Os.h"
-#include "survey/os/WindowsTempFiles.h"
+#include "survey/os/TempFiles.h"
 #include "survey/os/WindowsText.h"
 
 #include <windows.h>

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "survey/FileSystem.h"
-#include "survey/os/WindowsTempFiles.h"
+#include "survey/os/TempFiles.h"
 #include "survey/os/WindowsText.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The table of temporary outputs on Windows, behind one lock shared with the console's handler.
-#include "survey/os/WindowsTempFiles.h"
+#include "survey/os/TempFiles.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,5 @@
 // The command line's window.
-#include "cli/HeadlessWindow.h"
+#include "convert/HeadlessWindow.h"
 
 #include <algorithm>
 

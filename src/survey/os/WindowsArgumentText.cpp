@@ -1,6 +1,6 @@
 // Arguments come in UTF-8 here: the entry turns Windows' UTF-16 command line into UTF-8, whatever
 // the console's code page.
-#include "cli/ArgumentText.h"
+#include "survey/os/ArgumentText.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // Child programs on Windows: CreateProcessW with a command line quoted so that every argument
 // arrives whole, the sibling found through the path of this program's own executable.
-#include "cli/ChildProgram.h"
+#include "survey/os/ChildProgram.h"
 
 #include <windows.h>
 

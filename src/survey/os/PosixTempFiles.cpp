@@ -1,6 +1,6 @@
 // The table of temporary outputs: fixed slots, each filled before it is marked in use, so that a
 // signal arriving at any moment sees only whole names.
-#include "survey/os/TempFileRegistry.h"
+#include "survey/os/TempFiles.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,13 +1,11 @@
 // The command line's conversion of one report.
-#include "cli/BatchConvert.h"
+#include "convert/BatchConvert.h"
 
 #include <exception>
 
-#include "app/Actions.h"
-#include "cir/CirWriter.h"
-#include "cli/HeadlessWindow.h"
+#include "convert/Actions.h"
+#include "convert/HeadlessWindow.h"
 #include "survey/Errors.h"
-#include "reader/Reader.h"
 #include "survey/FileSystem.h"
 #include "survey/os/Os.h"
 
@@ -56,6 +54,27 @@ char DecimalSeparatorOf(const TBatchOptions& Options) {
   return Options.DecimalSeparator ? Options.DecimalSeparator->front() : DecimalSeparatorFromEnvironment();
 }
 
+// The header filled, then the one conversion sequence; an error becomes its message line.
+TReportOutcome FillAndConvert(const std::string& Report, const TBatchOptions& Options, THeadlessWindow& Window,
+                              TFormState& Form, const TConversionSteps& Steps) {
+  Form.DecimalSeparator = DecimalSeparatorOf(Options);
+  try {
+    FillHeader(Form, Window, Report, Options);
+    switch (RunConversion(Form, Steps)) {
+    case TConvertResult::Converted:
+      return TReportOutcome::Converted;
+    case TConvertResult::NoWellpath:
+      return TReportOutcome::NoWellpath;
+    case TConvertResult::ReportNotRead:
+    case TConvertResult::OutputNotWritten:
+      break;
+    }
+  } catch (const std::exception& Error) {
+    ReportError(Window, Error, Report);
+  }
+  return TReportOutcome::Failed;
+}
+
 }  // namespace
 
 std::string CirPathOf(const std::string& Report, const TBatchOptions& Options) {
@@ -66,8 +85,8 @@ std::string SidePathOf(const std::string& Report, const TBatchOptions& Options) 
   return Options.Side.value_or(SwapLastThree(Report, "bla"));
 }
 
-bool ConvertReport(const std::string& Report, const TBatchOptions& Options, TRunFiles& Earlier,
-                   std::ostream& Messages) {
+TReportOutcome ConvertReport(const std::string& Report, const TBatchOptions& Options, TRunFiles& Earlier,
+                             std::ostream& Messages) {
   THeadlessWindow Window(Report, Messages);
   const std::string CirPath = CirPathOf(Report, Options);
   const std::string SidePath = SidePathOf(Report, Options);
@@ -75,19 +94,12 @@ bool ConvertReport(const std::string& Report, const TBatchOptions& Options, TRun
   Earlier.Add(Report, CirPath, SidePath);
   if (Clash) {
     Window.Report(*Clash);
-    return false;
+    return TReportOutcome::Failed;
   }
 
   TFormState Form(Window);
-  Form.DecimalSeparator = DecimalSeparatorOf(Options);
   Form.SidePath = SidePath;
-  try {
-    FillHeader(Form, Window, Report, Options);
-    return BBConvertClick(Form) == TConvertResult::Converted;
-  } catch (const std::exception& Error) {
-    ReportError(Window, Error, Report);
-    return false;
-  }
+  return FillAndConvert(Report, Options, Window, Form, {});
 }
 
 std::optional<std::string> MapPathClash(const std::string& MapPath, const std::string& Report,
@@ -101,22 +113,14 @@ std::optional<std::string> MapPathClash(const std::string& MapPath, const std::s
   return std::nullopt;
 }
 
-std::optional<std::string> ConvertReportInMemory(const std::string& Report, const TBatchOptions& Options,
-                                                 std::ostream& Messages) {
+std::optional<TReportInMemory> ConvertReportInMemory(const std::string& Report, const TBatchOptions& Options,
+                                                     std::ostream& Messages,
+                                                     const std::function<void(const TCWell*)>& LookAtChain) {
   THeadlessWindow Window(Report, Messages);
   TFormState Form(Window);
-  Form.DecimalSeparator = DecimalSeparatorOf(Options);
-  try {
-    FillHeader(Form, Window, Report, Options);
-    TWellChain Chain;
-    if (!ReadData(Form, Chain.Root()))
-      return std::nullopt;
-    std::string Cir;
-    WriteCirText(Window, Chain.Root(), CirPlotScale, Form.DecimalSeparator,
-                 [&](std::string_view Text) { Cir += Text; }, [](std::string_view) {});
-    return Cir;
-  } catch (const std::exception& Error) {
-    ReportError(Window, Error, Report);
+  TCirTexts Texts;
+  const TReportOutcome Outcome = FillAndConvert(Report, Options, Window, Form, {&Texts, LookAtChain});
+  if (Outcome == TReportOutcome::Failed)
     return std::nullopt;
-  }
+  return TReportInMemory{std::move(Texts.Cir), Outcome};
 }

@@ -1,6 +1,6 @@
 // Child programs on POSIX systems: posix_spawn with an argument vector, the sibling found through
 // /proc/self/exe.
-#include "cli/ChildProgram.h"
+#include "survey/os/ChildProgram.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,6 +1,6 @@
 // Arguments come in the character set of the user's locale (LC_ALL, LC_CTYPE, LANG); the C
 // library decodes them to wide characters, which are Unicode code points here.
-#include "cli/ArgumentText.h"
+#include "survey/os/ArgumentText.h"
 
 #include <cwchar>
 #include <locale.h>

@@ -1,5 +1,5 @@
 // The earlier reports of a run and their outputs.
-#include "cli/RunFiles.h"
+#include "convert/RunFiles.h"
 
 #include "survey/FileSystem.h"
 

@@ -1,12 +1,10 @@
 // Convert and the report picker, written against the window operations only.
-#include "app/Actions.h"
+#include "convert/Actions.h"
 
 #include <string>
 
-#include "cir/CirWriter.h"
 #include "form/FileGuard.h"
 #include "reader/Reader.h"
-#include "survey/DoubleLinkedList.h"
 #include "survey/Fields.h"
 #include "survey/FileSystem.h"
 
@@ -27,7 +25,7 @@ std::string NoWellpathMessage(bool LineFeedsOnly) {
 
 }  // namespace
 
-TConvertResult BBConvertClick(TFormState& Form) {
+TConvertResult RunConversion(TFormState& Form, const TConversionSteps& Steps) {
   TWindowOps& Window = Form.Window;
   TWellChain Chain;
   Window.SetStatusText(StatusPanelStage, "Status: Starting...");
@@ -39,18 +37,26 @@ TConvertResult BBConvertClick(TFormState& Form) {
     return TConvertResult::ReportNotRead;
   }
   Window.SetStatusText(StatusPanelStage, "Status: Good Stuff");
-  if (WriteCirFile(Form, Chain.Root()) != 1) {
+  const uint8_t Written = Steps.InMemory ? WriteCirTexts(Form, Chain.Root(), *Steps.InMemory)
+                                         : WriteCirFile(Form, Chain.Root());
+  if (Written != 1) {
     Window.SetStatusText(StatusPanelStage, "Status: Output File dunna bad, bad thing, again!");
     Window.ShowMessage("Output File could not be created. Please try again.");
     return TConvertResult::OutputNotWritten;
   }
   Window.SetStatusText(StatusPanelStage, "Status: Good Stuff, too");
+  if (Steps.LookAtChain)
+    Steps.LookAtChain(Chain.Root());
   // Only a report that was scanned can be said to hold no wellpath: the Trellan source reads nothing
   // and has said so already.
-  if (Window.GetInputType() == InputTypeCompass && HoldsNoWell(Chain.Root()))
+  if (Window.GetInputType() == InputTypeCompass && HoldsNoWell(Chain.Root())) {
     Window.ShowMessage(NoWellpathMessage(Form.ReportFile.EndsLinesInLineFeedAlone()));
+    return TConvertResult::NoWellpath;
+  }
   return TConvertResult::Converted;
 }
+
+TConvertResult BBConvertClick(TFormState& Form) { return RunConversion(Form, {}); }
 
 void SBRondFileClick(TFormState& Form) {
   // A cancelled dialog leaves the report path as it stands; the prefill runs on it all the same.

@@ -1,0 +1,44 @@
+// The window's two actions, free of any toolkit: Convert and the report picker; and the one
+// conversion sequence that Convert runs and every other caller shares.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "cir/CirWriter.h"
+#include "form/FormState.h"
+#include "survey/DoubleLinkedList.h"
+
+// How a conversion ended, besides by an error: what the faces decide success by, where the window
+// shows its status text. NoWellpath: both texts were written, but the report held no wellpath (the
+// user has been told so).
+enum class TConvertResult { Converted, NoWellpath, ReportNotRead, OutputNotWritten };
+
+// What a caller adds to the conversion sequence.
+struct TConversionSteps {
+  // Null: the CIR file and the side file that the window names. Else both texts are kept here and
+  // no file is written.
+  TCirTexts* InMemory = nullptr;
+  // Shown the filled chain once its texts are written, before it is released.
+  std::function<void(const TCWell* Root)> LookAtChain;
+};
+
+// The conversion: reads the report into a new chain, writes the two texts, reports each stage in
+// status panel 0, says when the report held no wellpath, and releases the chain on every way out.
+// Errors are left to the caller.
+TConvertResult RunConversion(TFormState& Form, const TConversionSteps& Steps);
+
+// Convert: the conversion to the two files.
+TConvertResult BBConvertClick(TFormState& Form);
+
+// The report picker: runs the open-file dialog, then PrefillFromReport.
+void SBRondFileClick(TFormState& Form);
+
+// The action a click on the named control runs: Convert for BBConvert, the picker for SBRondFile;
+// null for every other control.
+using TAction = void (*)(TFormState&);
+TAction ClickAction(std::string_view ControlName);
+
+// Proposes the CIR file's path for the report in eRondFile and fills EField, EWell, EFrom and ETo
+// from its header; "Status: File Does Not Exist!" when there is no such file.
+void PrefillFromReport(TFormState& Form);
