@@ -144,6 +144,11 @@ void TDxfPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TS
   StartEntity("SEQEND");
 }
 
+void TDxfPainter::Polygon(std::span<const TPoint> Points, const TFill& Fill, TRole Role) {
+  if (!Points.empty())
+    Polyline(Points, true, {Fill.Colour, 0}, Role);
+}
+
 void TDxfPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole) {
   const TClippedCircle Visible = Clip_ ? ClipCircle(Centre, Radius, *Clip_) : TClippedCircle{true, {}};
   if (Visible.Whole) {

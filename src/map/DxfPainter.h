@@ -24,6 +24,8 @@ public:
   void Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole Role) override;
   // Nothing: R12 has no fills for circles.
   void Discs(std::span<const TDisc>, const TFill&, TRole) override {}
+  // Its outline: R12 has no fills that let what lies below show through.
+  void Polygon(std::span<const TPoint> Points, const TFill& Fill, TRole Role) override;
   void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) override;
   void SetClip(const std::optional<TRect>& Clip) override;
   void End() override;

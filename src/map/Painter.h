@@ -1,10 +1,11 @@
-// The few drawing operations the map is made of, so that one drawing routine serves every output:
-// SVG, DXF, and Qt's painting for PNG, PDF and the window. Coordinates are sheet units (plot units,
-// Y upwards), the same units as the CIR file's numbers.
+// The few drawing operations the map and its views are made of, so that one drawing routine serves
+// every output: SVG, PDF, DXF, and Qt's painting for PNG and the window. Coordinates are sheet units
+// (plot units, Y upwards), the same units as the CIR file's numbers.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <span>
 #include <string>
 #include <string_view>
@@ -94,10 +95,18 @@ public:
   // The area the discs cover together, filled in one go: where they overlap it is no darker, and
   // a thousand discs cost an output about what one does.
   virtual void Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole Role) = 0;
+  // The area inside the closed outline Points, filled by the nonzero rule, with no outline of its
+  // own: bands, bars and markers.
+  virtual void Polygon(std::span<const TPoint> Points, const TFill& Fill, TRole Role) = 0;
   // Text is bytes, one a character (Latin-1).
   virtual void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) = 0;
   // Circles and discs drawn while a clip is set show only their part inside it.
   virtual void SetClip(const std::optional<TRect>& Clip) = 0;
+  // True for outputs made of pages (PDF), where NewPage may be called.
+  virtual bool HasPages() const { return false; }
+  // Ends the page and begins another that shows Sheet. An output of one sheet raises
+  // std::logic_error: its caller asks HasPages first.
+  virtual void NewPage(const TRect&) { throw std::logic_error("this output has a single sheet"); }
   // Last call.
   virtual void End() = 0;
 };

@@ -184,12 +184,22 @@ std::size_t TPdfPainter::Opacity(double Value) {
 }
 
 void TPdfPainter::Begin(const TRect& Sheet) {
+  Pages_.clear();
+  Document_.clear();
+  Opacities_.clear();
+  StartPage(Sheet);
+}
+
+void TPdfPainter::NewPage(const TRect& Sheet) {
+  FinishPage();
+  StartPage(Sheet);
+}
+
+void TPdfPainter::StartPage(const TRect& Sheet) {
   Scale_ = std::min(Width_ / Sheet.Width(), Height_ / Sheet.Height());
   Left_ = Width_ / 2 - Scale_ * (Sheet.Left + Sheet.Right) / 2;
   Bottom_ = Height_ / 2 - Scale_ * (Sheet.Bottom + Sheet.Top) / 2;
   Content_.clear();
-  Document_.clear();
-  Opacities_.clear();
   // A white page, for readers that show pages on a dark ground; round caps and joins throughout.
   Content_ += "1 g\n0 0 ";
   Point({Width_, Height_}, "re f\n1 J 1 j");
@@ -197,6 +207,13 @@ void TPdfPainter::Begin(const TRect& Sheet) {
   LineWidth_ = std::nullopt;
   Dash_ = std::nullopt;
   Clipping_ = false;
+}
+
+void TPdfPainter::FinishPage() {
+  if (Clipping_)
+    SetClip(std::nullopt);
+  Pages_.push_back(Deflated(Content_));
+  Content_ = std::string();
 }
 
 void TPdfPainter::BeginLayer(const TLayer&) {}
@@ -247,14 +264,28 @@ void TPdfPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, TR
 
 // All discs in one path, each turning the same way, so that the nonzero rule fills their union
 // once: where they overlap it is no darker.
+void TPdfPainter::BeginFill(const TFill& Fill) {
+  SetFillColour(Fill.Colour);
+  Content_ += "q /GS" + std::to_string(Opacity(Fill.Opacity)) + " gs\n";
+}
+
 void TPdfPainter::Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole) {
   if (Discs.empty())
     return;
-  SetFillColour(Fill.Colour);
-  Content_ += "q /GS" + std::to_string(Opacity(Fill.Opacity)) + " gs\n";
+  BeginFill(Fill);
   for (const TDisc& Disc : Discs)
     CirclePath(OnPage(Disc.Centre), Disc.Radius * Scale_);
   Content_ += "f\nQ\n";
+}
+
+void TPdfPainter::Polygon(std::span<const TPoint> Points, const TFill& Fill, TRole) {
+  if (Points.empty())
+    return;
+  BeginFill(Fill);
+  Point(OnPage(Points.front()), "m");
+  for (const TPoint& At : Points.subspan(1))
+    Point(OnPage(At), "l");
+  Content_ += "h f\nQ\n";
 }
 
 void TPdfPainter::ShowText(TPagePoint At, std::string_view Text, TFont Font, double Size) {
@@ -304,8 +335,7 @@ void TPdfPainter::SetClip(const std::optional<TRect>& Clip) {
 }
 
 void TPdfPainter::End() {
-  if (Clipping_)
-    SetClip(std::nullopt);
+  FinishPage();
 
   std::string& Out = Document_;
   std::vector<std::size_t> Offsets;
@@ -316,32 +346,44 @@ void TPdfPainter::End() {
     Out += Body;
     Out += "\nendobj\n";
   };
-  const std::size_t FirstFont = 5, FirstState = FirstFont + std::size(Fonts), InfoObject = FirstState + Opacities_.size();
-  std::string Page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
-  AppendNumber(Page, Width_);
-  Page += ' ';
-  AppendNumber(Page, Height_);
-  Page += "] /Resources << /Font <<";
+  // Objects: the catalog, the page tree, then each page followed by its content, the fonts, the
+  // transparency states and the document's information.
+  const std::size_t FirstPage = 3, FirstFont = FirstPage + 2 * Pages_.size();
+  const std::size_t FirstState = FirstFont + std::size(Fonts), InfoObject = FirstState + Opacities_.size();
+  std::string Resources = " /Resources << /Font <<";
   for (std::size_t i = 0; i < std::size(Fonts); ++i)
-    Page += " /F" + std::to_string(i + 1) + ' ' + std::to_string(FirstFont + i) + " 0 R";
-  Page += " >> /ExtGState <<";
+    Resources += " /F" + std::to_string(i + 1) + ' ' + std::to_string(FirstFont + i) + " 0 R";
+  Resources += " >> /ExtGState <<";
   for (std::size_t i = 0; i < Opacities_.size(); ++i)
-    Page += " /GS" + std::to_string(i) + ' ' + std::to_string(FirstState + i) + " 0 R";
-  Page += " >> >> /Contents 4 0 R >>";
-  const std::string Content = Deflated(Content_);
-  Content_ = std::string();
-  const std::string Stream = "<< /Length " + std::to_string(Content.size()) + " /Filter /FlateDecode >>\nstream\n";
+    Resources += " /GS" + std::to_string(i) + ' ' + std::to_string(FirstState + i) + " 0 R";
+  Resources += " >> >>";
+  std::string Kids;
+  for (std::size_t i = 0; i < Pages_.size(); ++i)
+    Kids += (i > 0 ? " " : "") + std::to_string(FirstPage + 2 * i) + " 0 R";
 
-  Out.reserve(Content.size() + 4096);
+  std::size_t Size = 4096;
+  for (const std::string& Content : Pages_)
+    Size += Content.size() + 512;
+  Out.reserve(Size);
   // The header's second line tells transfer programs that the file is binary.
   Out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
   Object("<< /Type /Catalog /Pages 2 0 R >>");
-  Object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
-  Object(Page);
-  Offsets.push_back(Out.size());
-  Out += "4 0 obj\n" + Stream;
-  Out += Content;
-  Out += "\nendstream\nendobj\n";
+  Object("<< /Type /Pages /Kids [" + Kids + "] /Count " + std::to_string(Pages_.size()) + " >>");
+  for (std::size_t i = 0; i < Pages_.size(); ++i) {
+    std::string Page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
+    AppendNumber(Page, Width_);
+    Page += ' ';
+    AppendNumber(Page, Height_);
+    Page += "]" + Resources + " /Contents " + std::to_string(FirstPage + 2 * i + 1) + " 0 R >>";
+    Object(Page);
+    // The content goes in as it is, not through Object: it is most of the file.
+    Offsets.push_back(Out.size());
+    Out += std::to_string(Offsets.size()) + " 0 obj\n<< /Length " + std::to_string(Pages_[i].size()) +
+           " /Filter /FlateDecode >>\nstream\n";
+    Out += Pages_[i];
+    Out += "\nendstream\nendobj\n";
+  }
+  Pages_.clear();
   for (const TFont Font : Fonts)
     Object("<< /Type /Font /Subtype /Type1 /BaseFont /" + std::string(PdfFontName(Font)) +
            " /Encoding /WinAnsiEncoding >>");

@@ -1,6 +1,7 @@
-// The map as a one-page PDF written as text: the sheet fitted into a page of the asked size in
-// points, lines, circles and filled discs as PDF paths, texts in the standard fonts every reader
-// has. No Qt, so every build draws it; the page's content is deflated in one pass.
+// The map as a PDF written as text, one page a sheet: each sheet fitted into a page of the asked
+// size in points, lines, circles, filled discs and polygons as PDF paths, texts in the standard
+// fonts every reader has. No Qt, so every build draws it; each page's content is deflated in one
+// pass.
 #pragma once
 
 #include <optional>
@@ -23,8 +24,11 @@ public:
   void Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) override;
   void Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole Role) override;
   void Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole Role) override;
+  void Polygon(std::span<const TPoint> Points, const TFill& Fill, TRole Role) override;
   void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) override;
   void SetClip(const std::optional<TRect>& Clip) override;
+  bool HasPages() const override { return true; }
+  void NewPage(const TRect& Sheet) override;
   void End() override;
 
 private:
@@ -32,6 +36,9 @@ private:
     double X, Y;
   };
 
+  void StartPage(const TRect& Sheet);
+  void FinishPage();
+  void BeginFill(const TFill& Fill);
   TPagePoint OnPage(TPoint P) const;
   void Number(double Value);
   void Coordinates(TPagePoint P);
@@ -47,6 +54,7 @@ private:
   std::string Title_;
   double Scale_ = 1, Left_ = 0, Bottom_ = 0;
   std::string Content_;
+  std::vector<std::string> Pages_;  // each finished page's content, deflated
   std::string Document_;
   bool Clipping_ = false;
   // What the page's graphics state holds now, so that each is set only when it changes; nothing

@@ -136,6 +136,17 @@ void TQtPainter::Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole) {
   Painter_.fillPath(Area, Colour);
 }
 
+void TQtPainter::Polygon(std::span<const TPoint> Points, const TFill& Fill, TRole) {
+  QPolygonF Outline;
+  Outline.reserve(static_cast<qsizetype>(Points.size()));
+  for (const TPoint& Point : Points)
+    Outline.append(Map(Point));
+  Painter_.setPen(Qt::NoPen);
+  Painter_.setBrush(ToQColor(Fill.Colour, Fill.Opacity));
+  Painter_.drawPolygon(Outline, Qt::WindingFill);
+  Painter_.setBrush(Qt::NoBrush);
+}
+
 void TQtPainter::Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole) {
   QFont Font(Style.Font == TFont::Mono ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
   Font.setStyleHint(Style.Font == TFont::Mono ? QFont::Monospace : QFont::SansSerif);

@@ -21,6 +21,7 @@ public:
   void Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) override;
   void Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole Role) override;
   void Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole Role) override;
+  void Polygon(std::span<const TPoint> Points, const TFill& Fill, TRole Role) override;
   void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) override;
   void SetClip(const std::optional<TRect>& Clip) override;
   void End() override;

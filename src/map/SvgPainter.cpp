@@ -140,8 +140,7 @@ void TSvgPainter::Line(TPoint From, TPoint To, const TStroke& Stroke, TRole Role
   Out_ += "/>\n";
 }
 
-void TSvgPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) {
-  Open(Closed ? "polygon" : "polyline", Role);
+void TSvgPainter::PointsAttribute(std::span<const TPoint> Points) {
   Out_ += " points=\"";
   for (std::size_t i = 0; i < Points.size(); ++i) {
     if (i > 0)
@@ -150,7 +149,13 @@ void TSvgPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TS
     Out_ += ',';
     Number(-Points[i].Y);
   }
-  Out_ += "\" fill=\"none\"";
+  Out_ += '"';
+}
+
+void TSvgPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) {
+  Open(Closed ? "polygon" : "polyline", Role);
+  PointsAttribute(Points);
+  Out_ += " fill=\"none\"";
   StrokeAttributes(Stroke);
   Out_ += " stroke-linejoin=\"round\"/>\n";
 }
@@ -198,6 +203,18 @@ void TSvgPainter::Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole R
     Out_ += ",0z";
   }
   Out_ += "\" fill=\"" + Hex(Fill.Colour) + '"';
+  Attribute("fill-opacity", Fill.Opacity);
+  Out_ += " stroke=\"none\"";
+  ClipAttribute();
+  Out_ += "/>\n";
+}
+
+void TSvgPainter::Polygon(std::span<const TPoint> Points, const TFill& Fill, TRole Role) {
+  if (Points.empty())
+    return;
+  Open("polygon", Role);
+  PointsAttribute(Points);
+  Out_ += " fill=\"" + Hex(Fill.Colour) + '"';
   Attribute("fill-opacity", Fill.Opacity);
   Out_ += " stroke=\"none\"";
   ClipAttribute();

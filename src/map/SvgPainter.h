@@ -21,6 +21,7 @@ public:
   void Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) override;
   void Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole Role) override;
   void Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole Role) override;
+  void Polygon(std::span<const TPoint> Points, const TFill& Fill, TRole Role) override;
   void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) override;
   void SetClip(const std::optional<TRect>& Clip) override;
   void End() override;
@@ -31,6 +32,7 @@ private:
   void Open(const char* Element, TRole Role);
   void StrokeAttributes(const TStroke& Stroke);
   void ClipAttribute();
+  void PointsAttribute(std::span<const TPoint> Points);
 
   int Width_, Height_;
   std::string Out_;

@@ -57,6 +57,7 @@ public:
   void Polyline(std::span<const TPoint>, bool, const TStroke&, TRole Role) override { Order.push_back(Role); }
   void Circle(TPoint, double, const TStroke&, TRole Role) override { Order.push_back(Role); }
   void Discs(std::span<const TDisc>, const TFill&, TRole Role) override { Order.push_back(Role); }
+  void Polygon(std::span<const TPoint>, const TFill&, TRole Role) override { Order.push_back(Role); }
   void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) override {
     Texts.push_back({TextBox(At, Text, Style), std::string(Text), Role});
     Order.push_back(Role);

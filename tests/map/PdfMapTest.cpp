@@ -1,7 +1,8 @@
 // The PDF map read back as a reader finds its way through it: the cross-reference table points at
-// every object, the page's content is as long as it says and inflates, the page has the asked
+// every object, each page's content is as long as it says and inflates, the page has the asked
 // size, the content's numbers are plain decimals and its saved states and texts are balanced, and
-// texts from the file are escaped so that none can end its string early.
+// texts from the file are escaped so that none can end its string early. A drawing of several
+// sheets gives a page each.
 #include <gtest/gtest.h>
 
 #include <zlib.h>
@@ -9,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cir/CirReader.h"
 #include "map/MapDrawing.h"
@@ -18,7 +20,8 @@ namespace {
 
 struct TPdf {
   std::string Bytes;
-  std::string Content;  // the page's content, inflated
+  std::string Content;  // the first page's content, inflated
+  std::vector<std::string> Pages;  // every page's content, inflated, in file order
 };
 
 std::string Inflated(const std::string& Deflated) {
@@ -40,11 +43,9 @@ std::string Inflated(const std::string& Deflated) {
   return Out;
 }
 
-// The file, after checking that a reader can find each of its objects and the content's end.
-TPdf Render(const TCirMap& Map, double Width, double Height) {
-  TPdfPainter Painter(Width, Height, Map.Header.Well);
-  DrawMap(Map, Painter);
-  TPdf Pdf{Painter.Document(), ""};
+// The file, after checking that a reader can find each of its objects and each content's end.
+TPdf Read(const std::string& Document) {
+  TPdf Pdf{Document, "", {}};
   const std::string& Bytes = Pdf.Bytes;
   EXPECT_TRUE(Bytes.starts_with("%PDF-1.4\n"));
   EXPECT_TRUE(Bytes.ends_with("\n%%EOF\n"));
@@ -69,19 +70,24 @@ TPdf Render(const TCirMap& Map, double Width, double Height) {
   }
   EXPECT_NE(Bytes.find("trailer\n<< /Size " + std::to_string(Count) + " /Root 1 0 R"), std::string::npos);
 
-  const std::smatch Stream = [&] {
-    std::smatch Match;
-    std::regex_search(Bytes, Match, std::regex("4 0 obj\n<< /Length (\\d+) /Filter /FlateDecode >>\nstream\n"));
-    return Match;
-  }();
-  EXPECT_FALSE(Stream.empty());
-  if (Stream.empty())
-    return Pdf;
-  const std::size_t Start = static_cast<std::size_t>(Stream.position(0) + Stream.length(0));
-  const std::size_t Length = std::stoul(Stream[1]);
-  EXPECT_EQ(Bytes.compare(Start + Length, 18, "\nendstream\nendobj\n"), 0);
-  Pdf.Content = Inflated(Bytes.substr(Start, Length));
+  const std::regex StreamStart("\\d+ 0 obj\n<< /Length (\\d+) /Filter /FlateDecode >>\nstream\n");
+  for (auto Stream = std::sregex_iterator(Bytes.begin(), Bytes.end(), StreamStart); Stream != std::sregex_iterator();
+       ++Stream) {
+    const std::size_t Start = static_cast<std::size_t>(Stream->position(0) + Stream->length(0));
+    const std::size_t Length = std::stoul((*Stream)[1]);
+    EXPECT_EQ(Bytes.compare(Start + Length, 18, "\nendstream\nendobj\n"), 0);
+    Pdf.Pages.push_back(Inflated(Bytes.substr(Start, Length)));
+  }
+  EXPECT_FALSE(Pdf.Pages.empty());
+  if (!Pdf.Pages.empty())
+    Pdf.Content = Pdf.Pages.front();
   return Pdf;
+}
+
+TPdf Render(const TCirMap& Map, double Width, double Height) {
+  TPdfPainter Painter(Width, Height, Map.Header.Well);
+  DrawMap(Map, Painter);
+  return Read(Painter.Document());
 }
 
 int Lines(const std::string& Content, const std::regex& Pattern) {
@@ -117,6 +123,32 @@ TEST(PdfMap, AReaderFindsEveryPartAndTheContentIsWellFormed) {
   EXPECT_GE(Lines(Pdf.Content, std::regex(" c$")), 4 * (2 * 29 + 4));
   // Text drawn as outlines, for the white halo round labels, goes back to filled letters.
   EXPECT_EQ(Lines(Pdf.Content, std::regex("^1 Tr$")), Lines(Pdf.Content, std::regex("^0 Tr$")));
+}
+
+// Each sheet its own page, fitted on its own; a filled polygon is one closed path under its
+// transparency.
+TEST(PdfMap, EachSheetIsAPageAndPolygonsAreFilledPaths) {
+  TPdfPainter Painter(200, 100, "Pages");
+  ASSERT_TRUE(Painter.HasPages());
+  const TPoint Triangle[] = {{0, 0}, {10, 0}, {0, 10}};
+  Painter.Begin({0, 0, 20, 10});
+  Painter.Polygon(Triangle, {{255, 0, 0}, 0.5}, TRole::NoGoArea);
+  Painter.NewPage({0, 0, 10, 10});
+  Painter.Polygon(Triangle, {{0, 0, 255}, 1}, TRole::NoGoArea);
+  Painter.End();
+  const TPdf Pdf = Read(Painter.Document());
+
+  EXPECT_NE(Pdf.Bytes.find("/Kids [3 0 R 5 0 R] /Count 2"), std::string::npos);
+  EXPECT_NE(Pdf.Bytes.find("/Contents 4 0 R"), std::string::npos);
+  EXPECT_NE(Pdf.Bytes.find("/Contents 6 0 R"), std::string::npos);
+  ASSERT_EQ(Pdf.Pages.size(), 2u);
+  // The first sheet fills the page (10 points a unit); the second, square, is 10 points a unit too,
+  // centred across.
+  EXPECT_NE(Pdf.Pages[0].find("1 0 0 rg\nq /GS0 gs\n0 0 m\n100 0 l\n0 100 l\nh f\nQ\n"), std::string::npos)
+      << Pdf.Pages[0];
+  EXPECT_NE(Pdf.Pages[1].find("0 0 1 rg\nq /GS1 gs\n50 0 m\n150 0 l\n50 100 l\nh f\nQ\n"), std::string::npos)
+      << Pdf.Pages[1];
+  EXPECT_NE(Pdf.Bytes.find("/ca 0.500000 /CA 0.500000"), std::string::npos);
 }
 
 TEST(PdfMap, TextsFromTheFileAreEscaped) {

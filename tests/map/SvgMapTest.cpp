@@ -277,3 +277,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {"no station inside the map"}}));
 
 }  // namespace
+
+namespace {
+
+// A filled polygon is one element with its fill and opacity and no outline; a sheet has no pages.
+TEST(SvgMap, APolygonIsFilledWithoutOutlineAndTheSheetHasNoPages) {
+  TSvgPainter Painter(100, 100);
+  const TPoint Triangle[] = {{0, 0}, {10, 0}, {0, 10}};
+  Painter.Begin({0, 0, 10, 10});
+  Painter.Polygon(Triangle, {{255, 0, 0}, 0.5}, TRole::NoGoArea);
+  EXPECT_FALSE(Painter.HasPages());
+  EXPECT_THROW(Painter.NewPage({0, 0, 10, 10}), std::logic_error);
+  Painter.End();
+  EXPECT_NE(Painter.Document().find("<polygon class=\"nogo-area\" points=\"0,0 10,0 0,-10\" fill=\"#ff0000\" "
+                                    "fill-opacity=\"0.5\" stroke=\"none\"/>"),
+            std::string::npos)
+      << Painter.Document();
+}
+
+}  // namespace
