@@ -1,0 +1,31 @@
+// Windows-1252: every byte comes back from its character, the bytes where it differs from Latin-1
+// hold their own characters, and characters it has no place for are refused.
+#include <gtest/gtest.h>
+
+#include "survey/CodePage1252.h"
+
+namespace {
+
+TEST(CodePage1252, EveryByteComesBackFromItsCharacter) {
+  for (int Byte = 0; Byte < 256; ++Byte)
+    EXPECT_EQ(UnicodeToWindows1252(Windows1252ToUnicode(static_cast<unsigned char>(Byte))), Byte) << Byte;
+}
+
+TEST(CodePage1252, BytesAndTheirCharacters) {
+  const struct {
+    unsigned char Byte;
+    char32_t Character;
+  } Rows[] = {{'A', U'A'},          {0x80, U'\u20AC'}, {0x85, U'\u2026'}, {0x93, U'\u201C'}, {0x96, U'\u2013'},
+              {0x9F, U'\u0178'},    {0x81, U'\u0081'}, {0xA0, U'\u00A0'}, {0xD8, U'\u00D8'}, {0xFF, U'\u00FF'}};
+  for (const auto& Row : Rows) {
+    EXPECT_EQ(Windows1252ToUnicode(Row.Byte), Row.Character) << int{Row.Byte};
+    EXPECT_EQ(UnicodeToWindows1252(Row.Character), Row.Byte) << int{Row.Byte};
+  }
+}
+
+TEST(CodePage1252, CharactersWithoutAPlace) {
+  for (const char32_t Character : {U'\u0080', U'\u0100', U'\u20AD', U'\u4E2D', U'\U0001F600'})
+    EXPECT_EQ(UnicodeToWindows1252(Character), std::nullopt) << static_cast<unsigned>(Character);
+}
+
+}  // namespace
