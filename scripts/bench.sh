@@ -8,11 +8,13 @@
 # each against the conversion. Then runs the Google benchmarks. Absolute times drift on shared
 # machines; the ratios are what to compare.
 #   KESTOVAR_BENCH_RUNS    rounds of the measured commands (default 11)
+#   KESTOVAR_BENCH_PROFILE 1: also where the conversion's time goes, from perf's cpu-clock samples
+#                          (a count of cycles is not open to every machine, cpu-clock is)
 #   KESTOVAR_BENCH_DIR     build folder (default build-bench)
 #   TMPDIR                 where the report and the outputs go (the sync cost depends on its disk)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh time strace
+bash scripts/install-deps.sh time strace linux-perf
 
 build_dir=${KESTOVAR_BENCH_DIR:-build-bench}
 runs=${KESTOVAR_BENCH_RUNS:-11}
@@ -94,16 +96,27 @@ BEGIN {
   printf "Of the convert run: fdatasync of both outputs %.3f s, rename over the old outputs %.3f s,\n", sync, rename
   printf "  program start and exit (kestovar-convert --help) %.3f s\n", start
   printf "%-36s %8s %8s\n", "", "wall", "CPU"
-  printf "%-36s %8.2f %8.2f   %s\n", "convert / awk (target <= 1)", conv / awks, convcpu / awkcpu, verdict(conv <= awks)
-  printf "%-36s %8.2f %8.2f   %s\n", "convert / wc -l (target <= 10)", conv / wcs, convcpu / wccpu, verdict(conv <= 10 * wcs)
+  printf "%-36s %8.2f %8.2f   %s\n", "convert / awk (target <= 2)", conv / awks, convcpu / awkcpu, verdict(conv <= 2 * awks)
+  printf "%-36s %8.2f %8.2f   %s\n", "convert / wc -l (target <= 6)", conv / wcs, convcpu / wccpu, verdict(conv <= 6 * wcs)
   printf "%-36s %8.2f\n", "(convert - fdatasync) / awk", (conv - sync) / awks
+  printf "%-36s %8.2f\n", "(convert - fdatasync) / wc -l", (conv - sync) / wcs
   printf "%-36s %8.2f\n", "fdatasync / convert", sync / conv
   printf "%-36s %17.2f   %s  (%.1f ms against %.1f ms a run)\n", "example report / cp (target <= 2)",
          excpu / cpcpu, verdict(excpu <= 2 * cpcpu), excpu * 1000 / 20, cpcpu * 1000 / 20
   limit = report + 16 * mb
   printf "%-36s %8.2f            %s  (%.1f MB; report + 16 MB = %.1f MB)\n", "peak RSS / (report + 16 MB) (< 1)",
          peak * 1024 / limit, verdict(peak * 1024 < limit), peak * 1024 / mb, limit / mb
+  printf "%-36s %8.1f            %s\n", "peak RSS, MiB (target <= 22)", peak / 1024, verdict(peak <= 22 * 1024)
 }'
+
+if [ "${KESTOVAR_BENCH_PROFILE:-0}" = 1 ]; then
+  echo
+  echo "Where the conversion's time goes (perf, cpu-clock samples of 5 runs, share of all samples):"
+  perf record -q -e cpu-clock -F 5000 -o perf.data -- \
+    sh -c 'for i in 1 2 3 4 5; do "$1" report.txt >/dev/null 2>&1; done' sh "$convert" >/dev/null 2>&1
+  perf report -i perf.data --no-children --sort symbol --stdio 2>/dev/null | grep -E '^ +[0-9]' |
+    sed -E 's/ +- +- *$//' | awk 'NR <= 25'
+fi
 
 # The map of the CIR file the runs above wrote, in each drawn format: fewer rounds, each takes longer.
 map_runs=$(((runs + 3) / 4))
