@@ -163,6 +163,36 @@ void BM_PlotWell(benchmark::State& State) {
 }
 BENCHMARK(BM_PlotWell);
 
+// The big report's 200,000 stations taken into one well and released with it.
+void BM_AddStations(benchmark::State& State) {
+  constexpr int Stations = 200000;
+  for (auto _ : State) {
+    TCWell Well;
+    for (int i = 0; i < Stations; ++i)
+      Well.AddStation(i, 0, 0, 0, 0, 0, 0, 0);
+    benchmark::DoNotOptimize(Well.LastStation);
+  }
+  SetRate(State, "stations/s", Stations);
+}
+BENCHMARK(BM_AddStations)->Unit(benchmark::kMillisecond);
+
+// 100,000 wells of one station each in one chain: what a well costs beyond its stations.
+void BM_OneStationWells(benchmark::State& State) {
+  constexpr int Wells = 100000;
+  for (auto _ : State) {
+    TWellChain Chain;
+    TCWell* Last = Chain.Root();
+    for (int i = 0; i < Wells; ++i) {
+      Last->NextWell = new TCWell;
+      Last = Last->NextWell;
+      Last->AddStation(i, 0, 0, 0, 0, 0, 0, 0);
+    }
+    benchmark::DoNotOptimize(Last);
+  }
+  SetRate(State, "wells/s", Wells);
+}
+BENCHMARK(BM_OneStationWells)->Unit(benchmark::kMillisecond);
+
 // The whole conversion as kestovar-convert runs it: header prefill, reading, the chain, both
 // outputs written to temporaries, synced and renamed.
 void BM_Convert(benchmark::State& State) {

@@ -2,6 +2,7 @@
 // (data rows) in report order. Wells are linked forward only, from an unnamed root well.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -30,10 +31,12 @@ public:
   TCWell() = default;
   TCWell(const TCWell&) = delete;
   TCWell& operator=(const TCWell&) = delete;
-  // Frees every station of this well, first to last; the wells after it are not touched.
+  // Ends every station of this well, first to last, then frees their blocks; the wells after it
+  // are not touched.
   virtual ~TCWell();
 
-  // Appends one station holding the eight values, in field order. Constant time.
+  // Appends one station holding the eight values, in field order. Constant time; a heap call only
+  // when the well's newest block is full.
   void AddStation(double RefDepth, double Value2, double Value3, double Value4, double Bearing,
                   double Value6, double Distance, double Separation);
 
@@ -41,7 +44,22 @@ public:
   TCSurveyRpt* FirstStation = nullptr;
   TCSurveyRpt* LastStation = nullptr;
   int32_t StationCount = 0;
+
+private:
+  struct TStationBlock;
+  TCSurveyRpt* NewStationPlace();
+
+  // Room left in the newest block; it sits beside StationCount, where the well had a gap.
+  int32_t BlockRoom_ = 0;
+
+public:
   std::string WellName;
+
+private:
+  // The stations' places: the first in the well itself, so that a well of one station costs one
+  // heap call; the others in blocks that double in size, newest first.
+  TStationBlock* Blocks_ = nullptr;
+  alignas(TCSurveyRpt) std::byte FirstPlace_[sizeof(TCSurveyRpt)];
 };
 
 // Destroys each well of the chain in chain order, taking its NextWell before destroying it.

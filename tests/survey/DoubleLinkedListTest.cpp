@@ -55,6 +55,34 @@ TEST(TCWellTest, AddStationKeepsBothDirectionsInOrder) {
   EXPECT_EQ(DepthsBackward(Well), (std::vector<double>{1, 20, 30}));
 }
 
+// Stations come from the well's own first place and then from blocks of growing size: across every
+// block's edge the links, the order and each station's values hold, in both directions.
+class TCWellStationsTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(TCWellStationsTest, LinksEveryStationInOrderAcrossTheBlocks) {
+  const int Count = GetParam();
+  TCWell Well;
+  for (int i = 0; i < Count; ++i)
+    Well.AddStation(i, i + 0.25, 0, 0, 0, 0, 0, -i);
+  ASSERT_EQ(Well.StationCount, Count);
+  std::vector<double> Expected;
+  for (int i = 0; i < Count; ++i)
+    Expected.push_back(i);
+  EXPECT_EQ(DepthsForward(Well), Expected);
+  EXPECT_EQ(DepthsBackward(Well), Expected);
+  int i = 0;
+  for (const TCSurveyRpt* S = Well.FirstStation; S != nullptr; S = S->Next, ++i) {
+    ASSERT_EQ(S->Value2, i + 0.25);
+    ASSERT_EQ(S->Separation, -i);
+    ASSERT_EQ(S->Prev == nullptr, i == 0);
+  }
+  EXPECT_EQ(Well.FirstStation->Prev, nullptr);
+  EXPECT_EQ(Well.LastStation->Next, nullptr);
+}
+
+// One station, the first block's edges (1 + 4, 1 + 4 + 8), and past the largest block's size.
+INSTANTIATE_TEST_SUITE_P(Counts, TCWellStationsTest, ::testing::Values(1, 2, 5, 6, 13, 14, 4096, 9000, 20000));
+
 // Counts destructions so that the release order and completeness can be seen.
 std::vector<std::string> Destroyed;
 
