@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "survey/Errors.h"
 #include "survey/os/Os.h"
@@ -63,7 +64,8 @@ constexpr int MaxDigits = 18;
 
 // A magnitude as 0.d1d2... times ten to the Exponent, rounded to the digits the form keeps.
 struct TDecimal {
-  char Digits[MaxDigits + 1];  // only the first Count are set
+  TDecimal() { std::memset(Digits, '0', sizeof Digits); }
+  char Digits[MaxDigits + 1];  // the first Count are the digits; every one after them is '0'
   int Count = 0;
   int Exponent = 0;
 };
@@ -107,6 +109,7 @@ void RoundExact(double Magnitude, int Precision, int Decimals, TDecimal& Rounded
       }
     }
   }
+  std::fill(Digits + DigitCount, std::end(Rounded.Digits), '0');
   Rounded.Count = DigitCount;
   Rounded.Exponent = Exponent;
 }
@@ -123,6 +126,10 @@ constexpr auto WholePowersOfTen = [] {
 uint64_t WholePowerOfTen(int Power) { return WholePowersOfTen[static_cast<std::size_t>(Power)]; }
 
 __extension__ typedef unsigned __int128 TWide;
+
+constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                              "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                              "8081828384858687888990919293949596979899";
 
 // The same digits as RoundExact, worked out exactly with whole numbers, for the everyday case of
 // a magnitude between 2^-44 and 2^52 and at most nine digits kept. The magnitude, in units of the
@@ -187,9 +194,13 @@ bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded)
     Rounded.Exponent = Exponent + 1;
     return true;
   }
+  // Two digits at a time, from the last.
   Rounded.Count = Kept;
-  for (int i = Kept - 1; i >= 0; --i, Number /= 10)
-    Rounded.Digits[i] = static_cast<char>('0' + Number % 10);
+  int Place = Kept;
+  for (; Place >= 2; Place -= 2, Number /= 100)
+    std::memcpy(Rounded.Digits + Place - 2, DigitPairs + 2 * (Number % 100), 2);
+  if (Place == 1)
+    Rounded.Digits[0] = static_cast<char>('0' + Number);
   return true;
 }
 
@@ -303,7 +314,7 @@ void AppendFixedBy(bool MayRoundFast, std::string& Out, double Value, int Precis
 
   // The longest text, 18 integer digits and 18 decimals with sign and separator, fits the stack;
   // it goes to Out in one piece.
-  char Text[48];
+  char Text[1 + MaxDigits + 1 + MaxDigits];
   char* At = Text;
   if (Negative)
     *At++ = '-';
@@ -319,20 +330,24 @@ void AppendFixedBy(bool MayRoundFast, std::string& Out, double Value, int Precis
     return;
   }
 
-  int Next = 0;  // next digit of the string to write
+  // The fixed form's digits are one window of the digits with zeros on both sides: the integer
+  // part from the first digit, Exponent of them, then Decimals from there. A kept digit lies at most
+  // Decimals places below the point, so the window never starts before the zeros in front. Each
+  // part is copied as 18 bytes and the text cut back to its length, which needs no loop.
+  char Padded[MaxDigits + sizeof Rounded.Digits + MaxDigits];
+  std::memset(Padded, '0', sizeof Padded);
+  std::memcpy(Padded + MaxDigits, Digits, sizeof Rounded.Digits);
+  const char* Point = Padded + MaxDigits + std::max(Exponent, 0);
   if (Exponent <= 0) {
     *At++ = '0';
   } else {
-    for (; Next < Exponent; ++Next)
-      *At++ = Next < DigitCount ? Digits[Next] : '0';
+    std::memcpy(At, Padded + MaxDigits, MaxDigits);
+    At += Exponent;
   }
   if (Decimals > 0) {
     *At++ = Separator;
-    int Written = 0;
-    for (; Written < std::min(-Exponent, Decimals); ++Written)
-      *At++ = '0';
-    for (; Written < Decimals; ++Written, ++Next)
-      *At++ = Next < DigitCount ? Digits[Next] : '0';
+    std::memcpy(At, Point + std::min(Exponent, 0), MaxDigits);
+    At += Decimals;
   }
   AppendSpan(Out, Text, At);
 }
