@@ -7,6 +7,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -53,10 +55,41 @@ uint64_t BitsFrom(const uint64_t (&Words)[5], int From) {
   return (Words[Word] >> Shift) | Upper;
 }
 
+// The extended format's fields are read and set directly: frexp and ldexp are calls into the
+// C library, each slower than the rest of a station's reduction.
+static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384,
+              "the extended format must be the 80-bit one");
+constexpr int ExponentBias = 16383;
+
+// The 64-bit mantissa (its leading bit set) of a positive, normal X, and the power of two it is
+// scaled by: X = Mantissa * 2^(Exponent - 64).
+uint64_t MantissaOf(long double X, int& Exponent) {
+  unsigned char Bytes[sizeof(long double)];
+  std::memcpy(Bytes, &X, sizeof Bytes);
+  uint64_t Mantissa = 0;
+  uint16_t SignAndExponent = 0;
+  std::memcpy(&Mantissa, Bytes, sizeof Mantissa);
+  std::memcpy(&SignAndExponent, Bytes + sizeof Mantissa, sizeof SignAndExponent);
+  Exponent = (SignAndExponent & 0x7fff) - ExponentBias + 1;
+  return Mantissa;
+}
+
+// 2^Power exactly, for a Power within the normal range.
+long double PowerOfTwo(int Power) {
+  unsigned char Bytes[sizeof(long double)] = {};
+  const uint64_t Mantissa = uint64_t{1} << 63;
+  const auto SignAndExponent = static_cast<uint16_t>(Power + ExponentBias);
+  std::memcpy(Bytes, &Mantissa, sizeof Mantissa);
+  std::memcpy(Bytes + sizeof Mantissa, &SignAndExponent, sizeof SignAndExponent);
+  long double Result;
+  std::memcpy(&Result, Bytes, sizeof Result);
+  return Result;
+}
+
 // For pi/4 <= X < 2^63.
 TReduced Reduce(long double X) {
   int Exponent = 0;
-  const auto Mantissa = static_cast<uint64_t>(std::ldexp(std::frexp(X, &Exponent), 64));
+  const uint64_t Mantissa = MantissaOf(X, Exponent);
   // X * 2/pi = Mantissa * TwoOverPi * 2^(Exponent - 320): the product has 320 - Exponent bits of
   // fraction, 257 at least.
   uint64_t Product[5] = {};
@@ -114,8 +147,8 @@ TReduced Reduce(long double X) {
   const int Top = std::countl_zero(static_cast<uint64_t>(High >> 64));
   const TWide Normal = (High << Top) | (static_cast<uint64_t>(Cross) >> (64 - Top));
   const int Scale = -62 - Below - Top;
-  Reduced.Hi = std::ldexp(static_cast<long double>(static_cast<uint64_t>(Normal >> 64)), Scale);
-  Reduced.Lo = std::ldexp(static_cast<long double>(static_cast<uint64_t>(Normal)), Scale - 64);
+  Reduced.Hi = static_cast<long double>(static_cast<uint64_t>(Normal >> 64)) * PowerOfTwo(Scale);
+  Reduced.Lo = static_cast<long double>(static_cast<uint64_t>(Normal)) * PowerOfTwo(Scale - 64);
   if (Negative) {
     Reduced.Hi = -Reduced.Hi;
     Reduced.Lo = -Reduced.Lo;
