@@ -8,6 +8,8 @@
 # each against the conversion. Then runs the Google benchmarks. Absolute times drift on shared
 # machines; the ratios are what to compare.
 #   KESTOVAR_BENCH_RUNS    rounds of the measured commands (default 11)
+#   KESTOVAR_BENCH_BEFORE  an earlier kestovar-convert, measured in the same interleaved rounds, so
+#                          that before and after share the machine's load
 #   KESTOVAR_BENCH_PROFILE 1: also where the conversion's time goes, from perf's cpu-clock samples
 #                          (a count of cycles is not open to every machine, cpu-clock is)
 #   KESTOVAR_BENCH_DIR     build folder (default build-bench)
@@ -26,6 +28,7 @@ example=$(realpath examples/np04-tc-report.txt)
 genreport=$(realpath "$build_dir/bench/kestovar-genreport")
 bench=$(realpath "$build_dir/bench/kestovar-bench")
 map=$(realpath "$build_dir/bin/kestovar-map")
+before=${KESTOVAR_BENCH_BEFORE:+$(realpath "$KESTOVAR_BENCH_BEFORE")}
 
 work=$(mktemp -d -t kestovar-bench-XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -55,8 +58,10 @@ count_lines >/dev/null
 : >wc.times
 : >sync.times
 : >start.times
+: >before.times
 for ((i = 0; i < runs; i++)); do
   measure "$convert" report.txt >>convert.times
+  if [ -n "$before" ]; then measure "$before" report.txt >>before.times; fi
   measure "$convert" --help >>start.times
   measure sum_column >>awk.times
   measure count_lines >>wc.times
@@ -108,6 +113,18 @@ BEGIN {
          peak * 1024 / limit, verdict(peak * 1024 < limit), peak * 1024 / mb, limit / mb
   printf "%-36s %8.1f            %s\n", "peak RSS, MiB (target <= 22)", peak / 1024, verdict(peak <= 22 * 1024)
 }'
+
+if [ -n "$before" ]; then
+  before_peak_kb=$(/usr/bin/time -f %M "$before" report.txt 2>&1 >/dev/null | tail -n 1)
+  awk -v conv="$(median 1 <convert.times)" -v convcpu="$(median 3 <convert.times)" \
+    -v old="$(median 1 <before.times)" -v oldcpu="$(median 3 <before.times)" -v awks="$(median 1 <awk.times)" \
+    -v wcs="$(median 1 <wc.times)" -v peak="$peak_kb" -v oldpeak="$before_peak_kb" '
+  BEGIN {
+    printf "Before (%s), same rounds: %.3f s (CPU %.3f); / awk %.2f, / wc -l %.2f, peak RSS %.1f MiB\n",
+           "KESTOVAR_BENCH_BEFORE", old, oldcpu, old / awks, old / wcs, oldpeak / 1024
+    printf "After / before: wall %.2f, CPU %.2f, peak RSS %.2f\n", conv / old, convcpu / oldcpu, peak / oldpeak
+  }'
+fi
 
 if [ "${KESTOVAR_BENCH_PROFILE:-0}" = 1 ]; then
   echo
