@@ -2,6 +2,7 @@
 // tics) and of the side file (per well, its circle records with their depths).
 #include "cir/CirWriter.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -36,6 +37,8 @@ public:
     Begin() += Text;
     End();
   }
+  // A line built by the caller, its line end included.
+  void WriteWhole(std::string_view LineWithEnd) { Sink_(LineWithEnd); }
 
 private:
   const TTextSink& Sink_;
@@ -59,14 +62,25 @@ void WriteQuotedLine(TLineWriter& Out, std::initializer_list<std::string> Texts)
   Out.End();
 }
 
+// The most numbers on one line (a tic entry), and the room such a line takes.
+constexpr std::size_t MaxNumbersOnALine = 6;
+constexpr std::size_t NumberLineRoom = MaxNumbersOnALine * (MaxFixedLength + 1) + TextLineEnd.size();
+
+// Ends a line built in Line at At with the line end and hands it to Out.
+void WriteNumberLine(TLineWriter& Out, const char* Line, char* At) {
+  At = std::copy(TextLineEnd.begin(), TextLineEnd.end(), At);
+  Out.WriteWhole(std::string_view(Line, static_cast<std::size_t>(At - Line)));
+}
+
 void WriteCirNumbers(TLineWriter& Out, std::initializer_list<double> Values) {
-  std::string& Line = Out.Begin();
+  char Line[NumberLineRoom];
+  char* At = Line;
   for (const double& Value : Values) {
     if (&Value != Values.begin())
-      Line += ',';
-    AppendFixed(Line, Value, Precision, CirDecimals, CirSeparator);
+      *At++ = ',';
+    At = WriteFixed(At, Value, Precision, CirDecimals, CirSeparator);
   }
-  Out.End();
+  WriteNumberLine(Out, Line, At);
 }
 
 void WriteCountLine(TLineWriter& Out, std::size_t Count, std::string_view Name) {
@@ -106,22 +120,23 @@ void WriteWellBlock(TLineWriter& Cir, const TWellPlot& Plot, const std::string& 
 
 void WriteSideRecords(TLineWriter& Side, const TWellPlot& Plot, char Separator) {
   for (const TSideRecord& R : Plot.SideRecords) {
-    std::string& Line = Side.Begin();
-    AppendFixed(Line, R.X, Precision, SideDecimals, Separator);
-    Line += ' ';
-    AppendFixed(Line, R.Y, Precision, SideDecimals, Separator);
-    Line += ' ';
-    AppendFixed(Line, R.Radius, Precision, SideDecimals, Separator);
+    char Line[NumberLineRoom];
+    char* At = WriteFixed(Line, R.X, Precision, SideDecimals, Separator);
+    *At++ = ' ';
+    At = WriteFixed(At, R.Y, Precision, SideDecimals, Separator);
+    *At++ = ' ';
+    At = WriteFixed(At, R.Radius, Precision, SideDecimals, Separator);
     if (R.Interpolated) {
-      Line += ' ';
-      AppendFixed(Line, R.TicDepth, Precision, SideDepthDecimals, Separator);
-      Line += ' ';
+      *At++ = ' ';
+      At = WriteFixed(At, R.TicDepth, Precision, SideDepthDecimals, Separator);
+      *At++ = ' ';
     } else {
       // A first record has no tic depth; its place always reads 0.00, full stop included.
-      Line += " 0.00 ";
+      constexpr std::string_view NoTicDepth = " 0.00 ";
+      At = std::copy(NoTicDepth.begin(), NoTicDepth.end(), At);
     }
-    AppendFixed(Line, R.Depth, Precision, SideDepthDecimals, Separator);
-    Side.End();
+    At = WriteFixed(At, R.Depth, Precision, SideDepthDecimals, Separator);
+    WriteNumberLine(Side, Line, At);
   }
 }
 

@@ -22,9 +22,11 @@ struct TCWell::TStationBlock {
 };
 
 TCWell::~TCWell() {
+  // Every station was made here as a TCSurveyRpt, so its own destructor ends it, without the call
+  // through the virtual table.
   for (TCSurveyRpt* Station = FirstStation; Station != nullptr;) {
     TCSurveyRpt* Next = Station->Next;
-    Station->~TCSurveyRpt();
+    Station->TCSurveyRpt::~TCSurveyRpt();
     Station = Next;
   }
   FirstStation = LastStation = nullptr;

@@ -61,6 +61,7 @@ void AppendSpan(std::string& Out, const char* First, const char* Last) {
 }
 
 constexpr int MaxDigits = 18;
+static_assert(MaxFixedLength == 1 + MaxDigits + 1 + MaxDigits, "the fixed form's longest text");
 
 // A magnitude as 0.d1d2... times ten to the Exponent, rounded to the digits the form keeps.
 struct TDecimal {
@@ -281,16 +282,15 @@ double ReadNumber(std::string_view Field, char Separator) {
 
 namespace {
 
-void AppendFixedBy(bool MayRoundFast, std::string& Out, double Value, int Precision, int Decimals, char Separator) {
+// Writes a name at At; gives its end.
+char* WriteName(char* At, std::string_view Name) { return std::copy(Name.begin(), Name.end(), At); }
+
+char* WriteFixedBy(bool MayRoundFast, char* At, double Value, int Precision, int Decimals, char Separator) {
   // Not a number and the infinities have no digits to round: they are named.
-  if (std::isnan(Value)) {
-    Out += "NAN";
-    return;
-  }
-  if (std::isinf(Value)) {
-    Out += Value < 0 ? "-INF" : "INF";
-    return;
-  }
+  if (std::isnan(Value))
+    return WriteName(At, "NAN");
+  if (std::isinf(Value))
+    return WriteName(At, Value < 0 ? "-INF" : "INF");
   Precision = std::clamp(Precision, 2, MaxDigits);
   Decimals = std::clamp(Decimals, 0, MaxDigits);
 
@@ -312,10 +312,7 @@ void AppendFixedBy(bool MayRoundFast, std::string& Out, double Value, int Precis
   const int DigitCount = Rounded.Count;
   const int Exponent = Rounded.Exponent;
 
-  // The longest text, 18 integer digits and 18 decimals with sign and separator, fits the stack;
-  // it goes to Out in one piece.
-  char Text[1 + MaxDigits + 1 + MaxDigits];
-  char* At = Text;
+  char* const Limit = At + MaxFixedLength;
   if (Negative)
     *At++ = '-';
   if (Exponent > Precision) {
@@ -325,9 +322,7 @@ void AppendFixedBy(bool MayRoundFast, std::string& Out, double Value, int Precis
       At = std::copy_n(Digits + 1, std::min(DigitCount - 1, Precision - 1), At);
     }
     *At++ = 'E';
-    At = std::to_chars(At, std::end(Text), Exponent - 1).ptr;
-    AppendSpan(Out, Text, At);
-    return;
+    return std::to_chars(At, Limit, Exponent - 1).ptr;
   }
 
   // The fixed form's digits are one window of the digits with zeros on both sides: the integer
@@ -349,19 +344,23 @@ void AppendFixedBy(bool MayRoundFast, std::string& Out, double Value, int Precis
     std::memcpy(At, Point + std::min(Exponent, 0), MaxDigits);
     At += Decimals;
   }
-  AppendSpan(Out, Text, At);
+  return At;
 }
 
 }  // namespace
 
+char* WriteFixed(char* At, double Value, int Precision, int Decimals, char Separator) {
+  return WriteFixedBy(true, At, Value, Precision, Decimals, Separator);
+}
+
 void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, char Separator) {
-  AppendFixedBy(true, Out, Value, Precision, Decimals, Separator);
+  char Text[MaxFixedLength];
+  AppendSpan(Out, Text, WriteFixed(Text, Value, Precision, Decimals, Separator));
 }
 
 std::string FormatFixedPlain(double Value, int Precision, int Decimals, char Separator) {
-  std::string Text;
-  AppendFixedBy(false, Text, Value, Precision, Decimals, Separator);
-  return Text;
+  char Text[MaxFixedLength];
+  return {Text, WriteFixedBy(false, Text, Value, Precision, Decimals, Separator)};
 }
 
 std::string FormatFixed(double Value, int Precision, int Decimals, char Separator) {

@@ -18,6 +18,11 @@ std::optional<double> ParseNumber(std::string_view Field, char Separator);
 // than Precision integer digits ("1.235E4" for 12345.6, 4, 2); "NAN", "INF" or "-INF" for a value
 // that is no finite number. Appends to Out.
 void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, char Separator);
+// The longest text of the fixed-point form: 18 integer digits and 18 decimals, sign and separator.
+inline constexpr int MaxFixedLength = 38;
+// The same text written at At, which must have room for MaxFixedLength characters; gives its end.
+// Writes into a line being built with no call per number.
+char* WriteFixed(char* At, double Value, int Precision, int Decimals, char Separator);
 std::string FormatFixed(double Value, int Precision, int Decimals, char Separator);
 // The same text by the plain route alone: the stored double's 18 digits from to_chars, then the
 // kept digits. Slower; AppendFixed takes a quicker exact route where that cannot differ, and must
