@@ -2,7 +2,8 @@
 # The Windows leg: cross-builds build-windows/ (scripts/build-windows.sh), runs its tests under Wine
 # with one persistent wineserver for the whole run, then checks end to end that kestovar-convert.exe
 # turns the example report into examples/expected/ and writes the same bytes as the Linux build
-# (build/, or $KESTOVAR_BUILD_DIR) for a generated 100 x 2,000 report, with every option given.
+# (build/, or $KESTOVAR_BUILD_DIR) for a generated 100 x 2,000 report, with every option given, and
+# for 500 smaller generated reports and the conversion fuzzer's seeds, in a few runs.
 # Last, the installer (scripts/package-windows.sh) installs silently, converts the example with the
 # installed program, and uninstalls silently, leaving nothing behind.
 set -euo pipefail
@@ -83,6 +84,51 @@ done
 # the runner's note when Wine had to start the program twice).
 diff <(tr -d '\r' <"$work/windows/stderr.log" | sed '/^Wine did not start /d') "$work/linux/stderr.log" >/dev/null
 echo "Generated report: the same bytes as the Linux build, and the same messages"
+
+# Many reports of varied shapes and seeds, and the conversion fuzzer's seed corpus (reports that
+# fail, and some without wellpath), converted in as few runs as Windows' command line takes (32,767
+# characters, some kept for the program's own path) and as many Linux runs: every output file, every
+# run's exit status and every message must be the same.
+mkdir -p "$work/many/linux" "$work/many/windows"
+for ((i = 0; i < 500; i++)); do
+  "$linux_dir/bench/kestovar-genreport" --wells $((i % 6)) --stations $((i * 97 % 301)) --seed $((i + 2)) \
+    -o "$work/many/linux/r$i.txt"
+done
+cp fuzz/corpus/convert/*.txt "$work/many/linux/"
+cp "$work/many/linux/"*.txt "$work/many/windows/"
+reports=()
+while IFS= read -r name; do reports+=("$name"); done < <(cd "$work/many/linux" && ls -- *.txt)
+# Each batch's report names go to a file of its own, one a line.
+batches=0 length=0
+for name in "${reports[@]}"; do
+  if ((batches == 0 || length + ${#name} + 1 > 30000)); then
+    batches=$((batches + 1)) length=0
+    : >"$work/many/batch-$batches"
+  fi
+  echo "$name" >>"$work/many/batch-$batches"
+  length=$((length + ${#name} + 1))
+done
+for ((b = 1; b <= batches; b++)); do
+  mapfile -t batch <"$work/many/batch-$b"
+  linux_status=0 windows_status=0
+  (cd "$work/many/linux" && "$convert" "${batch[@]}" >"../linux-$b.out" 2>"../linux-$b.err") || linux_status=$?
+  (cd "$work/many/windows" && wine_run "$convert_exe" "${batch[@]}" >"../windows-$b.out" 2>"../windows-$b.err") ||
+    windows_status=$?
+  if [ "$linux_status" != "$windows_status" ]; then
+    echo "Batch $b: kestovar-convert.exe exited with $windows_status, the Linux build with $linux_status"
+    exit 1
+  fi
+  if ! diff <(tr -d '\r' <"$work/many/windows-$b.err" | sed '/^Wine did not start /d') "$work/many/linux-$b.err"; then
+    echo "Batch $b: kestovar-convert.exe gave other messages than the Linux build (above)"
+    exit 1
+  fi
+done
+if ! diff -r "$work/many/linux" "$work/many/windows" >"$work/many/files.diff"; then
+  head -n 20 "$work/many/files.diff"
+  echo "Many reports: kestovar-convert.exe wrote other files than the Linux build (above)"
+  exit 1
+fi
+echo "Many reports: ${#reports[@]} reports in $batches run(s) each: the same files, exit statuses and messages"
 
 # kestovar-map.exe draws SVG, PDF and DXF as the Linux build does (the geometry's last bits follow
 # each system's sine and cosine), and says that PNG needs the Qt build.
