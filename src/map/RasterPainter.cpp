@@ -49,7 +49,24 @@ void TRasterPainter::Begin(const TRect& Sheet) {
 
 void TRasterPainter::BeginLayer(const TLayer&) {}
 
+void TRasterPainter::StrokeIn(TRgb Colour) {
+  if (Strokes_ != Colour)
+    FillStrokes();
+  Strokes_ = Colour;
+}
+
+void TRasterPainter::FillStrokes() {
+  if (Strokes_)
+    Fill(*Strokes_, 1);
+  Strokes_.reset();
+}
+
 void TRasterPainter::Fill(TRgb Colour, double Opacity) {
+  GivenUp_ = GivenUp_ || (GiveUp_ && GiveUp_());
+  if (GivenUp_) {
+    Converter_.Clear();
+    return;
+  }
   const double Strength = std::clamp(Opacity, 0.0, 1.0);
   for (const TCoverageSpan& Span : Converter_.Sweep()) {
     double RowShare = 1;
@@ -79,8 +96,8 @@ void TRasterPainter::Line(TPoint From, TPoint To, const TStroke& Stroke, TRole R
 }
 
 void TRasterPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole) {
+  StrokeIn(Stroke.Colour);
   AddStroke(Converter_, Mapped(Points), Closed, Stroke.Width * SizeScale_, DashPattern(Stroke.Dash));
-  Fill(Stroke.Colour, 1);
 }
 
 void TRasterPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole) {
@@ -93,14 +110,15 @@ void TRasterPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke,
   const double FarX = std::max(At.X, Width_ - At.X), FarY = std::max(At.Y, Height_ - At.Y);
   if (R - Width > std::sqrt(FarX * FarX + FarY * FarY))
     return;
+  StrokeIn(Stroke.Colour);
   if (Stroke.Dash == TDash::Solid)
     AddRing(Converter_, At, R, Width / 2);
   else
     AddStroke(Converter_, CirclePoints(At, R), true, Width, DashPattern(Stroke.Dash));
-  Fill(Stroke.Colour, 1);
 }
 
 void TRasterPainter::Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole) {
+  FillStrokes();
   for (const TDisc& Disc : Discs) {
     const TPoint At = Map(Disc.Centre);
     const double R = Disc.Radius * Scale_;
@@ -111,11 +129,13 @@ void TRasterPainter::Discs(std::span<const TDisc> Discs, const TFill& Fill, TRol
 }
 
 void TRasterPainter::Polygon(std::span<const TPoint> Points, const TFill& Fill, TRole) {
+  FillStrokes();
   Converter_.Outline(Mapped(Points));
   this->Fill(Fill.Colour, Fill.Opacity);
 }
 
 void TRasterPainter::Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole) {
+  FillStrokes();
   const double Height = Style.Height * SizeScale_;
   TTextOutline Outline = TextOutline(Style.Font, Text, Height / CapitalShare);
   TPoint Anchor = Map(At);
@@ -141,6 +161,7 @@ void TRasterPainter::Text(TPoint At, std::string_view Text, const TTextStyle& St
 }
 
 void TRasterPainter::SetClip(const std::optional<TRect>& Clip) {
+  FillStrokes();
   if (!Clip) {
     Clip_.reset();
     return;
@@ -149,4 +170,4 @@ void TRasterPainter::SetClip(const std::optional<TRect>& Clip) {
   Clip_ = TPixelRect{std::min(A.X, B.X), std::min(A.Y, B.Y), std::max(A.X, B.X), std::max(A.Y, B.Y)};
 }
 
-void TRasterPainter::End() {}
+void TRasterPainter::End() { FillStrokes(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "map/Painter.h"
@@ -34,6 +35,10 @@ public:
   void SetClip(const std::optional<TRect>& Clip) override;
   void End() override;
 
+  // Asked before each shape is filled: once it answers true, the rest of the drawing is skipped (a
+  // window gives up a picture that a newer view has made useless).
+  void GiveUpWhen(std::function<bool()> GiveUp) { GiveUp_ = std::move(GiveUp); }
+
   int Width() const { return Width_; }
   int Height() const { return Height_; }
   // Row by row from the top, four bytes a pixel: red, green, blue and alpha (always opaque).
@@ -44,6 +49,10 @@ private:
   std::vector<TPoint> Mapped(std::span<const TPoint> Points) const;
   // Fills what the scan converter holds in Colour at Opacity, within the clip.
   void Fill(TRgb Colour, double Opacity);
+  // Strokes of one colour drawn one after another are filled together, as one area: a well's
+  // thousand circles cost about one fill. Anything else fills them first.
+  void StrokeIn(TRgb Colour);
+  void FillStrokes();
 
   int Width_, Height_;
   TRasterView View_;
@@ -56,4 +65,7 @@ private:
   };
   std::optional<TPixelRect> Clip_;
   TScanConverter Converter_;
+  std::optional<TRgb> Strokes_;
+  std::function<bool()> GiveUp_;
+  bool GivenUp_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -14,7 +15,15 @@ double Covered(double Winding) { return std::min(1.0, std::abs(Winding)); }
 
 }  // namespace
 
-TScanConverter::TScanConverter(int Width, int Height) : Width_(std::max(Width, 0)), Height_(std::max(Height, 0)) {}
+TScanConverter::TScanConverter(int Width, int Height) : Width_(std::max(Width, 0)), Height_(std::max(Height, 0)) {
+  Clear();
+}
+
+void TScanConverter::Clear() {
+  Cells_.clear();
+  Top_ = Left_ = std::numeric_limits<int>::max();
+  Bottom_ = Right_ = -1;
+}
 
 void TScanConverter::Outline(std::span<const TPoint> Points) {
   for (std::size_t i = 0; i < Points.size(); ++i)
@@ -116,13 +125,66 @@ void TScanConverter::Cell(int Row, double XFrom, double XTo, double Cover) {
   if (Column >= Width_)
     return;
   const int Kept = std::max(Column, 0);
+  Top_ = std::min(Top_, Row);
+  Bottom_ = std::max(Bottom_, Row);
+  Left_ = std::min(Left_, Kept);
+  Right_ = std::max(Right_, Kept);
   // The share of the cell left of the edge, counted against its cover.
   Cells_.push_back({CellKey(Row, Kept), Cover, Cover * std::clamp(Middle - Kept, 0.0, 1.0)});
 }
 
 std::vector<TCoverageSpan> TScanConverter::Sweep() {
-  std::sort(Cells_.begin(), Cells_.end(), [](const TCell& A, const TCell& B) { return A.Key < B.Key; });
   std::vector<TCoverageSpan> Spans;
+  if (Cells_.empty())
+    return Spans;
+  // Many cells over few pixels (a thousand discs, or circles drawn together) are summed in place,
+  // which needs no sort; a few cells over many pixels (one large ring) are sorted.
+  const auto Area = static_cast<std::size_t>(Bottom_ - Top_ + 1) * static_cast<std::size_t>(Right_ - Left_ + 2);
+  if (Cells_.size() * 16 >= Area)
+    DenseSweep(Spans);
+  else
+    SortedSweep(Spans);
+  Clear();
+  return Spans;
+}
+
+void TScanConverter::DenseSweep(std::vector<TCoverageSpan>& Spans) {
+  const std::size_t Columns = static_cast<std::size_t>(Right_ - Left_) + 2;
+  Sums_.assign(static_cast<std::size_t>(Bottom_ - Top_ + 1) * Columns, 0.0);
+  // A cell's own pixel gets its cover less its area; the pixels right of it, its whole cover.
+  for (const TCell& Cell : Cells_) {
+    const auto Row = static_cast<std::size_t>(static_cast<int>(Cell.Key >> 32) - Top_);
+    const auto Column = static_cast<std::size_t>(static_cast<int>(Cell.Key & 0xFFFFFFFFu) - Left_);
+    Sums_[Row * Columns + Column] += Cell.Cover - Cell.Area;
+    Sums_[Row * Columns + Column + 1] += Cell.Area;
+  }
+  for (int Row = Top_; Row <= Bottom_; ++Row) {
+    const double* Sum = Sums_.data() + static_cast<std::size_t>(Row - Top_) * Columns;
+    double Winding = 0;
+    for (int Column = Left_; Column < Width_;) {
+      const std::size_t At = static_cast<std::size_t>(Column - Left_);
+      if (At < Columns)
+        Winding += Sum[At];
+      const double Here = Covered(Winding);
+      // Past the last cell the winding holds to the row's end.
+      if (At + 1 >= Columns) {
+        if (Here > 1e-9)
+          Spans.push_back({Row, Column, Width_, Here});
+        break;
+      }
+      if (Here > 1e-9) {
+        if (!Spans.empty() && Spans.back().Row == Row && Spans.back().Right == Column && Spans.back().Coverage == Here)
+          ++Spans.back().Right;
+        else
+          Spans.push_back({Row, Column, Column + 1, Here});
+      }
+      ++Column;
+    }
+  }
+}
+
+void TScanConverter::SortedSweep(std::vector<TCoverageSpan>& Spans) {
+  std::sort(Cells_.begin(), Cells_.end(), [](const TCell& A, const TCell& B) { return A.Key < B.Key; });
   double Winding = 0;
   for (std::size_t i = 0; i < Cells_.size();) {
     const uint64_t Key = Cells_[i].Key;
@@ -144,6 +206,4 @@ std::vector<TCoverageSpan> TScanConverter::Sweep() {
     if (Next > Column + 1 && Between > 1e-9)
       Spans.push_back({Row, Column + 1, Next, Between});
   }
-  Cells_.clear();
-  return Spans;
 }

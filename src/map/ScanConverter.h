@@ -29,6 +29,7 @@ public:
   void Outline(std::span<const TPoint> Points);
 
   bool Empty() const { return Cells_.empty(); }
+  void Clear();
   // The covered spans, row by row, left to right; the edges are cleared after it.
   std::vector<TCoverageSpan> Sweep();
 
@@ -41,7 +42,12 @@ private:
   void InPicture(TPoint From, TPoint To);
   void InRow(int Row, double XFrom, double YFrom, double XTo, double YTo);
   void Cell(int Row, double XFrom, double XTo, double Cover);
+  void SortedSweep(std::vector<TCoverageSpan>& Spans);
+  void DenseSweep(std::vector<TCoverageSpan>& Spans);
 
   int Width_, Height_;
   std::vector<TCell> Cells_;
+  // The cells' rows and columns, from first to last.
+  int Top_, Bottom_, Left_, Right_;
+  std::vector<double> Sums_;
 };

@@ -56,9 +56,10 @@ struct TPicture {
 TEST(RasterPainter, AOnePixelLineOnARowBoundaryCoversHalfOfTwoRows) {
   TPicture Picture(20, 10);
   Picture.Painter.Line(Picture.At(3, 5), Picture.At(16, 5), {Black, 1}, TRole::Frame);
+  Picture.Painter.End();
   for (int Row = 0; Row < 10; ++Row)
     for (int Column = 4; Column < 15; ++Column)
-      EXPECT_EQ(Picture.Red(Column, Row), Row == 4 || Row == 5 ? 128 : 255) << Column << "," << Row;
+      EXPECT_NEAR(Picture.Red(Column, Row), Row == 4 || Row == 5 ? 127.5 : 255, 0.5) << Column << "," << Row;
   // The round caps reach half a width beyond the ends, and no farther.
   for (const int Row : {4, 5}) {
     EXPECT_LT(Picture.Red(2, Row), 255);
@@ -92,6 +93,7 @@ TEST(RasterPainter, ADashedLineIsOnAndOffByItsPattern) {
   // caps. The first dash starts at x = 11, so its cap begins at 10.
   TPicture Picture(120, 10);
   Picture.Painter.Line(Picture.At(11, 5), Picture.At(119, 5), {Black, 2, TDash::Dashed}, TRole::Trace);
+  Picture.Painter.End();
   const std::span<const double> Pattern = DashPattern(TDash::Dashed);
   ASSERT_EQ(Pattern.size(), 2u);
   std::vector<int> Runs;
