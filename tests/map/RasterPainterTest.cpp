@@ -2,6 +2,7 @@
 // the clip, a glyph's box, and its PNG file's layout.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <string>
@@ -80,6 +81,8 @@ TEST(RasterPainter, DiscsCoverTheirAreaOnceWhereTheyOverlap) {
       {{{{50, 50}, 30}, {{55, 50}, 10}}, std::numbers::pi * 900},
       // Half out of the picture: the half inside.
       {{{{0, 50}, 25}}, std::numbers::pi * 625 / 2},
+      // A disc of no size, of a radius that is no number, or far away covers nothing.
+      {{{{50, 50}, 0}, {{50, 50}, std::nan("")}, {{50, 5e300}, 1e300}}, 0},
   };
   for (const auto& Case : Cases) {
     TPicture Picture(100, 100);
