@@ -99,18 +99,21 @@ EOF
   fi
 }
 
-# kestovar-map.exe draws SVG, PDF and DXF as the Linux build does (the geometry's last bits follow
-# each system's sine and cosine), and PNG with the map's own raster painter.
+# kestovar-map.exe draws the same bytes as the Linux build in every format: the map calls no
+# transcendental function of either system's C library.
 map_exe=$(realpath "$windows_dir/bin/kestovar-map.exe")
 cp examples/expected/np04-tc-report.cir "$work/windows/"
-for format in svg pdf dxf; do
+for format in svg pdf dxf png; do
   "$linux_dir/bin/kestovar-map" examples/expected/np04-tc-report.cir -o "$work/linux/map.$format"
   (cd "$work/windows" && wine_run "$map_exe" np04-tc-report.cir -o "map.$format" >>map.log 2>&1)
-  python3 tests/windows/same-drawing.py "$work/linux/map.$format" "$work/windows/map.$format"
+  if ! cmp "$work/linux/map.$format" "$work/windows/map.$format"; then
+    echo "expected the same $format bytes from Linux and Windows, found the difference above"
+    exit 1
+  fi
 done
 (cd "$work/windows" && wine_run "$map_exe" np04-tc-report.cir -o map.png --size 800x500 >map-png.log 2>&1)
 expect_png "$work/windows/map.png" 800x500
-echo "Map: kestovar-map.exe draws the SVG, PDF and DXF of the Linux build, and PNG"
+echo "Map: kestovar-map.exe draws the SVG, PDF, DXF and PNG bytes of the Linux build"
 
 # --draw-map: every format drawn in process, names with blanks as they are.
 cp examples/np04-tc-report.txt "$work/windows/np04 report.txt"
