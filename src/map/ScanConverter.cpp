@@ -7,22 +7,19 @@
 
 namespace {
 
-uint64_t CellKey(int Row, int Column) {
-  return (static_cast<uint64_t>(static_cast<uint32_t>(Row)) << 32) | static_cast<uint32_t>(Column);
-}
-
 double Covered(double Winding) { return std::min(1.0, std::abs(Winding)); }
 
 }  // namespace
 
-TScanConverter::TScanConverter(int Width, int Height) : Width_(std::max(Width, 0)), Height_(std::max(Height, 0)) {
-  Clear();
+TScanConverter::TScanConverter(int Width, int Height)
+    : Width_(std::max(Width, 0)), Height_(std::max(Height, 0)),
+      Sums_(static_cast<std::size_t>(Width_ + 1) * static_cast<std::size_t>(Height_), 0.0) {
+  Top_ = Left_ = std::numeric_limits<int>::max();
+  Bottom_ = Right_ = -1;
 }
 
 void TScanConverter::Clear() {
-  Cells_.clear();
-  Top_ = Left_ = std::numeric_limits<int>::max();
-  Bottom_ = Right_ = -1;
+  Sweep();
 }
 
 void TScanConverter::Outline(std::span<const TPoint> Points) {
@@ -117,93 +114,46 @@ void TScanConverter::InRow(int Row, double XFrom, double YFrom, double XTo, doub
   Cell(Row, X, XTo, YTo - Y);
 }
 
+// A cell's own pixel gets its cover less the share of it left of the edge; every pixel right of it,
+// its whole cover (through the running sum of the sweep).
 void TScanConverter::Cell(int Row, double XFrom, double XTo, double Cover) {
   if (Cover == 0)
     return;
   const double Middle = (XFrom + XTo) / 2;
-  const int Column = static_cast<int>(std::floor(Middle));
+  const int Column = std::max(static_cast<int>(std::floor(Middle)), 0);
   if (Column >= Width_)
     return;
-  const int Kept = std::max(Column, 0);
+  const double Left = Cover * std::clamp(Middle - Column, 0.0, 1.0);
+  double* Sum = Sums_.data() + static_cast<std::size_t>(Row) * static_cast<std::size_t>(Width_ + 1) +
+                static_cast<std::size_t>(Column);
+  Sum[0] += Cover - Left;
+  Sum[1] += Left;
   Top_ = std::min(Top_, Row);
   Bottom_ = std::max(Bottom_, Row);
-  Left_ = std::min(Left_, Kept);
-  Right_ = std::max(Right_, Kept);
-  // The share of the cell left of the edge, counted against its cover.
-  Cells_.push_back({CellKey(Row, Kept), Cover, Cover * std::clamp(Middle - Kept, 0.0, 1.0)});
+  Left_ = std::min(Left_, Column);
+  Right_ = std::max(Right_, Column + 1);
 }
 
 std::vector<TCoverageSpan> TScanConverter::Sweep() {
   std::vector<TCoverageSpan> Spans;
-  if (Cells_.empty())
-    return Spans;
-  // Many cells over few pixels (a thousand discs, or circles drawn together) are summed in place,
-  // which needs no sort; a few cells over many pixels (one large ring) are sorted.
-  const auto Area = static_cast<std::size_t>(Bottom_ - Top_ + 1) * static_cast<std::size_t>(Right_ - Left_ + 2);
-  if (Cells_.size() * 16 >= Area)
-    DenseSweep(Spans);
-  else
-    SortedSweep(Spans);
-  Clear();
-  return Spans;
-}
-
-void TScanConverter::DenseSweep(std::vector<TCoverageSpan>& Spans) {
-  const std::size_t Columns = static_cast<std::size_t>(Right_ - Left_) + 2;
-  Sums_.assign(static_cast<std::size_t>(Bottom_ - Top_ + 1) * Columns, 0.0);
-  // A cell's own pixel gets its cover less its area; the pixels right of it, its whole cover.
-  for (const TCell& Cell : Cells_) {
-    const auto Row = static_cast<std::size_t>(static_cast<int>(Cell.Key >> 32) - Top_);
-    const auto Column = static_cast<std::size_t>(static_cast<int>(Cell.Key & 0xFFFFFFFFu) - Left_);
-    Sums_[Row * Columns + Column] += Cell.Cover - Cell.Area;
-    Sums_[Row * Columns + Column + 1] += Cell.Area;
-  }
   for (int Row = Top_; Row <= Bottom_; ++Row) {
-    const double* Sum = Sums_.data() + static_cast<std::size_t>(Row - Top_) * Columns;
+    double* Sum = Sums_.data() + static_cast<std::size_t>(Row) * static_cast<std::size_t>(Width_ + 1);
     double Winding = 0;
-    for (int Column = Left_; Column < Width_;) {
-      const std::size_t At = static_cast<std::size_t>(Column - Left_);
-      if (At < Columns)
-        Winding += Sum[At];
+    for (int Column = Left_; Column <= Right_; ++Column) {
+      Winding += Sum[Column];
+      Sum[Column] = 0;
       const double Here = Covered(Winding);
+      if (Here <= 1e-9 || Column >= Width_)
+        continue;
       // Past the last cell the winding holds to the row's end.
-      if (At + 1 >= Columns) {
-        if (Here > 1e-9)
-          Spans.push_back({Row, Column, Width_, Here});
-        break;
-      }
-      if (Here > 1e-9) {
-        if (!Spans.empty() && Spans.back().Row == Row && Spans.back().Right == Column && Spans.back().Coverage == Here)
-          ++Spans.back().Right;
-        else
-          Spans.push_back({Row, Column, Column + 1, Here});
-      }
-      ++Column;
+      const int End = Column == Right_ ? Width_ : Column + 1;
+      if (!Spans.empty() && Spans.back().Row == Row && Spans.back().Right == Column && Spans.back().Coverage == Here)
+        Spans.back().Right = End;
+      else
+        Spans.push_back({Row, Column, End, Here});
     }
   }
-}
-
-void TScanConverter::SortedSweep(std::vector<TCoverageSpan>& Spans) {
-  std::sort(Cells_.begin(), Cells_.end(), [](const TCell& A, const TCell& B) { return A.Key < B.Key; });
-  double Winding = 0;
-  for (std::size_t i = 0; i < Cells_.size();) {
-    const uint64_t Key = Cells_[i].Key;
-    const int Row = static_cast<int>(Key >> 32), Column = static_cast<int>(Key & 0xFFFFFFFFu);
-    if (i == 0 || Key >> 32 != Cells_[i - 1].Key >> 32)
-      Winding = 0;
-    double Cover = 0, Area = 0;
-    for (; i < Cells_.size() && Cells_[i].Key == Key; ++i) {
-      Cover += Cells_[i].Cover;
-      Area += Cells_[i].Area;
-    }
-    const double Here = Covered(Winding + Cover - Area);
-    if (Here > 1e-9)
-      Spans.push_back({Row, Column, Column + 1, Here});
-    Winding += Cover;
-    const bool RowGoesOn = i < Cells_.size() && Cells_[i].Key >> 32 == Key >> 32;
-    const int Next = RowGoesOn ? static_cast<int>(Cells_[i].Key & 0xFFFFFFFFu) : Width_;
-    const double Between = Covered(Winding);
-    if (Next > Column + 1 && Between > 1e-9)
-      Spans.push_back({Row, Column + 1, Next, Between});
-  }
+  Top_ = Left_ = std::numeric_limits<int>::max();
+  Bottom_ = Right_ = -1;
+  return Spans;
 }

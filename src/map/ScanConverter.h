@@ -3,7 +3,6 @@
 // crosses (nonzero winding, overlaps counted once).
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -28,26 +27,20 @@ public:
   // The closed outline through Points.
   void Outline(std::span<const TPoint> Points);
 
-  bool Empty() const { return Cells_.empty(); }
+  bool Empty() const { return Bottom_ < 0; }
   void Clear();
   // The covered spans, row by row, left to right; the edges are cleared after it.
   std::vector<TCoverageSpan> Sweep();
 
 private:
-  struct TCell {
-    uint64_t Key;  // row, then column, so that one sort orders them
-    double Cover, Area;
-  };
-
   void InPicture(TPoint From, TPoint To);
   void InRow(int Row, double XFrom, double YFrom, double XTo, double YTo);
   void Cell(int Row, double XFrom, double XTo, double Cover);
-  void SortedSweep(std::vector<TCoverageSpan>& Spans);
-  void DenseSweep(std::vector<TCoverageSpan>& Spans);
 
   int Width_, Height_;
-  std::vector<TCell> Cells_;
-  // The cells' rows and columns, from first to last.
-  int Top_, Bottom_, Left_, Right_;
+  // Per pixel, what the cells add to the winding there, in rows of Width_ + 1 (a cell in the last
+  // column adds to the one beyond it too); all zero between sweeps.
   std::vector<double> Sums_;
+  // The rows and columns the cells touched since the last sweep.
+  int Top_, Bottom_, Left_, Right_;
 };
