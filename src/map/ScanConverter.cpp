@@ -1,4 +1,4 @@
-// The scan converter: edges walked cell by cell, then the cells swept row by row.
+// The scan converter: edges walked cell by cell into the sums, then the sums swept row by row.
 #include "map/ScanConverter.h"
 
 #include <algorithm>
@@ -18,9 +18,7 @@ TScanConverter::TScanConverter(int Width, int Height)
   Bottom_ = Right_ = -1;
 }
 
-void TScanConverter::Clear() {
-  Sweep();
-}
+void TScanConverter::Clear() { Sweep(); }
 
 void TScanConverter::Outline(std::span<const TPoint> Points) {
   for (std::size_t i = 0; i < Points.size(); ++i)

@@ -27,7 +27,7 @@ public:
   // The closed outline through Points.
   void Outline(std::span<const TPoint> Points);
 
-  bool Empty() const { return Bottom_ < 0; }
+  // Drops the edges given since the last sweep.
   void Clear();
   // The covered spans, row by row, left to right; the edges are cleared after it.
   std::vector<TCoverageSpan> Sweep();
