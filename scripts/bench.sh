@@ -5,7 +5,7 @@
 # fdatasync and rename take, the program's start, and the peak resident memory against the
 # report's size plus 16 MB; the start-up: the CPU time of converting the small example report, as
 # a ratio to cp of the same report; then the map of the report's CIR file drawn as SVG, PNG and PDF,
-# each against the conversion. Then runs the Google benchmarks. Absolute times drift on shared
+# each against the conversion, and the PNG against the SVG. Then runs the Google benchmarks. Absolute times drift on shared
 # machines; the ratios are what to compare.
 #   KESTOVAR_BENCH_RUNS    rounds of the measured commands (default 11)
 #   KESTOVAR_BENCH_DIR     build folder (default build-bench)
@@ -119,6 +119,11 @@ for format in svg png pdf; do
     -v cw="$(median 1 <convert-map.times)" -v cc="$(median 3 <convert-map.times)" \
     'BEGIN { printf "%-36s %8.2f %8.2f   %s (%.2f s)\n", "  " f " (target <= 10)", w / cw, c / cc, (w <= 10 * cw) ? "met" : "MISSED", w }'
 done
+# The picture against the drawing of the same map: the raster painter's PNG at 1600 x 1000 (the
+# default size) should take at most half the SVG's time.
+awk -v pw="$(median 1 <map-png.times)" -v pc="$(median 3 <map-png.times)" \
+  -v sw="$(median 1 <map-svg.times)" -v sc="$(median 3 <map-svg.times)" \
+  'BEGIN { printf "%-36s %8.2f %8.2f   %s\n", "PNG / SVG (target <= 0.5)", pw / sw, pc / sc, (pw <= 0.5 * sw) ? "met" : "MISSED" }'
 
 echo
 "$bench" --benchmark_counters_tabular=true

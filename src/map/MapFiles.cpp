@@ -1,4 +1,4 @@
-// The map's formats, and SVG, PDF and DXF drawn without Qt.
+// The map's formats, each drawn by its painter.
 #include "map/MapFiles.h"
 
 #include <algorithm>
@@ -7,6 +7,8 @@
 #include "map/DxfPainter.h"
 #include "map/MapDrawing.h"
 #include "map/PdfPainter.h"
+#include "map/PngFile.h"
+#include "map/RasterPainter.h"
 #include "map/SvgPainter.h"
 #include "survey/TextFile.h"
 
@@ -30,9 +32,7 @@ std::optional<TMapFormat> MapFormatOf(const std::string& Path) {
   return std::nullopt;
 }
 
-bool NeedsQt(TMapFormat Format) { return Format == TMapFormat::Png; }
-
-std::string RenderMapWithoutQt(const TCirMap& Map, TMapFormat Format, TMapSize Size) {
+std::string RenderMap(const TCirMap& Map, TMapFormat Format, TMapSize Size) {
   const auto Drawn = [&Map](auto&& Painter) {
     DrawMap(Map, Painter);
     return Painter.Document();
@@ -40,6 +40,11 @@ std::string RenderMapWithoutQt(const TCirMap& Map, TMapFormat Format, TMapSize S
   switch (Format) {
   case TMapFormat::Svg: return Drawn(TSvgPainter(Size.Width, Size.Height));
   case TMapFormat::Pdf: return Drawn(TPdfPainter(Size.Width, Size.Height, Map.Header.Well));
+  case TMapFormat::Png: {
+    TRasterPainter Painter(Size.Width, Size.Height);
+    DrawMap(Map, Painter);
+    return PngFile(Painter.Width(), Painter.Height(), Painter.Pixels());
+  }
   default: return Drawn(TDxfPainter());
   }
 }
