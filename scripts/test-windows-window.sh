@@ -21,9 +21,12 @@ trap stop EXIT
 for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$display_file")"
 
-# A server that stays between the tests makes each start fast (one already running serves as
-# well). The prefix's services start now, with no output of theirs: started by the first test, they
-# would hold CTest's pipe open after it.
+# A server that stays between the tests makes each start fast. One already running for this prefix
+# (the Windows leg keeps one) was started without this display, and the windows could not be made
+# through it: it is ended first. The prefix's services start now, with no output of theirs: started
+# by the first test, they would hold CTest's pipe open after it.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w
 wineserver -p30 >/dev/null 2>&1 || true
 bash cmake/wine-run.sh cmd.exe /c exit </dev/null >/dev/null 2>&1
 ctest --test-dir "$build" -R '^Win32Window' --output-on-failure
