@@ -7,6 +7,7 @@
 # installed program, and uninstalls silently, leaving nothing behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/checks.sh
 windows_dir=${KESTOVAR_WINDOWS_BUILD_DIR:-build-windows}
 linux_dir=${KESTOVAR_BUILD_DIR:-build}
 started=$SECONDS
@@ -81,7 +82,7 @@ for f in Karte-ß.cir report.bla; do
 done
 # The console of Windows ends its lines with CR LF; the messages are otherwise the same (but for
 # the runner's note when Wine had to start the program twice).
-diff <(tr -d '\r' <"$work/windows/stderr.log" | sed '/^Wine did not start /d') "$work/linux/stderr.log" >/dev/null
+same_text "$work/linux/stderr.log" <(tr -d '\r' <"$work/windows/stderr.log" | sed '/^Wine did not start /d')
 echo "Generated report: the same bytes as the Linux build, and the same messages"
 
 # kestovar-map.exe draws SVG, PDF and DXF as the Linux build does (the geometry's last bits follow
@@ -115,7 +116,7 @@ install_dir="$WINEPREFIX/drive_c/Program Files/Kestovar"
 menu_dir="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kestovar"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestovar'
 wine_run "$installer" /S >"$work/install.log" 2>&1
-[ -f "$menu_dir/Uninstall Kestovar.lnk" ] && [ -f "$menu_dir/Kestovar.lnk" ] && [ -f "$install_dir/kestovar.exe" ]
+present "$menu_dir/Uninstall Kestovar.lnk" "$menu_dir/Kestovar.lnk" "$install_dir/kestovar.exe"
 wine_run reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
 mkdir -p "$work/installed"
 cp examples/np04-tc-report.txt "$work/installed/"
@@ -127,7 +128,8 @@ for _ in $(seq 60); do
   [ -e "$install_dir" ] || [ -e "$menu_dir" ] || break
   sleep 0.5
 done
-! [ -e "$install_dir" ] && ! [ -e "$menu_dir" ]
-! wine_run reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
+absent "$install_dir" "$menu_dir"
+uninstall_key_in_registry() { wine_run reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1; }
+refute uninstall_key_in_registry
 echo "Installer: silent install, conversion with the installed program, silent uninstall leaving nothing"
 echo "Windows leg: $((SECONDS - started)) s"
