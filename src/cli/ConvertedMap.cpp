@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cir/CirReader.h"
+#include "convert/CommandLineErrors.h"
 #include "survey/os/ChildProgram.h"
 #include "survey/Errors.h"
 
@@ -32,7 +33,7 @@ bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFo
   try {
     WriteMapFile(MapPath, RenderMapWithoutQt(ReadCirFile(Cir), Format, DefaultMapSize(Format)));
   } catch (const EKestovarError& Error) {
-    Errors << MapPath << ": " << ErrorBoxText(Error.what()) << "\n";
+    Errors << MapPath << ": " << CommandLineErrorText(Error.what(), MapPath) << "\n";
     return false;
   }
   return true;

@@ -7,7 +7,8 @@ std::string RenderMap(const TCirMap& Map, TMapFormat Format, TMapSize Size) {
   return RenderMapWithoutQt(Map, Format, Size);
 }
 
-int ShowMapWindow(TCirMap, const std::string&, std::optional<TMapSize>, bool, int, char**) {
+int ShowMapWindow(TCirMap, const std::string&, std::optional<TMapSize>, bool, const std::optional<std::string>&, int,
+                  char**) {
   throw EMapNeedsQt("This kestovar-map was built without Qt: it cannot show the map in a window; "
                     "write it to a file with -o MAP.svg, -o MAP.pdf or -o MAP.dxf");
 }

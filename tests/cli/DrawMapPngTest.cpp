@@ -19,7 +19,7 @@ TEST(ConvertAndDrawWithQt, PngByTheMapToolBesideIt) {
 
   Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--draw-map", "no/m.png", "a.txt"});
   EXPECT_EQ(Run.Status, 1);
-  EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.png: Invalid filename.\n")) << Run.Stderr;
+  EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.png: Invalid filename. (there is no folder no/)\n")) << Run.Stderr;
   EXPECT_EQ(ListFolder(Dir.Path()), "a.bla a.cir a.txt m.png");
 }
 
