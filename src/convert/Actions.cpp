@@ -61,7 +61,13 @@ TConvertResult BBConvertClick(TFormState& Form) { return RunConversion(Form, {})
 void SBRondFileClick(TFormState& Form) {
   // A cancelled dialog leaves the report path as it stands; the prefill runs on it all the same.
   if (const auto Picked = Form.Window.RunOpenDialog())
-    Form.Window.SetEditText(TControl::eRondFile, *Picked);
+    TakeReport(Form, *Picked);
+  else
+    PrefillFromReport(Form);
+}
+
+void TakeReport(TFormState& Form, const std::string& Path) {
+  Form.Window.SetEditText(TControl::eRondFile, Path);
   PrefillFromReport(Form);
 }
 
