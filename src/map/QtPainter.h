@@ -1,4 +1,4 @@
-// The map on a QPainter: the PNG and PDF files and the window all draw through it.
+// The map on a QPainter: the PNG files and the window draw through it (PDF has a painter of its own).
 #pragma once
 
 #include <QFont>
