@@ -71,7 +71,7 @@ echo "Example: the same CIR and side file as examples/expected/"
 mkdir -p "$work/linux" "$work/windows"
 "$linux_dir/bench/kestovar-genreport" --wells 100 --stations 2000 --seed 1 -o "$work/linux/report.txt"
 cp "$work/linux/report.txt" "$work/windows/"
-options=(--client "Client A" --rig "Rig 7" --plan "P-12" --map "M-3" --well "Well Größe" --field "Feld Åsgard Øst"
+options=(--client "Client Å€" --rig "Rig 7" --plan "P-12" --map "M-3" --well "Well Größe" --field "Feld Åsgard Øst"
   --from 100 --to 2500 -o "Karte-ß.cir" report.txt)
 (cd "$work/linux" && "$convert" "${options[@]}" >stdout.log 2>stderr.log)
 windows_started=$SECONDS
@@ -80,6 +80,8 @@ echo "Generated report: kestovar-convert.exe took $((SECONDS - windows_started))
 for f in Karte-ß.cir report.bla; do
   cmp "$work/linux/$f" "$work/windows/$f"
 done
+# "Å€" in the files' code page on both systems: Windows-1252 here, the prefix's ANSI code page there.
+LC_ALL=C grep -q $'^"Client \xC5\x80",' "$work/windows/Karte-ß.cir"
 # The console of Windows ends its lines with CR LF; the messages are otherwise the same (but for
 # the runner's note when Wine had to start the program twice).
 same_text "$work/linux/stderr.log" <(tr -d '\r' <"$work/windows/stderr.log" | sed '/^Wine did not start /d')
@@ -123,8 +125,9 @@ cp examples/np04-tc-report.txt "$work/installed/"
 (cd "$work/installed" && wine_run "$install_dir/kestovar-convert.exe" np04-tc-report.txt >stdout.log 2>stderr.log)
 cmp "$work/installed/np04-tc-report.cir" examples/expected/np04-tc-report.cir
 wine_run "$install_dir/Uninstall.exe" /S >"$work/uninstall.log" 2>&1
-# The uninstaller hands over to a copy of itself and returns at once: wait for the copy's work.
-for _ in $(seq 60); do
+# The uninstaller hands over to a copy of itself and returns at once: wait for the copy's work, up
+# to two minutes, for a new Wine process may take long to start on a loaded machine.
+for _ in $(seq 240); do
   [ -e "$install_dir" ] || [ -e "$menu_dir" ] || break
   sleep 0.5
 done
