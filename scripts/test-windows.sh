@@ -7,16 +7,16 @@
 # installed program, and uninstalls silently, leaving nothing behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/checks.sh
 windows_dir=${KESTOVAR_WINDOWS_BUILD_DIR:-build-windows}
 linux_dir=${KESTOVAR_BUILD_DIR:-build}
 started=$SECONDS
 
 bash scripts/build-windows.sh
-if [ ! -x "$linux_dir/bin/kestovar-convert" ] || [ ! -x "$linux_dir/bin/kestovar-map" ] ||
-  [ ! -x "$linux_dir/bench/kestovar-genreport" ]; then
-  [ -f "$linux_dir/CMakeCache.txt" ] || cmake -S . -B "$linux_dir" -DKESTOVAR_BUILD_WINDOW=OFF >/dev/null
-  cmake --build "$linux_dir" -j"$(nproc)" --target kestovar-convert kestovar-map kestovar-genreport >/dev/null
-fi
+# The Linux programs it compares with are built (or brought up to date) too: an older build would
+# differ for no fault of the Windows one.
+[ -f "$linux_dir/CMakeCache.txt" ] || cmake -S . -B "$linux_dir" -DKESTOVAR_BUILD_WINDOW=OFF >/dev/null
+cmake --build "$linux_dir" -j"$(nproc)" --target kestovar-convert kestovar-map kestovar-genreport >/dev/null
 
 # Wine: a prefix inside the build folder, quiet, file names in UTF-8. A new prefix is set up to its
 # end first (without the offer to fetch Mono and Gecko), or its setup slows every test down. Then
@@ -70,7 +70,7 @@ echo "Example: the same CIR and side file as examples/expected/"
 mkdir -p "$work/linux" "$work/windows"
 "$linux_dir/bench/kestovar-genreport" --wells 100 --stations 2000 --seed 1 -o "$work/linux/report.txt"
 cp "$work/linux/report.txt" "$work/windows/"
-options=(--client "Client A" --rig "Rig 7" --plan "P-12" --map "M-3" --well "Well Größe" --field "Feld Åsgard Øst"
+options=(--client "Client Å€" --rig "Rig 7" --plan "P-12" --map "M-3" --well "Well Größe" --field "Feld Åsgard Øst"
   --from 100 --to 2500 -o "Karte-ß.cir" report.txt)
 (cd "$work/linux" && "$convert" "${options[@]}" >stdout.log 2>stderr.log)
 windows_started=$SECONDS
@@ -79,9 +79,11 @@ echo "Generated report: kestovar-convert.exe took $((SECONDS - windows_started))
 for f in Karte-ß.cir report.bla; do
   cmp "$work/linux/$f" "$work/windows/$f"
 done
+# "Å€" in the files' code page on both systems: Windows-1252 here, the prefix's ANSI code page there.
+LC_ALL=C grep -q $'^"Client \xC5\x80",' "$work/windows/Karte-ß.cir"
 # The console of Windows ends its lines with CR LF; the messages are otherwise the same (but for
 # the runner's note when Wine had to start the program twice).
-diff <(tr -d '\r' <"$work/windows/stderr.log" | sed '/^Wine did not start /d') "$work/linux/stderr.log" >/dev/null
+same_text "$work/linux/stderr.log" <(tr -d '\r' <"$work/windows/stderr.log" | sed '/^Wine did not start /d')
 echo "Generated report: the same bytes as the Linux build, and the same messages"
 
 # A PNG file of Width x Height pixels, or a message that says what was found and the script's end.
@@ -130,19 +132,21 @@ install_dir="$WINEPREFIX/drive_c/Program Files/Kestovar"
 menu_dir="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kestovar"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestovar'
 wine_run "$installer" /S >"$work/install.log" 2>&1
-[ -f "$menu_dir/Uninstall Kestovar.lnk" ] && [ -f "$menu_dir/Kestovar.lnk" ] && [ -f "$install_dir/kestovar.exe" ]
+present "$menu_dir/Uninstall Kestovar.lnk" "$menu_dir/Kestovar.lnk" "$install_dir/kestovar.exe"
 wine_run reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
 mkdir -p "$work/installed"
 cp examples/np04-tc-report.txt "$work/installed/"
 (cd "$work/installed" && wine_run "$install_dir/kestovar-convert.exe" np04-tc-report.txt >stdout.log 2>stderr.log)
 cmp "$work/installed/np04-tc-report.cir" examples/expected/np04-tc-report.cir
 wine_run "$install_dir/Uninstall.exe" /S >"$work/uninstall.log" 2>&1
-# The uninstaller hands over to a copy of itself and returns at once: wait for the copy's work.
-for _ in $(seq 60); do
+# The uninstaller hands over to a copy of itself and returns at once: wait for the copy's work, up
+# to two minutes, for a new Wine process may take long to start on a loaded machine.
+for _ in $(seq 240); do
   [ -e "$install_dir" ] || [ -e "$menu_dir" ] || break
   sleep 0.5
 done
-! [ -e "$install_dir" ] && ! [ -e "$menu_dir" ]
-! wine_run reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
+absent "$install_dir" "$menu_dir"
+uninstall_key_in_registry() { wine_run reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1; }
+refute uninstall_key_in_registry
 echo "Installer: silent install, conversion with the installed program, silent uninstall leaving nothing"
 echo "Windows leg: $((SECONDS - started)) s"

@@ -11,6 +11,7 @@
 #include "cli/ConvertedMap.h"
 #include "cli/HeaderOptions.h"
 #include "form/ControlTable.h"
+#include "map/MapFiles.h"
 #include "survey/os/Os.h"
 #include "Version.h"
 
@@ -27,6 +28,8 @@ constexpr const char* UsageLine = "Usage: kestovar-convert [OPTIONS] REPORT...  
 int KestovarMain(int argc, char** argv) {
   CLI::App App("Converts travelling cylinder reports to CIR files and side files.", "kestovar-convert");
   App.set_version_flag("--version", std::string("kestovar-convert ") + KestovarVersion);
+  // On Windows "/data/r.txt" is a path from the drive's root, not an option.
+  App.allow_windows_style_options(false);
   App.footer("Exit status: 0 every report converted; 3 every report converted, but at least one held no "
              "wellpath; 1 any report failed (the others are still converted); 2 usage error.");
   TBatchOptions Options;
@@ -55,11 +58,15 @@ int KestovarMain(int argc, char** argv) {
 
   try {
     App.parse(argc, argv);
+    // Before the clash checks: a map's name given to -o is a slip for --draw-map, whatever else clashes.
+    if (Options.Output && MapFormatOf(*Options.Output))
+      throw CLI::ValidationError("--output", "writes the CIR file, not a map (" + *Options.Output +
+                                                 "): draw the map with --draw-map");
     if (Options.Output && Reports.size() > 1)
       throw CLI::ValidationError("--output", "goes with one REPORT only");
     if (Options.Side && Reports.size() > 1)
       throw CLI::ValidationError("--side", "goes with one REPORT only");
-    if (const auto Unfit = HeaderOptionsToLatin1(Options))
+    if (const auto Unfit = HeaderOptionsToCodePage(Options))
       throw CLI::ValidationError(Unfit->Option, Unfit->Text);
     if (MapPath && Reports.size() > 1)
       throw CLI::ValidationError("--draw-map", "goes with one REPORT only");

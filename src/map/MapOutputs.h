@@ -14,6 +14,7 @@ public:
 };
 
 // Shows the map of the file Path in a window (Size, when given, in pixels) until it is closed,
-// redrawn whenever the file changes when Watch is set; gives the program's exit status.
-int ShowMapWindow(TCirMap Map, const std::string& Path, std::optional<TMapSize> Size, bool Watch, int argc,
-                  char** argv);
+// redrawn whenever the file changes when Watch is set (a report's numbers read with
+// DecimalSeparator, else the locale's); gives the program's exit status.
+int ShowMapWindow(TCirMap Map, const std::string& Path, std::optional<TMapSize> Size, bool Watch,
+                  const std::optional<std::string>& DecimalSeparator, int argc, char** argv);

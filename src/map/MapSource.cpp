@@ -15,11 +15,14 @@ bool IsCirFile(const std::string& Path) {
   return Line.View() == "$SurvProg";
 }
 
-std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Messages) {
+std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Messages,
+                                  const std::optional<std::string>& DecimalSeparator) {
   try {
     if (IsCirFile(Path))
       return TLoadedMap{ReadCirFile(Path)};
-    const std::optional<TReportInMemory> Converted = ConvertReportInMemory(Path, TBatchOptions{}, Messages);
+    TBatchOptions Options;
+    Options.DecimalSeparator = DecimalSeparator;
+    const std::optional<TReportInMemory> Converted = ConvertReportInMemory(Path, Options, Messages);
     if (!Converted)
       return std::nullopt;
     return TLoadedMap{ParseCir(Converted->Cir, Path), Converted->Outcome == TReportOutcome::NoWellpath};

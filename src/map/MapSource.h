@@ -21,5 +21,7 @@ struct TLoadedMap {
 
 // The map of the file at Path. Every message goes to Messages as one line: a report's as
 // kestovar-convert writes them, a CIR file's error after the file's name (a format error names
-// its line too). Nothing when the file could not be read.
-std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Messages);
+// its line too). Nothing when the file could not be read. A report's numbers are read with
+// DecimalSeparator ("." or ","), else with the locale's.
+std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Messages,
+                                  const std::optional<std::string>& DecimalSeparator = std::nullopt);

@@ -24,7 +24,7 @@ QString LastLine(const std::string& Text) {
 
 }  // namespace
 
-void WatchMapFile(TMapWindow& Window, const std::string& Path) {
+void WatchMapFile(TMapWindow& Window, const std::string& Path, const std::optional<std::string>& DecimalSeparator) {
   auto* Watcher = new QFileSystemWatcher(&Window);
   auto* Settle = new QTimer(&Window);
   Settle->setSingleShot(true);
@@ -39,10 +39,10 @@ void WatchMapFile(TMapWindow& Window, const std::string& Path) {
 
   QObject::connect(Watcher, &QFileSystemWatcher::fileChanged, Settle, qOverload<>(&QTimer::start));
   QObject::connect(Watcher, &QFileSystemWatcher::directoryChanged, Settle, qOverload<>(&QTimer::start));
-  QObject::connect(Settle, &QTimer::timeout, &Window, [&Window, Path, Watch] {
+  QObject::connect(Settle, &QTimer::timeout, &Window, [&Window, Path, DecimalSeparator, Watch] {
     Watch();
     std::ostringstream Messages;
-    std::optional<TLoadedMap> Loaded = LoadMap(Path, Messages);
+    std::optional<TLoadedMap> Loaded = LoadMap(Path, Messages, DecimalSeparator);
     if (Loaded && Loaded->Map != Window.MapView().Map())
       Window.MapView().SetMap(std::move(Loaded->Map));
     // Why the file could not be read, or what its conversion said (a report without wellpath).

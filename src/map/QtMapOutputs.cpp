@@ -6,14 +6,14 @@
 #include "map/MapWatcher.h"
 #include "map/MapWindow.h"
 
-int ShowMapWindow(TCirMap Map, const std::string& Path, std::optional<TMapSize> Size, bool Watch, int argc,
-                  char** argv) {
+int ShowMapWindow(TCirMap Map, const std::string& Path, std::optional<TMapSize> Size, bool Watch,
+                  const std::optional<std::string>& DecimalSeparator, int argc, char** argv) {
   QApplication Application(argc, argv);
   TMapWindow Window(std::move(Map), QString::fromLocal8Bit(Path.c_str()) + QStringLiteral(" - kestovar-map"));
   if (Size)
     Window.resize(Size->Width, Size->Height);
   if (Watch)
-    WatchMapFile(Window, Path);
+    WatchMapFile(Window, Path, DecimalSeparator);
   Window.show();
   return Application.exec();
 }

@@ -1,7 +1,6 @@
 // kestovar-map: draws the travelling cylinder map of a CIR file or a report into an SVG, PNG, PDF or
 // DXF file, or shows it in a window, redrawn whenever the file changes if asked. Built without Qt it
 // writes every format but shows no window.
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <regex>
@@ -9,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "convert/CommandLineErrors.h"
 #include "map/MapFiles.h"
 #include "map/MapOutputs.h"
 #include "map/MapSource.h"
@@ -25,15 +25,6 @@ constexpr int ExitUsage = 2;
 constexpr int ExitNoWellpath = 3;
 constexpr const char* UsageLine = "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch]  (--help for more)";
 
-bool HasDisplay() {
-  for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* Value = std::getenv(Name);
-    if (Value && *Value)
-      return true;
-  }
-  return false;
-}
-
 std::optional<TMapSize> ParseSize(const std::string& Text) {
   static const std::regex Pattern("([1-9][0-9]{0,4})x([1-9][0-9]{0,4})");
   std::smatch Match;
@@ -42,9 +33,9 @@ std::optional<TMapSize> ParseSize(const std::string& Text) {
   return TMapSize{std::stoi(Match[1]), std::stoi(Match[2])};
 }
 
-// One line on stderr: the file it concerns, then the error box's text.
+// One line on stderr: the file it concerns, then the error box's text and why.
 int Fail(const std::string& File, const std::string& Message) {
-  std::cerr << File << ": " << ErrorBoxText(Message) << "\n";
+  std::cerr << File << ": " << CommandLineErrorText(Message, File) << "\n";
   return ExitFailed;
 }
 
@@ -55,10 +46,13 @@ int KestovarMain(int argc, char** argv) {
   App.footer("Exit status: 0 drawn; 1 failed; 2 usage error; 3 drawn from a report that held no wellpath "
              "(an empty map).");
   App.set_version_flag("--version", std::string("kestovar-map ") + KestovarVersion);
+  // On Windows "/data/r.cir" is a path from the drive's root, not an option.
+  App.allow_windows_style_options(false);
   std::string Cir;
   std::optional<std::string> Output;
   std::optional<std::string> SizeText;
   bool Watch = false;
+  std::optional<std::string> DecimalSeparator;
   App.add_option("CIR", Cir,
                  "CIR file to draw (its first line is $SurvProg), or a report, converted in memory as "
                  "kestovar-convert converts it by default")
@@ -70,6 +64,9 @@ int KestovarMain(int argc, char** argv) {
                  "Size WxH: pixels for PNG and SVG (default 1600x1000) and for the window (default "
                  "1200x800); points for PDF (default 1191x842, A3 landscape)");
 
+  App.add_option("--decimal-separator", DecimalSeparator,
+                 "Decimal separator of a report's numbers (default: the locale's)")
+      ->check(CLI::IsMember({".", ","}));
   App.add_flag("--watch", Watch,
                "Window only: redraw whenever the file changes or is replaced, keeping the zoom; while it "
                "cannot be read the last map stays and the status bar says why");
@@ -84,7 +81,7 @@ int KestovarMain(int argc, char** argv) {
       Format = MapFormatOf(*Output);
       if (!Format)
         throw CLI::ValidationError("--output", "the file's extension must be .svg, .png, .pdf or .dxf");
-    } else if (!HasDisplay()) {
+    } else if (!OsHasDisplay()) {
       throw CLI::ValidationError("--output", "no display to show the map on: give a file to write");
     }
     if (SizeText) {
@@ -99,14 +96,14 @@ int KestovarMain(int argc, char** argv) {
     return ExitUsage;
   }
 
-  std::optional<TLoadedMap> Loaded = LoadMap(Cir, std::cerr);
+  std::optional<TLoadedMap> Loaded = LoadMap(Cir, std::cerr, DecimalSeparator);
   if (!Loaded)
     return ExitFailed;
   TCirMap& Map = Loaded->Map;
 
   if (!Output) {
     try {
-      return ShowMapWindow(std::move(Map), Cir, Size, Watch, argc, argv);
+      return ShowMapWindow(std::move(Map), Cir, Size, Watch, DecimalSeparator, argc, argv);
     } catch (const EMapNeedsQt& Error) {
       return Fail(Cir, Error.what());
     }

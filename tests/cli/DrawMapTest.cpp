@@ -24,14 +24,23 @@ TEST(ConvertAndDraw, TheMapOfTheCirFileJustWritten) {
 TEST(ConvertAndDraw, OneReportAMapExtensionAndAWritablePlace) {
   TTempDir Dir;
   WriteBytes(Dir / "a.txt", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"));
-  for (const auto& Arguments : std::vector<std::vector<std::string>>{{"--draw-map", "m.svg", "a.txt", "a.txt"},
-                                                                     {"--draw-map", "m.cir", "a.txt"}})
-    EXPECT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, Arguments).Status, 2);
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string Message;
+  } Cases[] = {
+      {{"--draw-map", "m.svg", "a.txt", "a.txt"}, "--draw-map: goes with one REPORT only"},
+      {{"--draw-map", "m.cir", "a.txt"}, "--draw-map: the file's extension must be .svg, .png, .pdf or .dxf"},
+  };
+  for (const auto& Case : Cases) {
+    const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, Case.Arguments);
+    EXPECT_EQ(Run.Status, 2);
+    EXPECT_EQ(Run.Stderr, "Usage: kestovar-convert [OPTIONS] REPORT...  (--help for more)\n" + Case.Message + "\n");
+  }
   EXPECT_EQ(ListFolder(Dir.Path()), "a.txt");
 
   const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--draw-map", "no/m.svg", "a.txt"});
   EXPECT_EQ(Run.Status, 1);
-  EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.svg: Invalid filename.\n")) << Run.Stderr;
+  EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.svg: Invalid filename. (there is no folder no/)\n")) << Run.Stderr;
   EXPECT_EQ(ListFolder(Dir.Path()), "a.bla a.cir a.txt");
 }
 
@@ -44,11 +53,11 @@ TEST(ConvertAndDraw, TheMapNeverReplacesTheReportOrItsFiles) {
   WriteBytes(Dir / "a.txt", Report);
   for (const auto& [Arguments, Message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
            {{"--draw-map", "rep.png", "rep.png"}, "--draw-map: would replace the report rep.png"},
-           {{"-o", "x.svg", "--draw-map", "./x.svg", "a.txt"}, "--draw-map: would replace the CIR file ./x.svg"},
+           {{"--side", "x.svg", "--draw-map", "./x.svg", "a.txt"}, "--draw-map: would replace the side file ./x.svg"},
            {{"--side", "s.dxf", "--draw-map", "s.dxf", "a.txt"}, "--draw-map: would replace the side file s.dxf"}}) {
     const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, Arguments);
     EXPECT_EQ(Run.Status, 2);
-    EXPECT_NE(Run.Stderr.find(Message + "\n"), std::string::npos) << Run.Stderr;
+    EXPECT_EQ(Run.Stderr, "Usage: kestovar-convert [OPTIONS] REPORT...  (--help for more)\n" + Message + "\n");
   }
   EXPECT_EQ(ListFolder(Dir.Path()), "a.txt rep.png");
   EXPECT_EQ(ReadBytes(Dir / "rep.png"), Report);
@@ -92,7 +101,7 @@ TEST_F(MapInProcess, EveryFormatWithoutAnotherProgram) {
 TEST_F(MapInProcess, APngThatCannotBeWrittenIsTheCommandsFailure) {
   const TRun Run = Convert("no/m.png");
   EXPECT_EQ(Run.Status, 1);
-  EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.png: Invalid filename.\n")) << Run.Stderr;
+  EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.png: Invalid filename. (there is no folder no/)\n")) << Run.Stderr;
   EXPECT_EQ(ListFolder(Dir / "work"), "np04.bla np04.cir np04.txt");
 }
 

@@ -34,22 +34,28 @@ TEST(MapCommand, EveryFormatByItsExtensionInAnyCase) {
   EXPECT_EQ(ReadBytes(Dir / "map.Dxf").rfind("  0\r\nEOF\r\n"), ReadBytes(Dir / "map.Dxf").size() - 10);
 }
 
-TEST(MapCommand, UsageErrorsExitWithTwo) {
+TEST(MapCommand, UsageErrorsExitWithTwoAndSayWhy) {
   TTempDir Dir;
-  const std::vector<std::vector<std::string>> Cases = {
-      {},
-      {TwoWells, "-o", "map.txt"},
-      {TwoWells, "-o", "map"},
-      {TwoWells, "-o", "map.png", "--size", "800"},
-      {TwoWells, "-o", "map.png", "--size", "0x500"},
-      {TwoWells, "-o", "map.png", "--size", "800x500x2"},
-      {TwoWells},  // no display to show it on
-      {TwoWells, "-o", "map.png", "--watch"},  // only the window follows its file
+  const std::string Extension = "--output: the file's extension must be .svg, .png, .pdf or .dxf";
+  const std::string Size = "--size: expected WxH, such as 1600x1000";
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string Message;
+  } Cases[] = {
+      {{}, "CIR is required"},
+      {{TwoWells, "-o", "map.txt"}, Extension},
+      {{TwoWells, "-o", "map"}, Extension},
+      {{TwoWells, "-o", "map.png", "--size", "800"}, Size},
+      {{TwoWells, "-o", "map.png", "--size", "0x500"}, Size},
+      {{TwoWells, "-o", "map.png", "--size", "800x500x2"}, Size},
+      {{TwoWells}, "--output: no display to show the map on: give a file to write"},
+      {{TwoWells, "-o", "map.png", "--watch"}, "--watch: only the window redraws: give no --output"},
   };
-  for (const auto& Arguments : Cases) {
-    const TRun Run = RunMap(Dir, Arguments, {"-DISPLAY", "-WAYLAND_DISPLAY"});
+  for (const auto& Case : Cases) {
+    const TRun Run = RunMap(Dir, Case.Arguments, {"-DISPLAY", "-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM"});
     EXPECT_EQ(Run.Status, 2) << Run.Stderr;
-    EXPECT_EQ(Run.Stderr.rfind("Usage: kestovar-map CIR [-o OUT] [--size WxH]", 0), 0u) << Run.Stderr;
+    EXPECT_EQ(Run.Stderr, "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch]  (--help for more)\n" +
+                              Case.Message + "\n");
   }
   EXPECT_EQ(ListFolder(Dir.Path()), "");
 }
@@ -64,7 +70,7 @@ TEST(MapCommand, FailuresGetOneLineAndExitWithOne) {
   } Cases[] = {
       {{"bad.cir", "-o", "map.png"}, "bad.cir:10: expected 3 numbers, found 2.\n"},
       {{"none.cir", "-o", "map.png"}, "none.cir: File not found.\n"},
-      {{TwoWells, "-o", "no/map.svg"}, "no/map.svg: Invalid filename.\n"},
+      {{TwoWells, "-o", "no/map.svg"}, "no/map.svg: Invalid filename. (there is no folder no/)\n"},
   };
   for (const auto& Case : Cases) {
     const TRun Run = RunMap(Dir, Case.Arguments);
@@ -107,6 +113,24 @@ TEST(MapCommand, AReportIsDrawnAsItsConvertedCirFileWithoutWritingOne) {
   Run = RunMap(Dir, {"none.TXT", "-o", "none.svg"});
   EXPECT_EQ(Run.Status, 1);
   EXPECT_EQ(Run.Stderr, "none.TXT: File not found.\n");
+}
+
+// A report written with full stops, drawn where the locale takes the comma (scripts/install-deps.sh
+// generates de_DE.UTF-8): the option reads it as kestovar-convert's does.
+TEST(MapCommand, AReportIsReadWithTheDecimalSeparatorGiven) {
+  TTempDir Dir;
+  WriteBytes(Dir / "np04.txt", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"));
+  TRun Run = RunMap(Dir, {"np04.txt", "-o", "comma.svg"}, {"LC_ALL=de_DE.UTF-8"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_TRUE(Run.Stderr.ends_with("np04.txt:34: Invalid variant type conversion. (columns 3-11: \"480.00\") "
+                                   "(the report writes its numbers with full stops: try --decimal-separator .)\n"))
+      << Run.Stderr;
+  EXPECT_EQ(ListFolder(Dir.Path()), "np04.txt");
+
+  Run = RunMap(Dir, {"np04.txt", "-o", "stop.svg", "--decimal-separator", "."}, {"LC_ALL=de_DE.UTF-8"});
+  ASSERT_EQ(Run.Status, 0) << Run.Stderr;
+  ASSERT_EQ(RunMap(Dir, {"np04.txt", "-o", "c.svg"}, {"LC_ALL=C"}).Status, 0);
+  EXPECT_EQ(ReadBytes(Dir / "stop.svg"), ReadBytes(Dir / "c.svg"));
 }
 
 // The first line tells a CIR file from a report, whatever the file is called.

@@ -179,6 +179,8 @@ std::size_t OsRootLength(std::string_view Path) {
 
 char OsPathSeparator() { return '\\'; }
 
+bool OsHasDisplay() { return true; }
+
 char DecimalSeparatorFromEnvironment() {
   wchar_t Separator[8];
   // The count includes the closing zero: 2 is one character.
