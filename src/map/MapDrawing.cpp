@@ -500,11 +500,6 @@ private:
 
 }  // namespace
 
-std::string ShortName(const std::string& Name) {
-  const std::size_t Bracket = Name.find(" (");
-  return Bracket == 0 || Bracket == std::string::npos ? Name : Name.substr(0, Bracket);
-}
-
 std::string WellLayerName(std::size_t Index, const std::string& WellName) {
   std::string Name = "W" + std::to_string(Index + 1) + "_";
   for (const char Character : ShortName(WellName)) {
