@@ -11,6 +11,8 @@
 #include "cli/ConvertedMap.h"
 #include "cli/HeaderOptions.h"
 #include "form/ControlTable.h"
+#include "cir/CirWriter.h"
+#include "verdict/ClosestTable.h"
 #include "survey/os/Os.h"
 #include "Version.h"
 
@@ -53,8 +55,27 @@ int KestovarMain(int argc, char** argv) {
                  "Also draw the map of the CIR file written (one REPORT only); the extension chooses the "
                  "format: .svg .png .pdf .dxf (PNG is drawn by kestovar-map)");
 
+  std::string ClosestName;
+  App.add_flag("--closest{text}", ClosestName,
+               "After converting each report, print its closest approaches to stdout: first the well with "
+               "the smallest separation factor, then a line a well (a first column names the report when "
+               "there are several); --closest=csv prints CSV");
+  std::string LevelsText = "1.0,1.5";
+  App.add_option("--sf-levels", LevelsText,
+                 "Separation factor warning levels for --closest: one to three numbers above 0, ascending. "
+                 "Below the first is stop, up to the last caution, from the last clear")
+      ->capture_default_str();
+  std::optional<TTableFormat> Closest;
+  TSfLevels Levels;
+
   try {
     App.parse(argc, argv);
+    if (!ClosestName.empty() && !(Closest = TableFormatOf(ClosestName)))
+      throw CLI::ValidationError("--closest", "expected --closest or --closest=csv");
+    const TParsedLevels Parsed = ParseSfLevels(LevelsText);
+    if (!Parsed.Levels)
+      throw CLI::ValidationError("--sf-levels", Parsed.Error);
+    Levels = *Parsed.Levels;
     if (Options.Output && Reports.size() > 1)
       throw CLI::ValidationError("--output", "goes with one REPORT only");
     if (Options.Side && Reports.size() > 1)
@@ -77,13 +98,24 @@ int KestovarMain(int argc, char** argv) {
   bool AllConverted = true;
   bool AnyWithoutWellpath = false;
   TRunFiles Earlier;
+  bool PrintedTable = false;
   for (const std::string& Report : Reports) {
     // A report's messages go to stderr together once it is done: one write, however many
     // warnings its blocks give.
     std::ostringstream Messages;
-    const TReportOutcome Outcome = ConvertReport(Report, Options, Earlier, Messages);
+    std::optional<TScan> Scan;
+    const auto LookAtChain = [&Scan](const TCWell* Root) { Scan = ScanChain(Root, CirPlotScale); };
+    const TReportOutcome Outcome = ConvertReport(Report, Options, Earlier, Messages,
+                                                 Closest ? std::function<void(const TCWell*)>(LookAtChain) : nullptr);
     AllConverted = AllConverted && Outcome != TReportOutcome::Failed;
     AnyWithoutWellpath = AnyWithoutWellpath || Outcome == TReportOutcome::NoWellpath;
+    if (Scan) {
+      if (const auto Note = ContradictionNote(Scan->Contradictions))
+        Messages << Report << ": " << *Note << "\n";
+      const std::optional<std::string> ReportColumn = Reports.size() > 1 ? std::optional(Report) : std::nullopt;
+      std::cout << ClosestTable(*Scan, Levels, {*Closest, ReportColumn, !PrintedTable}) << std::flush;
+      PrintedTable = true;
+    }
     std::cerr << Messages.str() << std::flush;
   }
   if (!AllConverted)

@@ -2,9 +2,11 @@
 #include "map/MapSource.h"
 
 #include "cir/CirReader.h"
+#include "cir/CirWriter.h"
 #include "convert/BatchConvert.h"
 #include "survey/Errors.h"
 #include "survey/TextFile.h"
+#include "verdict/ClosestTable.h"
 
 bool IsCirFile(const std::string& Path) {
   TTextFile File;
@@ -18,11 +20,16 @@ bool IsCirFile(const std::string& Path) {
 std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Messages) {
   try {
     if (IsCirFile(Path))
-      return TLoadedMap{ReadCirFile(Path)};
-    const std::optional<TReportInMemory> Converted = ConvertReportInMemory(Path, TBatchOptions{}, Messages);
+      return TLoadedMap{ReadCirFile(Path), false, std::nullopt};
+    TScan Scan;
+    const std::optional<TReportInMemory> Converted = ConvertReportInMemory(
+        Path, TBatchOptions{}, Messages, [&Scan](const TCWell* Root) { Scan = ScanChain(Root, CirPlotScale); });
     if (!Converted)
       return std::nullopt;
-    return TLoadedMap{ParseCir(Converted->Cir, Path), Converted->Outcome == TReportOutcome::NoWellpath};
+    if (const auto Note = ContradictionNote(Scan.Contradictions))
+      Messages << Path << ": " << *Note << "\n";
+    return TLoadedMap{ParseCir(Converted->Cir, Path), Converted->Outcome == TReportOutcome::NoWellpath,
+                      std::move(Scan)};
   } catch (const ECirFormatError& Error) {
     // The message names the file and the line already.
     Messages << ErrorBoxText(Error.what()) << "\n";
@@ -30,4 +37,8 @@ std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Message
     Messages << Path << ": " << ErrorBoxText(Error.what()) << "\n";
   }
   return std::nullopt;
+}
+
+std::string NeedsReportMessage(const std::string& What) {
+  return What + " needs the report: a CIR file holds no separations";
 }

@@ -14,6 +14,7 @@
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
 #include "survey/os/Os.h"
+#include "verdict/ClosestTable.h"
 #include "Version.h"
 
 namespace {
@@ -22,7 +23,8 @@ constexpr int ExitDrawn = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitNoWellpath = 3;
-constexpr const char* UsageLine = "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch]  (--help for more)";
+constexpr const char* UsageLine =
+    "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  (--help for more)";
 
 bool HasDisplay() {
   for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -73,17 +75,38 @@ int KestovarMain(int argc, char** argv) {
                "Window only: redraw whenever the file changes or is replaced, keeping the zoom; while it "
                "cannot be read the last map stays and the status bar says why");
 
+  std::string ClosestName;
+  App.add_flag("--closest{text}", ClosestName,
+               "From a report: print its closest approaches to stdout, first the well with the smallest "
+               "separation factor, then a line a well; --closest=csv prints CSV. Without --output "
+               "nothing is drawn");
+  std::string LevelsText = "1.0,1.5";
+  App.add_option("--sf-levels", LevelsText,
+                 "Separation factor warning levels: one to three numbers above 0, ascending. Below the first "
+                 "is stop, up to the last caution, from the last clear")
+      ->capture_default_str();
+
   std::optional<TMapFormat> Format;
   std::optional<TMapSize> Size;
+  std::optional<TTableFormat> Closest;
+  TSfLevels Levels;
   try {
     App.parse(argc, argv);
     if (Output && Watch)
       throw CLI::ValidationError("--watch", "only the window redraws: give no --output");
+    if (!ClosestName.empty() && !(Closest = TableFormatOf(ClosestName)))
+      throw CLI::ValidationError("--closest", "expected --closest or --closest=csv");
+    const TParsedLevels Parsed = ParseSfLevels(LevelsText);
+    if (!Parsed.Levels)
+      throw CLI::ValidationError("--sf-levels", Parsed.Error);
+    Levels = *Parsed.Levels;
+    if (Closest && Watch)
+      throw CLI::ValidationError("--watch", "the window redraws, --closest prints once: give one of them");
     if (Output) {
       Format = MapFormatOf(*Output);
       if (!Format)
         throw CLI::ValidationError("--output", "the file's extension must be .svg, .png, .pdf or .dxf");
-    } else if (!HasDisplay()) {
+    } else if (!Closest && !HasDisplay()) {
       throw CLI::ValidationError("--output", "no display to show the map on: give a file to write");
     }
     if (SizeText) {
@@ -102,6 +125,15 @@ int KestovarMain(int argc, char** argv) {
   if (!Loaded)
     return ExitFailed;
   TCirMap& Map = Loaded->Map;
+  if (Closest && !Loaded->Scan) {
+    std::cerr << UsageLine << "\n" << Cir << ": " << NeedsReportMessage("--closest") << "\n";
+    return ExitUsage;
+  }
+  const int Drawn = Loaded->NoWellpath ? ExitNoWellpath : ExitDrawn;
+  if (Closest)
+    std::cout << ClosestTable(*Loaded->Scan, Levels, {*Closest, std::nullopt, true}) << std::flush;
+  if (Closest && !Output)
+    return Drawn;
 
   if (!Output) {
     try {
@@ -118,5 +150,5 @@ int KestovarMain(int argc, char** argv) {
   } catch (const EKestovarError& Error) {
     return Fail(*Output, Error.what());
   }
-  return Loaded->NoWellpath ? ExitNoWellpath : ExitDrawn;
+  return Drawn;
 }
