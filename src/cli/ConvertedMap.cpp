@@ -26,11 +26,13 @@ bool DrawWithMapTool(const std::string& Cir, const std::string& MapPath, std::os
 
 }  // namespace
 
-bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFormat Format, std::ostream& Errors) {
+bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFormat Format, const TVerdict& Verdict,
+                      std::ostream& Errors) {
   if (NeedsQt(Format))
     return DrawWithMapTool(Cir, MapPath, Errors);
   try {
-    WriteMapFile(MapPath, RenderMapWithoutQt(ReadCirFile(Cir), Format, DefaultMapSize(Format)));
+    const TCirMap Map = ReadCirFile(Cir);
+    WriteMapFile(MapPath, RenderMapWithoutQt({Map, TView::Map, &Verdict}, Format, DefaultMapSize(Format)));
   } catch (const EKestovarError& Error) {
     Errors << MapPath << ": " << ErrorBoxText(Error.what()) << "\n";
     return false;

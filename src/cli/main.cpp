@@ -62,7 +62,7 @@ int KestovarMain(int argc, char** argv) {
                "there are several); --closest=csv prints CSV");
   std::string LevelsText = "1.0,1.5";
   App.add_option("--sf-levels", LevelsText,
-                 "Separation factor warning levels for --closest: one to three numbers above 0, ascending. "
+                 "Separation factor warning levels for --closest and --draw-map: one to three numbers above 0, ascending. "
                  "Below the first is stop, up to the last caution, from the last clear")
       ->capture_default_str();
   std::optional<TTableFormat> Closest;
@@ -99,28 +99,35 @@ int KestovarMain(int argc, char** argv) {
   bool AnyWithoutWellpath = false;
   TRunFiles Earlier;
   bool PrintedTable = false;
+  // The last report's scan: --draw-map goes with one report, whose map carries its markers.
+  TScan LastScan;
   for (const std::string& Report : Reports) {
     // A report's messages go to stderr together once it is done: one write, however many
     // warnings its blocks give.
     std::ostringstream Messages;
     std::optional<TScan> Scan;
     const auto LookAtChain = [&Scan](const TCWell* Root) { Scan = ScanChain(Root, CirPlotScale); };
-    const TReportOutcome Outcome = ConvertReport(Report, Options, Earlier, Messages,
-                                                 Closest ? std::function<void(const TCWell*)>(LookAtChain) : nullptr);
+    const TReportOutcome Outcome =
+        ConvertReport(Report, Options, Earlier, Messages,
+                      Closest || MapPath ? std::function<void(const TCWell*)>(LookAtChain) : nullptr);
     AllConverted = AllConverted && Outcome != TReportOutcome::Failed;
     AnyWithoutWellpath = AnyWithoutWellpath || Outcome == TReportOutcome::NoWellpath;
-    if (Scan) {
+    if (Scan)
       if (const auto Note = ContradictionNote(Scan->Contradictions))
         Messages << Report << ": " << *Note << "\n";
+    if (Scan && Closest) {
       const std::optional<std::string> ReportColumn = Reports.size() > 1 ? std::optional(Report) : std::nullopt;
       std::cout << ClosestTable(*Scan, Levels, {*Closest, ReportColumn, !PrintedTable}) << std::flush;
       PrintedTable = true;
     }
     std::cerr << Messages.str() << std::flush;
+    if (Scan)
+      LastScan = std::move(*Scan);
   }
   if (!AllConverted)
     return ExitFailed;
-  if (MapPath && !DrawConvertedMap(CirPathOf(Reports.front(), Options), *MapPath, *MapFormat, std::cerr))
+  if (MapPath && !DrawConvertedMap(CirPathOf(Reports.front(), Options), *MapPath, *MapFormat, {&LastScan, Levels},
+                                   std::cerr))
     return ExitFailed;
   // A script must be able to tell an empty CIR file from a converted one.
   return AnyWithoutWellpath ? ExitNoWellpath : ExitConverted;

@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "map/DxfPainter.h"
-#include "map/MapDrawing.h"
 #include "map/PdfPainter.h"
 #include "map/SvgPainter.h"
 #include "survey/TextFile.h"
@@ -32,14 +31,14 @@ std::optional<TMapFormat> MapFormatOf(const std::string& Path) {
 
 bool NeedsQt(TMapFormat Format) { return Format == TMapFormat::Png; }
 
-std::string RenderMapWithoutQt(const TCirMap& Map, TMapFormat Format, TMapSize Size) {
-  const auto Drawn = [&Map](auto&& Painter) {
-    DrawMap(Map, Painter);
+std::string RenderMapWithoutQt(const TDrawing& Drawing, TMapFormat Format, TMapSize Size) {
+  const auto Drawn = [&Drawing](auto&& Painter) {
+    DrawViews(Drawing, Painter);
     return Painter.Document();
   };
   switch (Format) {
   case TMapFormat::Svg: return Drawn(TSvgPainter(Size.Width, Size.Height));
-  case TMapFormat::Pdf: return Drawn(TPdfPainter(Size.Width, Size.Height, Map.Header.Well));
+  case TMapFormat::Pdf: return Drawn(TPdfPainter(Size.Width, Size.Height, Drawing.Map.Header.Well));
   default: return Drawn(TDxfPainter());
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cir/CirMap.h"
+#include "map/Views.h"
 
 enum class TMapFormat { Svg, Png, Pdf, Dxf };
 
@@ -22,8 +23,8 @@ std::optional<TMapFormat> MapFormatOf(const std::string& Path);
 // PNG is drawn by Qt; SVG, PDF and DXF are written by the map's own painters.
 bool NeedsQt(TMapFormat Format);
 
-// The file's bytes for SVG, PDF and DXF. Format must not need Qt.
-std::string RenderMapWithoutQt(const TCirMap& Map, TMapFormat Format, TMapSize Size);
+// The file's bytes for SVG, PDF and DXF. Format must not need Qt; --view all needs PDF.
+std::string RenderMapWithoutQt(const TDrawing& Drawing, TMapFormat Format, TMapSize Size);
 
 // Writes Bytes to Path: to a temporary file first, renamed over Path only when complete, so that a
 // failure leaves an earlier file of that name as it was. Raises EInOutError.

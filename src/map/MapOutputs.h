@@ -15,7 +15,7 @@ public:
 };
 
 // The file's bytes in Format.
-std::string RenderMap(const TCirMap& Map, TMapFormat Format, TMapSize Size);
+std::string RenderMap(const TDrawing& Drawing, TMapFormat Format, TMapSize Size);
 
 // Shows the map of the file Path in a window (Size, when given, in pixels) until it is closed,
 // redrawn whenever the file changes when Watch is set; gives the program's exit status.

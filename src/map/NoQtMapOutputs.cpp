@@ -1,10 +1,10 @@
 // kestovar-map built without Qt: SVG, PDF and DXF only.
 #include "map/MapOutputs.h"
 
-std::string RenderMap(const TCirMap& Map, TMapFormat Format, TMapSize Size) {
+std::string RenderMap(const TDrawing& Drawing, TMapFormat Format, TMapSize Size) {
   if (NeedsQt(Format))
     throw EMapNeedsQt("This kestovar-map was built without Qt: it draws SVG, PDF and DXF files, not PNG");
-  return RenderMapWithoutQt(Map, Format, Size);
+  return RenderMapWithoutQt(Drawing, Format, Size);
 }
 
 int ShowMapWindow(TCirMap, const std::string&, std::optional<TMapSize>, bool, int, char**) {

@@ -17,13 +17,13 @@
 
 namespace {
 
-std::string Png(const TCirMap& Map, TMapSize Size) {
+std::string Png(const TDrawing& Drawing, TMapSize Size) {
   QImage Image(Size.Width, Size.Height, QImage::Format_ARGB32_Premultiplied);
   Image.fill(Qt::white);
   {
     QPainter Painter(&Image);
     TQtPainter Drawer(Painter, QRectF(0, 0, Size.Width, Size.Height));
-    DrawMap(Map, Drawer);
+    DrawViews(Drawing, Drawer);
   }
   QByteArray Bytes;
   QBuffer Buffer(&Bytes);
@@ -67,12 +67,12 @@ private:
 
 }  // namespace
 
-std::string RenderMap(const TCirMap& Map, TMapFormat Format, TMapSize Size) {
+std::string RenderMap(const TDrawing& Drawing, TMapFormat Format, TMapSize Size) {
   if (!NeedsQt(Format))
-    return RenderMapWithoutQt(Map, Format, Size);
+    return RenderMapWithoutQt(Drawing, Format, Size);
   // Files are drawn without a screen, whether or not there is one.
-  const TFileDrawing Drawing;
-  return Png(Map, Size);
+  const TFileDrawing OffScreen;
+  return Png(Drawing, Size);
 }
 
 int ShowMapWindow(TCirMap Map, const std::string& Path, std::optional<TMapSize> Size, bool Watch, int argc,

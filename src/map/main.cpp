@@ -86,9 +86,18 @@ int KestovarMain(int argc, char** argv) {
                  "is stop, up to the last caution, from the last clear")
       ->capture_default_str();
 
+  std::string ViewName = "map";
+  App.add_option("--view", ViewName,
+                 "What to draw: map (the travelling cylinder map; from a report with each well's closest "
+                 "approach marked), ladder (distance against reference depth), sf (separation factor "
+                 "against reference depth, with the levels), table (the closest approaches), or all (one "
+                 "PDF page each). All but map need a report and a file to write")
+      ->capture_default_str();
+
   std::optional<TMapFormat> Format;
   std::optional<TMapSize> Size;
   std::optional<TTableFormat> Closest;
+  std::optional<TView> View;
   TSfLevels Levels;
   try {
     App.parse(argc, argv);
@@ -100,6 +109,13 @@ int KestovarMain(int argc, char** argv) {
     if (!Parsed.Levels)
       throw CLI::ValidationError("--sf-levels", Parsed.Error);
     Levels = *Parsed.Levels;
+    if (!(View = ViewOf(ViewName)))
+      throw CLI::ValidationError("--view", "expected map, ladder, sf, table or all: \"" + ViewName + "\"");
+    if (*View != TView::Map && !Output)
+      throw CLI::ValidationError("--view", "the window shows the map alone: write the " + ViewName +
+                                               " view to a file with --output");
+    if (*View == TView::All && MapFormatOf(*Output) != TMapFormat::Pdf)
+      throw CLI::ValidationError("--view", "all draws one page per view: write a PDF file (--output FILE.pdf)");
     if (Closest && Watch)
       throw CLI::ValidationError("--watch", "the window redraws, --closest prints once: give one of them");
     if (Output) {
@@ -125,8 +141,10 @@ int KestovarMain(int argc, char** argv) {
   if (!Loaded)
     return ExitFailed;
   TCirMap& Map = Loaded->Map;
-  if (Closest && !Loaded->Scan) {
-    std::cerr << UsageLine << "\n" << Cir << ": " << NeedsReportMessage("--closest") << "\n";
+  // Only the map can be drawn from a CIR file.
+  const std::string NeedsReport = Closest ? "--closest" : "--view " + ViewName;
+  if ((Closest || *View != TView::Map) && !Loaded->Scan) {
+    std::cerr << UsageLine << "\n" << Cir << ": " << NeedsReportMessage(NeedsReport) << "\n";
     return ExitUsage;
   }
   const int Drawn = Loaded->NoWellpath ? ExitNoWellpath : ExitDrawn;
@@ -146,7 +164,10 @@ int KestovarMain(int argc, char** argv) {
   if (SameFile(Cir, *Output))
     return Fail(*Output, "The map would overwrite the CIR file");
   try {
-    WriteMapFile(*Output, RenderMap(Map, *Format, Size.value_or(DefaultMapSize(*Format))));
+    const std::optional<TVerdict> Verdict =
+        Loaded->Scan ? std::optional(TVerdict{&*Loaded->Scan, Levels}) : std::nullopt;
+    const TDrawing Drawing{Map, *View, Verdict ? &*Verdict : nullptr};
+    WriteMapFile(*Output, RenderMap(Drawing, *Format, Size.value_or(DefaultMapSize(*Format))));
   } catch (const EKestovarError& Error) {
     return Fail(*Output, Error.what());
   }

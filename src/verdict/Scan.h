@@ -63,3 +63,8 @@ std::vector<TClosest> ClosestApproaches(const TScan& Scan);
 // The index of the well with the smallest SF of all (the first on a tie); none when no well has one.
 std::optional<std::size_t> ClosestWell(const std::vector<TClosest>& Closest);
 
+// What the drawings of a report show besides the map: its scan, judged by the user's levels.
+struct TVerdict {
+  const TScan* Scan;
+  TSfLevels Levels;
+};

@@ -94,9 +94,13 @@ TEST(MapCommand, AReportIsDrawnAsItsConvertedCirFileWithoutWritingOne) {
   ASSERT_EQ(Run.Status, 0) << Run.Stderr;
   EXPECT_EQ(ListFolder(Dir.Path()), "direct.svg np04.txt");
 
-  ASSERT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"np04.txt"}).Status, 0);
+  // kestovar-convert draws its map from the same conversion: the closest approaches marked alike.
+  ASSERT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"np04.txt", "--draw-map", "via-convert.svg"}).Status, 0);
+  EXPECT_EQ(ReadBytes(Dir / "direct.svg"), ReadBytes(Dir / "via-convert.svg"));
+  EXPECT_NE(ReadBytes(Dir / "direct.svg").find("class=\"marker\""), std::string::npos);
+  // The CIR file holds no separations: its map has no marks.
   ASSERT_EQ(RunMap(Dir, {"np04.cir", "-o", "via-cir.svg"}).Status, 0);
-  EXPECT_EQ(ReadBytes(Dir / "direct.svg"), ReadBytes(Dir / "via-cir.svg"));
+  EXPECT_EQ(ReadBytes(Dir / "via-cir.svg").find("class=\"marker\""), std::string::npos);
   // The report's own warnings come as kestovar-convert gives them.
   EXPECT_NE(Run.Stderr.find("np04.txt: Warning: "), std::string::npos) << Run.Stderr;
 
@@ -115,10 +119,12 @@ TEST(MapCommand, AFileIsReadAsACirFileOrAReportByItsContent) {
   WriteBytes(Dir / "report.dat", Report);
   WriteBytes(Dir / "cir.txt", ReadBytes(Dir / "np04.cir"));
 
-  for (const char* Name : {"report.dat", "cir.txt"}) {
+  ASSERT_EQ(RunMap(Dir, {"np04.cir", "-o", "expected-cir.svg"}).Status, 0);
+
+  for (const auto& [Name, Expected] : {std::pair{"report.dat", "expected.svg"}, {"cir.txt", "expected-cir.svg"}}) {
     const TRun Run = RunMap(Dir, {Name, "-o", "drawn.svg"});
     EXPECT_EQ(Run.Status, 0) << Name << ": " << Run.Stderr;
-    EXPECT_EQ(ReadBytes(Dir / "drawn.svg"), ReadBytes(Dir / "expected.svg")) << Name;
+    EXPECT_EQ(ReadBytes(Dir / "drawn.svg"), ReadBytes(Dir / Expected)) << Name;
   }
 }
 
