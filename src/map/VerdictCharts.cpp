@@ -317,7 +317,7 @@ void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Pai
   Chart.Begin("Closest Approaches", true);
   Painter.BeginLayer({"TABLE", Black, std::nullopt});
   // Column lefts, as shares of the frame's width.
-  const double Columns[] = {0, 0.2, 0.3, 0.42, 0.54, 0.65, 0.77, 0.88};
+  const double Columns[] = {0, 0.19, 0.3, 0.42, 0.54, 0.66, 0.78, 0.9};
   // Each well's smallest SF, distance and separation, with the depths where they are found.
   const char* Headings[] = {"Well", "SF", "at", "Distance", "at", "Separation", "at", "No SF"};
   const double Row = std::min(2.2 * H, Frame.Height() / (static_cast<double>(Scan.Wells.size()) + 1.5));
