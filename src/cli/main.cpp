@@ -12,7 +12,7 @@
 #include "cli/HeaderOptions.h"
 #include "form/ControlTable.h"
 #include "cir/CirWriter.h"
-#include "verdict/ClosestTable.h"
+#include "verdict/VerdictOptions.h"
 #include "survey/os/Os.h"
 #include "Version.h"
 
@@ -55,27 +55,20 @@ int KestovarMain(int argc, char** argv) {
                  "Also draw the map of the CIR file written (one REPORT only); the extension chooses the "
                  "format: .svg .png .pdf .dxf (PNG is drawn by kestovar-map)");
 
-  std::string ClosestName;
-  App.add_flag("--closest{text}", ClosestName,
+  TVerdictOptions Judged;
+  App.add_flag("--closest{text}", Judged.ClosestName,
                "After converting each report, print its closest approaches to stdout: first the well with "
                "the smallest separation factor, then a line a well (a first column names the report when "
                "there are several); --closest=csv prints CSV");
-  std::string LevelsText = "1.0,1.5";
-  App.add_option("--sf-levels", LevelsText,
+  App.add_option("--sf-levels", Judged.LevelsText,
                  "Separation factor warning levels for --closest and --draw-map: one to three numbers above 0, ascending. "
                  "Below the first is stop, up to the last caution, from the last clear")
       ->capture_default_str();
-  std::optional<TTableFormat> Closest;
-  TSfLevels Levels;
 
   try {
     App.parse(argc, argv);
-    if (!ClosestName.empty() && !(Closest = TableFormatOf(ClosestName)))
-      throw CLI::ValidationError("--closest", "expected --closest or --closest=csv");
-    const TParsedLevels Parsed = ParseSfLevels(LevelsText);
-    if (!Parsed.Levels)
-      throw CLI::ValidationError("--sf-levels", Parsed.Error);
-    Levels = *Parsed.Levels;
+    if (const auto Wrong = ResolveVerdictOptions(Judged))
+      throw CLI::ValidationError(Wrong->Option, Wrong->Text);
     if (Options.Output && Reports.size() > 1)
       throw CLI::ValidationError("--output", "goes with one REPORT only");
     if (Options.Side && Reports.size() > 1)
@@ -109,15 +102,15 @@ int KestovarMain(int argc, char** argv) {
     const auto LookAtChain = [&Scan](const TCWell* Root) { Scan = ScanChain(Root, CirPlotScale); };
     const TReportOutcome Outcome =
         ConvertReport(Report, Options, Earlier, Messages,
-                      Closest || MapPath ? std::function<void(const TCWell*)>(LookAtChain) : nullptr);
+                      Judged.Closest || MapPath ? std::function<void(const TCWell*)>(LookAtChain) : nullptr);
     AllConverted = AllConverted && Outcome != TReportOutcome::Failed;
     AnyWithoutWellpath = AnyWithoutWellpath || Outcome == TReportOutcome::NoWellpath;
     if (Scan)
       if (const auto Note = ContradictionNote(Scan->Contradictions))
         Messages << Report << ": " << *Note << "\n";
-    if (Scan && Closest) {
+    if (Scan && Judged.Closest) {
       const std::optional<std::string> ReportColumn = Reports.size() > 1 ? std::optional(Report) : std::nullopt;
-      std::cout << ClosestTable(*Scan, Levels, {*Closest, ReportColumn, !PrintedTable}) << std::flush;
+      std::cout << ClosestTable(*Scan, Judged.Levels, {*Judged.Closest, ReportColumn, !PrintedTable}) << std::flush;
       PrintedTable = true;
     }
     std::cerr << Messages.str() << std::flush;
@@ -126,7 +119,7 @@ int KestovarMain(int argc, char** argv) {
   }
   if (!AllConverted)
     return ExitFailed;
-  if (MapPath && !DrawConvertedMap(CirPathOf(Reports.front(), Options), *MapPath, *MapFormat, {&LastScan, Levels},
+  if (MapPath && !DrawConvertedMap(CirPathOf(Reports.front(), Options), *MapPath, *MapFormat, {&LastScan, Judged.Levels},
                                    std::cerr))
     return ExitFailed;
   // A script must be able to tell an empty CIR file from a converted one.

@@ -14,7 +14,7 @@
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
 #include "survey/os/Os.h"
-#include "verdict/ClosestTable.h"
+#include "verdict/VerdictOptions.h"
 #include "Version.h"
 
 namespace {
@@ -75,13 +75,12 @@ int KestovarMain(int argc, char** argv) {
                "Window only: redraw whenever the file changes or is replaced, keeping the zoom; while it "
                "cannot be read the last map stays and the status bar says why");
 
-  std::string ClosestName;
-  App.add_flag("--closest{text}", ClosestName,
+  TVerdictOptions Judged;
+  App.add_flag("--closest{text}", Judged.ClosestName,
                "From a report: print its closest approaches to stdout, first the well with the smallest "
                "separation factor, then a line a well; --closest=csv prints CSV. Without --output "
                "nothing is drawn");
-  std::string LevelsText = "1.0,1.5";
-  App.add_option("--sf-levels", LevelsText,
+  App.add_option("--sf-levels", Judged.LevelsText,
                  "Separation factor warning levels: one to three numbers above 0, ascending. Below the first "
                  "is stop, up to the last caution, from the last clear")
       ->capture_default_str();
@@ -96,19 +95,13 @@ int KestovarMain(int argc, char** argv) {
 
   std::optional<TMapFormat> Format;
   std::optional<TMapSize> Size;
-  std::optional<TTableFormat> Closest;
   std::optional<TView> View;
-  TSfLevels Levels;
   try {
     App.parse(argc, argv);
     if (Output && Watch)
       throw CLI::ValidationError("--watch", "only the window redraws: give no --output");
-    if (!ClosestName.empty() && !(Closest = TableFormatOf(ClosestName)))
-      throw CLI::ValidationError("--closest", "expected --closest or --closest=csv");
-    const TParsedLevels Parsed = ParseSfLevels(LevelsText);
-    if (!Parsed.Levels)
-      throw CLI::ValidationError("--sf-levels", Parsed.Error);
-    Levels = *Parsed.Levels;
+    if (const auto Wrong = ResolveVerdictOptions(Judged))
+      throw CLI::ValidationError(Wrong->Option, Wrong->Text);
     if (!(View = ViewOf(ViewName)))
       throw CLI::ValidationError("--view", "expected map, ladder, sf, table or all: \"" + ViewName + "\"");
     if (*View != TView::Map && !Output)
@@ -116,13 +109,13 @@ int KestovarMain(int argc, char** argv) {
                                                " view to a file with --output");
     if (*View == TView::All && MapFormatOf(*Output) != TMapFormat::Pdf)
       throw CLI::ValidationError("--view", "all draws one page per view: write a PDF file (--output FILE.pdf)");
-    if (Closest && Watch)
+    if (Judged.Closest && Watch)
       throw CLI::ValidationError("--watch", "the window redraws, --closest prints once: give one of them");
     if (Output) {
       Format = MapFormatOf(*Output);
       if (!Format)
         throw CLI::ValidationError("--output", "the file's extension must be .svg, .png, .pdf or .dxf");
-    } else if (!Closest && !HasDisplay()) {
+    } else if (!Judged.Closest && !HasDisplay()) {
       throw CLI::ValidationError("--output", "no display to show the map on: give a file to write");
     }
     if (SizeText) {
@@ -142,15 +135,15 @@ int KestovarMain(int argc, char** argv) {
     return ExitFailed;
   TCirMap& Map = Loaded->Map;
   // Only the map can be drawn from a CIR file.
-  const std::string NeedsReport = Closest ? "--closest" : "--view " + ViewName;
-  if ((Closest || *View != TView::Map) && !Loaded->Scan) {
+  const std::string NeedsReport = Judged.Closest ? "--closest" : "--view " + ViewName;
+  if ((Judged.Closest || *View != TView::Map) && !Loaded->Scan) {
     std::cerr << UsageLine << "\n" << Cir << ": " << NeedsReportMessage(NeedsReport) << "\n";
     return ExitUsage;
   }
   const int Drawn = Loaded->NoWellpath ? ExitNoWellpath : ExitDrawn;
-  if (Closest)
-    std::cout << ClosestTable(*Loaded->Scan, Levels, {*Closest, std::nullopt, true}) << std::flush;
-  if (Closest && !Output)
+  if (Judged.Closest)
+    std::cout << ClosestTable(*Loaded->Scan, Judged.Levels, {*Judged.Closest, std::nullopt, true}) << std::flush;
+  if (Judged.Closest && !Output)
     return Drawn;
 
   if (!Output) {
@@ -165,7 +158,7 @@ int KestovarMain(int argc, char** argv) {
     return Fail(*Output, "The map would overwrite the CIR file");
   try {
     const std::optional<TVerdict> Verdict =
-        Loaded->Scan ? std::optional(TVerdict{&*Loaded->Scan, Levels}) : std::nullopt;
+        Loaded->Scan ? std::optional(TVerdict{&*Loaded->Scan, Judged.Levels}) : std::nullopt;
     const TDrawing Drawing{Map, *View, Verdict ? &*Verdict : nullptr};
     WriteMapFile(*Output, RenderMap(Drawing, *Format, Size.value_or(DefaultMapSize(*Format))));
   } catch (const EKestovarError& Error) {
