@@ -26,6 +26,7 @@ std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Message
         Path, TBatchOptions{}, Messages, [&Scan](const TCWell* Root) { Scan = ScanChain(Root, CirPlotScale); });
     if (!Converted)
       return std::nullopt;
+    Scan.Unit = ReportLengthUnit(Path);
     if (const auto Note = ContradictionNote(Scan.Contradictions))
       Messages << Path << ": " << *Note << "\n";
     return TLoadedMap{ParseCir(Converted->Cir, Path), Converted->Outcome == TReportOutcome::NoWellpath,
@@ -41,4 +42,24 @@ std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Message
 
 std::string NeedsReportMessage(const std::string& What) {
   return What + " needs the report: a CIR file holds no separations";
+}
+
+std::string ReportLengthUnit(const std::string& Path) {
+  constexpr int LinesLookedAt = 1000;
+  constexpr std::string_view Heading = "Dist (";
+  TTextFile File;
+  File.Assign(Path);
+  File.Reset();
+  TReportLine Line;
+  for (int i = 0; i < LinesLookedAt && !File.Eof(); ++i) {
+    File.ReadLine(Line);
+    const std::string_view Text = Line.View();
+    const std::size_t At = Text.find(Heading);
+    if (At == std::string_view::npos)
+      continue;
+    const std::size_t From = At + Heading.size();
+    const std::size_t Close = Text.find(')', From);
+    return Close == std::string_view::npos ? std::string() : std::string(Text.substr(From, Close - From));
+  }
+  return {};
 }

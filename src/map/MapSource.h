@@ -28,5 +28,10 @@ struct TLoadedMap {
 // distance. Nothing when the file could not be read.
 std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Messages);
 
+// The unit the report at Path gives its distances in: what its first "Dist (...)" column heading
+// holds within the brackets, among its first thousand lines; empty when there is none. Raises
+// EInOutError when the file cannot be read.
+std::string ReportLengthUnit(const std::string& Path);
+
 // The usage error for What ("--closest", "--view sf") asked of a CIR file.
 std::string NeedsReportMessage(const std::string& What);

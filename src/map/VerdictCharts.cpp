@@ -198,6 +198,11 @@ private:
   std::vector<TPlacedText> Pending_;
 };
 
+// An axis's title with the report's unit, or "report units" when it gave none.
+std::string WithUnit(const std::string& Title, const TScan& Scan) {
+  return Title + " (" + (Scan.Unit.empty() ? std::string("report units") : Scan.Unit) + ")";
+}
+
 // The reference depths every station spans; 0 to 1 without stations.
 TAxis DepthAxis(const TScan& Scan) {
   double Low = INFINITY, High = -INFINITY;
@@ -250,8 +255,8 @@ void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter) 
   TChart Chart(Map, Verdict, Painter);
   Chart.Begin("Ladder Plot", true);
   Chart.Axes(DepthAxis(Scan), High >= Low ? RoundAxis(Low, High) : RoundAxis(0, 1),
-             "Reference depth (report units)",
-             "Centre-to-centre distance; lighter: distance - separation, where the regions would touch");
+             WithUnit("Reference depth", Scan),
+             WithUnit("Centre-to-centre distance", Scan) + "; lighter: distance - separation, where the regions would touch");
   for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
     const TScanWell& Well = Scan.Wells[i];
     const TWellStroke Stroke = WellStroke(i);
@@ -279,7 +284,7 @@ void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter) 
   const TAxis Y = RoundAxis(0, std::max(1.5 * Levels.back(), std::min(Largest, 4 * Levels.back())));
   TChart Chart(Map, Verdict, Painter);
   Chart.Begin("Separation Factor Plot", true);
-  Chart.Axes(DepthAxis(Scan), Y, "Reference depth (report units)",
+  Chart.Axes(DepthAxis(Scan), Y, WithUnit("Reference depth", Scan),
              "Separation factor: distance / (distance - separation)");
 
   Painter.BeginLayer({"BANDS", LabelGrey, std::nullopt});

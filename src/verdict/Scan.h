@@ -28,6 +28,8 @@ struct TScan {
   std::vector<TScanWell> Wells;  // the wells that hold stations, in report order
   // Stations whose separation is at least their distance: the report contradicts itself there.
   std::size_t Contradictions = 0;
+  // The unit of the report's lengths ("ft"), for the charts' axes; empty when it is not known.
+  std::string Unit;
 };
 
 // The wells of the chain from Root that hold stations, as the CIR file lists them, each station

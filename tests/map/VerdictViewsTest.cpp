@@ -15,6 +15,7 @@
 #include "convert/BatchConvert.h"
 #include "map/LabelPlacer.h"
 #include "map/MapFiles.h"
+#include "map/MapSource.h"
 #include "map/PdfPainter.h"
 #include "map/SvgPainter.h"
 #include "map/Views.h"
@@ -253,6 +254,29 @@ TEST_F(VerdictViews, AllIsTheFourViewsAsPagesOfOnePdf) {
   EXPECT_NE(Pdf.find("/Type /Pages /Kids [3 0 R 5 0 R 7 0 R 9 0 R] /Count 4"), std::string::npos) << Pdf.substr(0, 400);
   // An output of one sheet has no pages to give.
   EXPECT_THROW(RenderMapWithoutQt({Map, TView::All, &Verdict}, TMapFormat::Svg, {1600, 1000}), std::logic_error);
+}
+
+TEST(ReportLengthUnit, TheDistanceHeadingsUnit) {
+  TTempDir Dir;
+  const std::pair<std::string, std::string> Cases[] = {
+      {ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"), "ft"},
+      {"Report\r\n   MD    Dist (m) Sep (m)\r\n", "m"},
+      {"Report\r\n   MD    Dist (\r\n", ""},
+      {Report(), ""},
+  };
+  for (const auto& [Text, Unit] : Cases) {
+    WriteBytes(Dir / "r.txt", Text);
+    EXPECT_EQ(ReportLengthUnit(Dir / "r.txt"), Unit) << Text.substr(0, 40);
+  }
+}
+
+TEST_F(VerdictViews, TheAxesSayTheReportsUnitOrReportUnits) {
+  EXPECT_EQ(TextsOf(Svg(TView::Sf), "axis-label").front(), "Reference depth (report units)");
+  Scan.Unit = "m";
+  const std::vector<std::string> Titles = TextsOf(Svg(TView::Ladder), "axis-label");
+  ASSERT_GE(Titles.size(), 2u);
+  EXPECT_EQ(Titles[0], "Reference depth (m)");
+  EXPECT_EQ(Titles[1], "Centre-to-centre distance (m); lighter: distance - separation, where the regions would touch");
 }
 
 }  // namespace
