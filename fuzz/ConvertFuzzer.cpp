@@ -63,7 +63,7 @@ void LookAtTheVerdict(const TScan& Scan, const std::string& CirText) {
   for (const TTableFormat Format : {TTableFormat::Text, TTableFormat::Csv})
     ClosestTable(Scan, Verdict.Levels, {Format, std::nullopt, true});
   for (const TView View : {TView::Map, TView::Ladder, TView::Sf, TView::Table}) {
-    const std::string Svg = RenderMapWithoutQt({Map, View, &Verdict}, TMapFormat::Svg, {1600, 1000});
+    const std::string Svg = RenderMap({Map, View, &Verdict}, TMapFormat::Svg, {1600, 1000});
     Check(Svg.ends_with("</svg>\n"), "a view's SVG does not end", Svg);
   }
 }

@@ -5,9 +5,9 @@
 # fdatasync and rename take, the program's start, and the peak resident memory against the
 # report's size plus 16 MB; the start-up: the CPU time of converting the small example report, as
 # a ratio to cp of the same report; then the map of the report's CIR file drawn as SVG, PNG and PDF,
-# each against the conversion; then the ladder, SF and table views of the report, each against the
-# map of the report in the same format. Then runs the Google benchmarks. Absolute times drift on shared
-# machines; the ratios are what to compare.
+# each against the conversion, and the PNG against the SVG; then the ladder, SF and table views of
+# the report, each against the map of the report in the same format. Then runs the Google
+# benchmarks. Absolute times drift on shared machines; the ratios are what to compare.
 #   KESTOVAR_BENCH_RUNS    rounds of the measured commands (default 11)
 #   KESTOVAR_BENCH_DIR     build folder (default build-bench)
 #   TMPDIR                 where the report and the outputs go (the sync cost depends on its disk)
@@ -120,6 +120,11 @@ for format in svg png pdf; do
     -v cw="$(median 1 <convert-map.times)" -v cc="$(median 3 <convert-map.times)" \
     'BEGIN { printf "%-36s %8.2f %8.2f   %s (%.2f s)\n", "  " f " (target <= 10)", w / cw, c / cc, (w <= 10 * cw) ? "met" : "MISSED", w }'
 done
+# The picture against the drawing of the same map: the raster painter's PNG at 1600 x 1000 (the
+# default size) should take at most half the SVG's time.
+awk -v pw="$(median 1 <map-png.times)" -v pc="$(median 3 <map-png.times)" \
+  -v sw="$(median 1 <map-svg.times)" -v sc="$(median 3 <map-svg.times)" \
+  'BEGIN { printf "%-36s %8.2f %8.2f   %s\n", "PNG / SVG (target <= 0.5)", pw / sw, pc / sc, (pw <= 0.5 * sw) ? "met" : "MISSED" }'
 
 # The verdict's views of the report, each against the travelling cylinder map of the same report in
 # the same format (both convert the report in memory first, as kestovar-map does).

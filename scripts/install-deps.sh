@@ -8,7 +8,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev
-  qt6-base-dev fonts-liberation fonts-dejavu-core
+  qt6-base-dev fonts-liberation fonts-dejavu-core libstb-dev
   clang libclang-rt-14-dev
   python3-ezdxf libexpat1-dev zlib1g-dev poppler-utils
   help2man desktop-file-utils

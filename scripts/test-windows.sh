@@ -84,31 +84,46 @@ done
 diff <(tr -d '\r' <"$work/windows/stderr.log" | sed '/^Wine did not start /d') "$work/linux/stderr.log" >/dev/null
 echo "Generated report: the same bytes as the Linux build, and the same messages"
 
-# kestovar-map.exe draws SVG, PDF and DXF as the Linux build does (the geometry's last bits follow
-# each system's sine and cosine), and says that PNG needs the Qt build.
+# A PNG file of Width x Height pixels, or a message that says what was found and the script's end.
+expect_png() {
+  local file=$1 size=$2 found="no file"
+  [ ! -f "$file" ] || found=$(python3 - "$file" <<'EOF'
+import struct, sys
+data = open(sys.argv[1], "rb").read(24)
+print("%dx%d" % struct.unpack(">II", data[16:24]) if data[:16] == b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR" else "no PNG")
+EOF
+)
+  if [ "$found" != "$size" ]; then
+    echo "expected $file to be a PNG of $size, found: $found"
+    exit 1
+  fi
+}
+
+# kestovar-map.exe draws the same bytes as the Linux build in every format: the map calls no
+# transcendental function of either system's C library.
 map_exe=$(realpath "$windows_dir/bin/kestovar-map.exe")
 cp examples/expected/np04-tc-report.cir "$work/windows/"
-for format in svg pdf dxf; do
+for format in svg pdf dxf png; do
   "$linux_dir/bin/kestovar-map" examples/expected/np04-tc-report.cir -o "$work/linux/map.$format"
   (cd "$work/windows" && wine_run "$map_exe" np04-tc-report.cir -o "map.$format" >>map.log 2>&1)
-  python3 tests/windows/same-drawing.py "$work/linux/map.$format" "$work/windows/map.$format"
+  if ! cmp "$work/linux/map.$format" "$work/windows/map.$format"; then
+    echo "expected the same $format bytes from Linux and Windows, found the difference above"
+    exit 1
+  fi
 done
-! (cd "$work/windows" && wine_run "$map_exe" np04-tc-report.cir -o map.png >map-png.log 2>&1)
-grep -q 'built without Qt' "$work/windows/map-png.log"
-! [ -e "$work/windows/map.png" ]
-echo "Map: kestovar-map.exe draws the SVG, PDF and DXF of the Linux build, and refuses PNG"
+(cd "$work/windows" && wine_run "$map_exe" np04-tc-report.cir -o map.png --size 800x500 >map-png.log 2>&1)
+expect_png "$work/windows/map.png" 800x500
+echo "Map: kestovar-map.exe draws the SVG, PDF, DXF and PNG bytes of the Linux build"
 
-# --draw-map: SVG and PDF drawn in process; PNG handed to kestovar-map.exe beside the program,
-# which says it cannot draw it. Names with blanks reach the child whole.
+# --draw-map: every format drawn in process, names with blanks as they are.
 cp examples/np04-tc-report.txt "$work/windows/np04 report.txt"
 for format in svg pdf; do
   (cd "$work/windows" && wine_run "$convert_exe" -o "np04 map.cir" --draw-map "map one.$format" "np04 report.txt" >>draw.log 2>&1)
   [ -s "$work/windows/map one.$format" ]
 done
-! (cd "$work/windows" && wine_run "$convert_exe" -o "np04 map.cir" --draw-map "map one.png" "np04 report.txt" >draw-png.log 2>&1)
-grep -q '^map one.png: This kestovar-map was built without Qt' "$work/windows/draw-png.log"
-! [ -e "$work/windows/map one.png" ]
-echo "Map: kestovar-convert.exe --draw-map draws SVG and PDF itself and hands PNG to kestovar-map.exe"
+(cd "$work/windows" && wine_run "$convert_exe" -o "np04 map.cir" --draw-map "map one.png" "np04 report.txt" >draw-png.log 2>&1)
+expect_png "$work/windows/map one.png" 1600x1000
+echo "Map: kestovar-convert.exe --draw-map draws SVG, PDF and PNG itself"
 
 installer=$(bash scripts/package-windows.sh "$work/dist")
 install_dir="$WINEPREFIX/drive_c/Program Files/Kestovar"

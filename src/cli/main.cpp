@@ -53,7 +53,7 @@ int KestovarMain(int argc, char** argv) {
   std::optional<TMapFormat> MapFormat;
   App.add_option("--draw-map", MapPath,
                  "Also draw the map of the CIR file written (one REPORT only); the extension chooses the "
-                 "format: .svg .png .pdf .dxf (PNG is drawn by kestovar-map)");
+                 "format: .svg .png .pdf .dxf");
 
   TVerdictOptions Judged;
   App.add_flag("--closest{text}", Judged.ClosestName,

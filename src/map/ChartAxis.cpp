@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "map/PlaneMath.h"
+
 TAxis RoundAxis(double Low, double High, int Ticks) {
   if (!std::isfinite(Low) || !std::isfinite(High) || !std::isfinite(High - Low) || High < Low)
     return {0, 1, 0.2};
@@ -14,7 +16,7 @@ TAxis RoundAxis(double Low, double High, int Ticks) {
     High += Half;
   }
   const double Raw = (High - Low) / Ticks;
-  const double Power = std::pow(10.0, std::floor(std::log10(Raw)));
+  const double Power = PowerOfTen(DecimalExponent(Raw));
   double Step = 10 * Power;
   for (const double Multiple : {1.0, 2.0, 5.0})
     if (Multiple * Power >= Raw) {

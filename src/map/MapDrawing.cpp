@@ -10,6 +10,7 @@
 
 #include "map/LabelPlacer.h"
 #include "map/MapLayout.h"
+#include "map/PlaneMath.h"
 #include "map/TitleBlock.h"
 #include "map/WellStroke.h"
 
@@ -26,7 +27,7 @@ std::string FormatNumber(double Value, int Decimals) {
 }
 
 // Decimals that a multiple of Step needs: none for steps of 1 and more.
-int StepDecimals(double Step) { return std::max(0, -static_cast<int>(std::floor(std::log10(Step) + 1e-9))); }
+int StepDecimals(double Step) { return std::max(0, -DecimalExponent(Step * (1 + 1e-9))); }
 
 TPoint Along(TPoint From, TPoint Direction, double Distance) {
   return {From.X + Direction.X * Distance, From.Y + Direction.Y * Distance};
@@ -34,14 +35,14 @@ TPoint Along(TPoint From, TPoint Direction, double Distance) {
 
 // Unit vector of (X, Y); Fallback when it has no length.
 TPoint Unit(double X, double Y, TPoint Fallback) {
-  const double Length = std::hypot(X, Y);
+  const double Length = Hypotenuse(X, Y);
   return Length > 0 ? TPoint{X / Length, Y / Length} : Fallback;
 }
 
 // Bearings are clockwise from up.
 TPoint BearingDirection(double Degrees) {
-  const double Radians = Degrees * std::numbers::pi / 180;
-  return {std::sin(Radians), std::cos(Radians)};
+  const TDirection Direction = DegreesDirection(Degrees);
+  return {Direction.Sine, Direction.Cosine};
 }
 
 // Legend rows in text heights: a well's name, and a name with a note below it.
@@ -103,9 +104,8 @@ constexpr std::size_t FirstRound = 12;
 
 // Direction turned counter-clockwise by Degrees.
 TPoint Turned(TPoint Direction, double Degrees) {
-  const double Radians = Degrees * std::numbers::pi / 180;
-  return {Direction.X * std::cos(Radians) - Direction.Y * std::sin(Radians),
-          Direction.X * std::sin(Radians) + Direction.Y * std::cos(Radians)};
+  const TDirection Turn = DegreesDirection(Degrees);
+  return {Direction.X * Turn.Cosine - Direction.Y * Turn.Sine, Direction.X * Turn.Sine + Direction.Y * Turn.Cosine};
 }
 
 bool Inside(const TRect& Box, const TRect& Frame) {
@@ -352,7 +352,7 @@ private:
         OnTrace = 0;
       }
       Painter_.Line(At, Along(At, Across, 0.7 * H_), {Colour, 0.1 * H_}, TRole::Tic);
-      if (LastLabel && std::hypot(At.X - LastLabel->X, At.Y - LastLabel->Y) < 2.5 * H_)
+      if (LastLabel && Hypotenuse(At.X - LastLabel->X, At.Y - LastLabel->Y) < 2.5 * H_)
         continue;
       LastLabel = At;
       Labels.Depths.push_back({At, Across, FormatNumber(Tic.Depth, 0)});
@@ -451,7 +451,7 @@ private:
       return;
     const TNameAnchor& Anchor = *Labels.Name;
     const TTextStyle Style{0.9 * H_, WellStroke(Index).Colour, THorizontal::Centre, TVertical::Middle, TFont::Bold, true};
-    const double Reach = std::hypot(Layout_.MapFrame.Width(), Layout_.MapFrame.Height());
+    const double Reach = Hypotenuse(Layout_.MapFrame.Width(), Layout_.MapFrame.Height());
     std::vector<TLabel> Candidates;
     for (double Gap = 0.6 * H_; Gap < Reach; Gap += 0.9 * H_)
       for (const double Turn : {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180})

@@ -1,5 +1,5 @@
-// The map's four file formats: choosing one by the file's extension, drawing SVG, PDF and DXF
-// (which need no Qt), and writing a map file all or nothing.
+// The map's four file formats: choosing one by the file's extension, drawing each with the map's
+// own painters (no Qt), and writing a map file all or nothing.
 #pragma once
 
 #include <optional>
@@ -20,11 +20,8 @@ TMapSize DefaultMapSize(TMapFormat Format);
 // By the extension, in any case: .svg .png .pdf .dxf; nothing for any other.
 std::optional<TMapFormat> MapFormatOf(const std::string& Path);
 
-// PNG is drawn by Qt; SVG, PDF and DXF are written by the map's own painters.
-bool NeedsQt(TMapFormat Format);
-
-// The file's bytes for SVG, PDF and DXF. Format must not need Qt; --view all needs PDF.
-std::string RenderMapWithoutQt(const TDrawing& Drawing, TMapFormat Format, TMapSize Size);
+// The file's bytes in Format. --view all needs PDF.
+std::string RenderMap(const TDrawing& Drawing, TMapFormat Format, TMapSize Size);
 
 // Writes Bytes to Path: to a temporary file first, renamed over Path only when complete, so that a
 // failure leaves an earlier file of that name as it was. Raises EInOutError.

@@ -1,5 +1,4 @@
-// What kestovar-map draws: a map file of any format, and the map window. A build with Qt does it
-// all; a build without Qt writes SVG, PDF and DXF and raises EMapNeedsQt for PNG and the window.
+// The map window, which a build with Qt shows; a build without Qt raises EMapNeedsQt.
 #pragma once
 
 #include <optional>
@@ -13,9 +12,6 @@ class EMapNeedsQt : public EKestovarError {
 public:
   using EKestovarError::EKestovarError;
 };
-
-// The file's bytes in Format.
-std::string RenderMap(const TDrawing& Drawing, TMapFormat Format, TMapSize Size);
 
 // Shows the map of the file Path in a window (Size, when given, in pixels) until it is closed,
 // redrawn whenever the file changes when Watch is set; gives the program's exit status.

@@ -2,52 +2,111 @@
 #include "map/MapWindow.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileDialog>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWheelEvent>
-#include <cmath>
+#include <cstring>
 
-#include "map/MapDrawing.h"
-#include "map/QtPainter.h"
+#include "map/MapFiles.h"
+#include "survey/Errors.h"
 
 namespace {
 
 // Zoom for one notch of an ordinary wheel (120 eighths of a degree).
 constexpr double NotchZoom = 1.25;
 
+// The zoom of Notches notches (whole or not), by halving: no transcendental function of the C
+// library, so that every system zooms alike.
+double NotchesZoom(double Notches) {
+  double Zoom = 1;
+  const double Step = Notches < 0 ? 1 / NotchZoom : NotchZoom;
+  double Left = Notches < 0 ? -Notches : Notches;
+  for (; Left >= 1; Left -= 1)
+    Zoom *= Step;
+  // The fraction of a notch of a smooth wheel, near enough.
+  return Zoom * (1 + (Step - 1) * Left);
+}
+
+TRasterView RasterView(const QTransform& View) { return {View.m11(), View.dx(), View.dy()}; }
+
 }  // namespace
 
-TMapView::TMapView(TCirMap Map, QWidget* Parent) : QWidget(Parent), Map_(std::move(Map)) {
+TMapView::TMapView(TCirMap Map, QWidget* Parent)
+    : QWidget(Parent), Map_(std::make_shared<const TCirMap>(std::move(Map))),
+      Drawer_(std::make_unique<TBackgroundPicture>(
+          [this](uint64_t Number, int Width, int Height, std::vector<uint8_t> Pixels) {
+            QImage Picture(Width, Height, QImage::Format_RGBA8888);
+            for (int Row = 0; Row < Height; ++Row)
+              std::memcpy(Picture.scanLine(Row), Pixels.data() + static_cast<std::size_t>(Row) * Width * 4,
+                          static_cast<std::size_t>(Width) * 4);
+            QMetaObject::invokeMethod(
+                this, [this, Number, Picture] { Take(Number, Picture); }, Qt::QueuedConnection);
+          })) {
   setMinimumSize(320, 240);
   setMouseTracking(false);
   setCursor(Qt::OpenHandCursor);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool TMapView::Sharp() const { return PictureShows_ && *PictureShows_ == TShown{Map_, size(), View_}; }
+
+void TMapView::Redraw() {
+  Ask();
+  update();
+}
+
+void TMapView::Ask() {
+  const TShown Now{Map_, size(), View_};
+  if (!(Now == Asked_) || AskedNumber_ == 0) {
+    Asked_ = Now;
+    AskedNumber_ = Drawer_->Request({Map_, width(), height(), RasterView(View_)});
+  }
+}
+
+void TMapView::Take(uint64_t Number, QImage Picture) {
+  if (Number != AskedNumber_)
+    return;
+  Picture_ = std::move(Picture);
+  PictureShows_ = Asked_;
+  update();
 }
 
 void TMapView::FitToWindow() {
   View_.reset();
-  update();
+  Redraw();
 }
 
 void TMapView::SetMap(TCirMap Map) {
-  Map_ = std::move(Map);
-  update();
+  Map_ = std::make_shared<const TCirMap>(std::move(Map));
+  Redraw();
 }
 
+// The sharp picture as it is; until it comes, the last one moved and scaled from its view to this
+// one (the same fit when the size is the same).
 void TMapView::paintEvent(QPaintEvent*) {
+  // A widget resized while hidden hears of it first here.
+  Ask();
   QPainter Painter(this);
   Painter.fillRect(rect(), Qt::white);
-  TQtPainter Drawer(Painter, QRectF(rect()), View_);
-  DrawMap(Map_, Drawer);
+  if (Picture_.isNull())
+    return;
+  if (PictureShows_->Size == size())
+    Painter.setTransform(PictureShows_->View.inverted() * View_);
+  Painter.drawImage(0, 0, Picture_);
 }
 
+void TMapView::resizeEvent(QResizeEvent*) { Redraw(); }
+
 void TMapView::wheelEvent(QWheelEvent* Event) {
-  const double Zoom = std::pow(NotchZoom, Event->angleDelta().y() / 120.0);
+  const double Zoom = NotchesZoom(Event->angleDelta().y() / 120.0);
   const QPointF At = Event->position();
   View_ *= QTransform::fromTranslate(-At.x(), -At.y()) * QTransform::fromScale(Zoom, Zoom) *
            QTransform::fromTranslate(At.x(), At.y());
-  update();
+  Redraw();
   Event->accept();
 }
 
@@ -64,7 +123,7 @@ void TMapView::mouseMoveEvent(QMouseEvent* Event) {
   const QPoint To = Event->position().toPoint();
   View_ *= QTransform::fromTranslate(To.x() - DragFrom_->x(), To.y() - DragFrom_->y());
   DragFrom_ = To;
-  update();
+  Redraw();
 }
 
 void TMapView::mouseReleaseEvent(QMouseEvent*) {
@@ -82,10 +141,37 @@ TMapWindow::TMapWindow(TCirMap Map, const QString& Title) : View_(new TMapView(s
   QAction* Fit = Tools->addAction(QStringLiteral("Fit to window"));
   Fit->setShortcut(Qt::Key_F);
   connect(Fit, &QAction::triggered, View, &TMapView::FitToWindow);
+  QAction* Save = Tools->addAction(QStringLiteral("Save map as..."));
+  Save->setShortcut(QKeySequence::Save);
+  connect(Save, &QAction::triggered, this, &TMapWindow::SaveMap);
   ShowHint();
   resize(1200, 800);
 }
 
 void TMapWindow::ShowHint() {
-  statusBar()->showMessage(QStringLiteral("Wheel: zoom   Drag: pan   F or double click: fit to window"));
+  statusBar()->showMessage(
+      QStringLiteral("Wheel: zoom   Drag: pan   F or double click: fit to window   Ctrl+S: save the map"));
+}
+
+void TMapWindow::SaveMap() {
+  const QString Name =
+      PickSaveName_ ? PickSaveName_()
+                    : QFileDialog::getSaveFileName(this, QStringLiteral("Save the map"), QString(),
+                                                   QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;"
+                                                                  "PDF document (*.pdf);;DXF drawing (*.dxf)"));
+  if (Name.isEmpty())
+    return;
+  const std::string Path = QFile::encodeName(Name).toStdString();
+  const std::optional<TMapFormat> Format = MapFormatOf(Path);
+  if (!Format) {
+    statusBar()->showMessage(Name + QStringLiteral(": the file's extension must be .png, .svg, .pdf or .dxf"));
+    return;
+  }
+  try {
+    WriteMapFile(Path, RenderMap({View_->Map()}, *Format, DefaultMapSize(*Format)));
+  } catch (const EKestovarError& Error) {
+    statusBar()->showMessage(Name + QStringLiteral(": ") + QString::fromLocal8Bit(ErrorBoxText(Error.what()).c_str()));
+    return;
+  }
+  statusBar()->showMessage(QStringLiteral("Saved ") + Name);
 }

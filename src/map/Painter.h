@@ -1,5 +1,5 @@
 // The few drawing operations the map and its views are made of, so that one drawing routine serves
-// every output: SVG, PDF, DXF, and Qt's painting for PNG and the window. Coordinates are sheet units
+// every output: SVG, PDF, DXF, and the raster painter's pictures for PNG and the window. Coordinates are sheet units
 // (plot units, Y upwards), the same units as the CIR file's numbers.
 #pragma once
 

@@ -11,6 +11,7 @@
 #include "map/ChartAxis.h"
 #include "map/LabelPlacer.h"
 #include "map/MapDrawing.h"
+#include "map/PlaneMath.h"
 #include "map/TitleBlock.h"
 #include "map/WellStroke.h"
 
@@ -26,7 +27,7 @@ constexpr TRgb LevelGrey{60, 60, 60};
 constexpr double BandTint = 0.14;
 
 std::string TickText(double Value, double Step) {
-  const int Decimals = std::max(0, -static_cast<int>(std::floor(std::log10(Step) + 1e-9)));
+  const int Decimals = std::max(0, -DecimalExponent(Step * (1 + 1e-9)));
   char Text[64];
   std::snprintf(Text, sizeof Text, "%.*f", Decimals, Value == 0 ? 0.0 : Value);
   return Text;
@@ -172,8 +173,8 @@ private:
     const TRect Box = TextBox({0, 0}, Label.Text, Label.Style);
     for (double Gap = 0.9 * H; Gap < 8 * H; Gap += 0.9 * H)
       for (const double Degrees : {45.0, 135.0, -45.0, -135.0, 90.0, -90.0, 0.0, 180.0}) {
-        const double Radians = Degrees * 3.14159265358979323846 / 180;
-        const TPoint Direction{std::cos(Radians), std::sin(Radians)};
+        const TDirection Turn = DegreesDirection(Degrees);
+        const TPoint Direction{Turn.Cosine, Turn.Sine};
         const double Reach = std::abs(Direction.X) * Box.Width() / 2 + std::abs(Direction.Y) * Box.Height() / 2;
         const TPoint Middle{Label.At.X + Direction.X * (Gap + Reach), Label.At.Y + Direction.Y * (Gap + Reach)};
         TPlacedText Candidate = Label;

@@ -1,6 +1,6 @@
 // kestovar-map: draws the travelling cylinder map of a CIR file or a report into an SVG, PNG, PDF or
 // DXF file, or shows it in a window, redrawn whenever the file changes if asked. Built without Qt it
-// writes SVG and DXF only.
+// writes every format but shows no window.
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "map/MapFiles.h"
 #include "map/MapOutputs.h"
 #include "map/MapSource.h"
 #include "survey/Errors.h"

@@ -1,4 +1,4 @@
-// kestovar-map end to end, as any build has it: SVG and DXF, usage errors and failures.
+// kestovar-map end to end, as any build has it: every format, usage errors and failures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,9 +18,13 @@ TRun RunMap(const TTempDir& Dir, const std::vector<std::string>& Arguments,
   return RunProgram(Dir.Path(), KESTOVAR_MAP, Arguments, Environment);
 }
 
-TEST(MapCommand, SvgPdfAndDxfByTheirExtensionInAnyCase) {
+TEST(MapCommand, EveryFormatByItsExtensionInAnyCase) {
   TTempDir Dir;
   ASSERT_EQ(RunMap(Dir, {TwoWells, "-o", "map.SVG"}).Status, 0);
+  ASSERT_EQ(RunMap(Dir, {TwoWells, "-o", "map.Png", "--size", "800x500"}).Status, 0);
+  // The signature, then the header's width and height.
+  EXPECT_EQ(ReadBytes(Dir / "map.Png").substr(0, 24),
+            std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x03\x20\0\0\x01\xf4", 24));
   ASSERT_EQ(RunMap(Dir, {TwoWells, "-o", "map.Dxf"}).Status, 0);
   ASSERT_EQ(RunMap(Dir, {TwoWells, "-o", "map.Pdf", "--size", "600x400"}).Status, 0);
   EXPECT_TRUE(ReadBytes(Dir / "map.Pdf").starts_with("%PDF-1.4\n"));
@@ -101,6 +105,13 @@ TEST(MapCommand, AReportIsDrawnAsItsConvertedCirFileWithoutWritingOne) {
   // The CIR file holds no separations: its map has no marks.
   ASSERT_EQ(RunMap(Dir, {"np04.cir", "-o", "via-cir.svg"}).Status, 0);
   EXPECT_EQ(ReadBytes(Dir / "via-cir.svg").find("class=\"marker\""), std::string::npos);
+  // In PNG too: kestovar-convert draws it in process, the same picture as kestovar-map's of the
+  // report, marks and all.
+  ASSERT_EQ(RunMap(Dir, {"np04.txt", "-o", "direct.png"}).Status, 0);
+  ASSERT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"np04.txt", "--draw-map", "via-convert.png"}).Status, 0);
+  ASSERT_EQ(RunMap(Dir, {"np04.cir", "-o", "via-cir.png"}).Status, 0);
+  EXPECT_EQ(ReadBytes(Dir / "direct.png"), ReadBytes(Dir / "via-convert.png"));
+  EXPECT_NE(ReadBytes(Dir / "direct.png"), ReadBytes(Dir / "via-cir.png"));
   // The report's own warnings come as kestovar-convert gives them.
   EXPECT_NE(Run.Stderr.find("np04.txt: Warning: "), std::string::npos) << Run.Stderr;
 
@@ -126,6 +137,22 @@ TEST(MapCommand, AFileIsReadAsACirFileOrAReportByItsContent) {
     EXPECT_EQ(Run.Status, 0) << Name << ": " << Run.Stderr;
     EXPECT_EQ(ReadBytes(Dir / "drawn.svg"), ReadBytes(Dir / Expected)) << Name;
   }
+}
+
+// Under a file-size limit the write fails and kestovar-map says so, instead of dying of SIGXFSZ
+// with its temporary left behind.
+TEST(MapCommand, AFileSizeLimitEndsWithAnErrorAndLeavesTheFolderAsItWas) {
+  TTempDir Dir;
+  WriteBytes(Dir / "big.cir", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/expected/np04-tc-report.cir"));
+  WriteBytes(Dir / "big.png", "an earlier map");
+  const TChildResult Run =
+      RunProgram(TChildLimit::FileSize, Dir.Path(), KESTOVAR_MAP, {"big.cir", "-o", "big.png", "--size", "2000x2000"});
+  if (!Run.LimitApplied)
+    GTEST_SKIP() << Run.Output;
+  EXPECT_EQ(Run.ExitStatus, 1);
+  EXPECT_EQ(Run.Output, "big.png: I/O error 27.\n");
+  EXPECT_EQ(ListFolder(Dir.Path()), "big.cir big.png");
+  EXPECT_EQ(ReadBytes(Dir / "big.png"), "an earlier map");
 }
 
 }  // namespace

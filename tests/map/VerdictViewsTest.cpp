@@ -127,7 +127,7 @@ protected:
 
   std::vector<TElement> Svg(TView View) {
     const TVerdict Verdict{&Scan, TSfLevels{}};
-    return ReadSvg(RenderMapWithoutQt({Map, View, &Verdict}, TMapFormat::Svg, {1600, 1000}));
+    return ReadSvg(RenderMap({Map, View, &Verdict}, TMapFormat::Svg, {1600, 1000}));
   }
 
   TTempDir Dir;
@@ -250,10 +250,10 @@ TEST_F(VerdictViews, TheTableGivesEachWellsFiguresTheSfInItsBandsColour) {
 
 TEST_F(VerdictViews, AllIsTheFourViewsAsPagesOfOnePdf) {
   const TVerdict Verdict{&Scan, TSfLevels{}};
-  const std::string Pdf = RenderMapWithoutQt({Map, TView::All, &Verdict}, TMapFormat::Pdf, {1191, 842});
+  const std::string Pdf = RenderMap({Map, TView::All, &Verdict}, TMapFormat::Pdf, {1191, 842});
   EXPECT_NE(Pdf.find("/Type /Pages /Kids [3 0 R 5 0 R 7 0 R 9 0 R] /Count 4"), std::string::npos) << Pdf.substr(0, 400);
   // An output of one sheet has no pages to give.
-  EXPECT_THROW(RenderMapWithoutQt({Map, TView::All, &Verdict}, TMapFormat::Svg, {1600, 1000}), std::logic_error);
+  EXPECT_THROW(RenderMap({Map, TView::All, &Verdict}, TMapFormat::Svg, {1600, 1000}), std::logic_error);
 }
 
 TEST(ReportLengthUnit, TheDistanceHeadingsUnit) {
