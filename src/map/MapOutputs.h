@@ -6,6 +6,7 @@
 
 #include "cir/CirMap.h"
 #include "map/MapFiles.h"
+#include "map/ViewTabs.h"
 #include "survey/Errors.h"
 
 class EMapNeedsQt : public EKestovarError {
@@ -13,7 +14,8 @@ public:
   using EKestovarError::EKestovarError;
 };
 
-// Shows the map of the file Path in a window (Size, when given, in pixels) until it is closed,
-// redrawn whenever the file changes when Watch is set; gives the program's exit status.
-int ShowMapWindow(TCirMap Map, const std::string& Path, std::optional<TMapSize> Size, bool Watch, int argc,
-                  char** argv);
+// Shows Source, read from the file Path, in a window (Size, when given, in pixels) until it is
+// closed, on the view First (from a report, every view has its tab), redrawn whenever the file
+// changes when Watch is set; gives the program's exit status.
+int ShowMapWindow(TWindowSource Source, TView First, const std::string& Path, std::optional<TMapSize> Size, bool Watch,
+                  int argc, char** argv);

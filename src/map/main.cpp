@@ -91,7 +91,7 @@ int KestovarMain(int argc, char** argv) {
                  "What to draw: map (the travelling cylinder map; from a report with each well's closest "
                  "approach marked), ladder (distance against reference depth), sf (separation factor "
                  "against reference depth, with the levels), table (the closest approaches), or all (one "
-                 "PDF page each). All but map need a report and a file to write")
+                 "PDF page each). All but map need a report; the window opens on the view, with a tab each")
       ->capture_default_str();
 
   std::optional<TMapFormat> Format;
@@ -105,10 +105,7 @@ int KestovarMain(int argc, char** argv) {
       throw CLI::ValidationError(Wrong->Option, Wrong->Text);
     if (!(View = ViewOf(ViewName)))
       throw CLI::ValidationError("--view", "expected map, ladder, sf, table or all: \"" + ViewName + "\"");
-    if (*View != TView::Map && !Output)
-      throw CLI::ValidationError("--view", "the window shows the map alone: write the " + ViewName +
-                                               " view to a file with --output");
-    if (*View == TView::All && MapFormatOf(*Output) != TMapFormat::Pdf)
+    if (*View == TView::All && Output && MapFormatOf(*Output) != TMapFormat::Pdf)
       throw CLI::ValidationError("--view", "all draws one page per view: write a PDF file (--output FILE.pdf)");
     if (Judged.Closest && Watch)
       throw CLI::ValidationError("--watch", "the window redraws, --closest prints once: give one of them");
@@ -149,7 +146,8 @@ int KestovarMain(int argc, char** argv) {
 
   if (!Output) {
     try {
-      return ShowMapWindow(std::move(Map), Cir, Size, Watch, argc, argv);
+      return ShowMapWindow({std::move(Map), std::move(Loaded->Scan), Judged.Levels}, *View, Cir, Size, Watch, argc,
+                           argv);
     } catch (const EMapNeedsQt& Error) {
       return Fail(Cir, Error.what());
     }

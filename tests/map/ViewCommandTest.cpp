@@ -39,10 +39,11 @@ TEST(ViewCommand, UsageErrorsSayWhatIsWrong) {
       {{"np04.txt", "--view", "all", "-o", "a.svg"},
        "--view: all draws one page per view: write a PDF file (--output FILE.pdf)\n"},
       {{"np04.txt", "--view", "pie", "-o", "a.svg"}, "--view: expected map, ladder, sf, table or all: \"pie\"\n"},
-      {{"np04.txt", "--view", "sf"}, "--view: the window shows the map alone: write the sf view to a file with --output\n"},
+      // The window too shows only the map of a CIR file.
+      {{"plan.cir", "--view", "sf"}, "plan.cir: --view sf needs the report: a CIR file holds no separations\n"},
   };
   for (const auto& [Arguments, Message] : Cases) {
-    const TRun Run = RunProgram(Dir.Path(), KESTOVAR_MAP, Arguments);
+    const TRun Run = RunProgram(Dir.Path(), KESTOVAR_MAP, Arguments, {"DISPLAY=:kestovar-none"});
     EXPECT_EQ(Run.Status, 2) << Message;
     EXPECT_EQ(Run.Stderr, Usage + Message);
   }
