@@ -6,6 +6,6 @@
 
 class TMapWindow;
 
-// Redraws Window's map from Path whenever the file changes or is replaced, keeping the zoom and
+// Redraws Window's views from Path whenever the file changes or is replaced, keeping each zoom and
 // pan. A file that cannot be read leaves the last map shown and puts the reason in the status bar.
 void WatchMapFile(TMapWindow& Window, const std::string& Path);
