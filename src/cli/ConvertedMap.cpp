@@ -5,9 +5,11 @@
 #include "convert/CommandLineErrors.h"
 #include "survey/Errors.h"
 
-bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFormat Format, std::ostream& Errors) {
+bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFormat Format, const TVerdict& Verdict,
+                      std::ostream& Errors) {
   try {
-    WriteMapFile(MapPath, RenderMap(ReadCirFile(Cir), Format, DefaultMapSize(Format)));
+    const TCirMap Map = ReadCirFile(Cir);
+    WriteMapFile(MapPath, RenderMap({Map, TView::Map, &Verdict}, Format, DefaultMapSize(Format)));
   } catch (const EKestovarError& Error) {
     Errors << MapPath << ": " << CommandLineErrorText(Error.what(), MapPath) << "\n";
     return false;

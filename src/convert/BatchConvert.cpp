@@ -99,7 +99,7 @@ std::string SidePathOf(const std::string& Report, const TBatchOptions& Options) 
 }
 
 TReportOutcome ConvertReport(const std::string& Report, const TBatchOptions& Options, TRunFiles& Earlier,
-                             std::ostream& Messages) {
+                             std::ostream& Messages, const std::function<void(const TCWell*)>& LookAtChain) {
   THeadlessWindow Window(Report, Messages);
   const std::string CirPath = CirPathOf(Report, Options);
   const std::string SidePath = SidePathOf(Report, Options);
@@ -112,7 +112,7 @@ TReportOutcome ConvertReport(const std::string& Report, const TBatchOptions& Opt
 
   TFormState Form(Window);
   Form.SidePath = SidePath;
-  return FillAndConvert(Report, Options, Window, Form, {});
+  return FillAndConvert(Report, Options, Window, Form, {nullptr, LookAtChain});
 }
 
 std::optional<std::string> MapPathClash(const std::string& MapPath, const std::string& Report,

@@ -1,7 +1,7 @@
 // The drawing thread: it waits for a request, draws it, hands it over unless a newer one came.
 #include "map/BackgroundPicture.h"
 
-#include "map/MapDrawing.h"
+#include "map/Views.h"
 
 TBackgroundPicture::TBackgroundPicture(TDone Done) : Done_(std::move(Done)), Thread_([this] { Run(); }) {}
 
@@ -44,7 +44,8 @@ void TBackgroundPicture::Run() {
     };
     TRasterPainter Painter(Job.Width, Job.Height, Job.View);
     Painter.GiveUpWhen(Outdated);
-    DrawMap(*Job.Map, Painter);
+    const std::optional<TVerdict> Verdict = VerdictOf(*Job.Source);
+    DrawViews({Job.Source->Map, Job.Shown, Verdict ? &*Verdict : nullptr}, Painter);
     if (!Outdated())
       Done_(Number, Painter.Width(), Painter.Height(), Painter.Pixels());
   }

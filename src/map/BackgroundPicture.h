@@ -1,4 +1,4 @@
-// The map's picture drawn on a thread of its own, so that a window stays live meanwhile: one
+// A window's picture drawn on a thread of its own, so that a window stays live meanwhile: one
 // picture at a time, a newer request taking the place of one that waits and making the one being
 // drawn give up.
 #pragma once
@@ -12,11 +12,12 @@
 #include <thread>
 #include <vector>
 
-#include "cir/CirMap.h"
 #include "map/RasterPainter.h"
+#include "map/ViewTabs.h"
 
 struct TPictureRequest {
-  std::shared_ptr<const TCirMap> Map;
+  std::shared_ptr<const TWindowSource> Source;
+  TView Shown;
   int Width, Height;
   TRasterView View;
 };

@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "map/DxfPainter.h"
-#include "map/MapDrawing.h"
 #include "map/PdfPainter.h"
 #include "map/PngFile.h"
 #include "map/RasterPainter.h"
@@ -32,17 +31,17 @@ std::optional<TMapFormat> MapFormatOf(const std::string& Path) {
   return std::nullopt;
 }
 
-std::string RenderMap(const TCirMap& Map, TMapFormat Format, TMapSize Size) {
-  const auto Drawn = [&Map](auto&& Painter) {
-    DrawMap(Map, Painter);
+std::string RenderMap(const TDrawing& Drawing, TMapFormat Format, TMapSize Size) {
+  const auto Drawn = [&Drawing](auto&& Painter) {
+    DrawViews(Drawing, Painter);
     return Painter.Document();
   };
   switch (Format) {
   case TMapFormat::Svg: return Drawn(TSvgPainter(Size.Width, Size.Height));
-  case TMapFormat::Pdf: return Drawn(TPdfPainter(Size.Width, Size.Height, Map.Header.Well));
+  case TMapFormat::Pdf: return Drawn(TPdfPainter(Size.Width, Size.Height, Drawing.Map.Header.Well));
   case TMapFormat::Png: {
     TRasterPainter Painter(Size.Width, Size.Height);
-    DrawMap(Map, Painter);
+    DrawViews(Drawing, Painter);
     return PngFile(Painter.Width(), Painter.Height(), Painter.Pixels());
   }
   default: return Drawn(TDxfPainter());

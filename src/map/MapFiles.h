@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cir/CirMap.h"
+#include "map/Views.h"
 
 enum class TMapFormat { Svg, Png, Pdf, Dxf };
 
@@ -19,8 +20,8 @@ TMapSize DefaultMapSize(TMapFormat Format);
 // By the extension, in any case: .svg .png .pdf .dxf; nothing for any other.
 std::optional<TMapFormat> MapFormatOf(const std::string& Path);
 
-// The file's bytes in Format.
-std::string RenderMap(const TCirMap& Map, TMapFormat Format, TMapSize Size);
+// The file's bytes in Format. --view all needs PDF.
+std::string RenderMap(const TDrawing& Drawing, TMapFormat Format, TMapSize Size);
 
 // Writes Bytes to Path: to a temporary file first, renamed over Path only when complete, so that a
 // failure leaves an earlier file of that name as it was. Raises EInOutError.

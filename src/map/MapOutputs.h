@@ -6,6 +6,7 @@
 
 #include "cir/CirMap.h"
 #include "map/MapFiles.h"
+#include "map/ViewTabs.h"
 #include "survey/Errors.h"
 
 class EMapNeedsQt : public EKestovarError {
@@ -13,8 +14,9 @@ public:
   using EKestovarError::EKestovarError;
 };
 
-// Shows the map of the file Path in a window (Size, when given, in pixels) until it is closed,
-// redrawn whenever the file changes when Watch is set (a report's numbers read with
-// DecimalSeparator, else the locale's); gives the program's exit status.
-int ShowMapWindow(TCirMap Map, const std::string& Path, std::optional<TMapSize> Size, bool Watch,
+// Shows Source, read from the file Path, in a window (Size, when given, in pixels) until it is
+// closed, on the view First (from a report, every view has its tab), redrawn whenever the file
+// changes when Watch is set (a report's numbers read with DecimalSeparator, else the locale's);
+// gives the program's exit status.
+int ShowMapWindow(TWindowSource Source, TView First, const std::string& Path, std::optional<TMapSize> Size, bool Watch,
                   const std::optional<std::string>& DecimalSeparator, int argc, char** argv);

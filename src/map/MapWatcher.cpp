@@ -43,8 +43,9 @@ void WatchMapFile(TMapWindow& Window, const std::string& Path, const std::option
     Watch();
     std::ostringstream Messages;
     std::optional<TLoadedMap> Loaded = LoadMap(Path, Messages, DecimalSeparator);
-    if (Loaded && Loaded->Map != Window.MapView().Map())
-      Window.MapView().SetMap(std::move(Loaded->Map));
+    // A report's separations may change where its map does not.
+    if (Loaded && (Loaded->Scan || Loaded->Map != Window.MapView().Map()))
+      Window.SetSource({std::move(Loaded->Map), std::move(Loaded->Scan), Window.MapView().Source().Levels});
     // Why the file could not be read, or what its conversion said (a report without wellpath).
     if (!Messages.str().empty())
       Window.statusBar()->showMessage(LastLine(Messages.str()));

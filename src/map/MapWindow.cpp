@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cstring>
 
@@ -31,12 +32,10 @@ double NotchesZoom(double Notches) {
   return Zoom * (1 + (Step - 1) * Left);
 }
 
-TRasterView RasterView(const QTransform& View) { return {View.m11(), View.dx(), View.dy()}; }
-
 }  // namespace
 
-TMapView::TMapView(TCirMap Map, QWidget* Parent)
-    : QWidget(Parent), Map_(std::make_shared<const TCirMap>(std::move(Map))),
+TMapView::TMapView(TWindowSource Source, QWidget* Parent)
+    : QWidget(Parent), Tabs_(Source.Scan.has_value()), Source_(std::make_shared<const TWindowSource>(std::move(Source))),
       Drawer_(std::make_unique<TBackgroundPicture>(
           [this](uint64_t Number, int Width, int Height, std::vector<uint8_t> Pixels) {
             QImage Picture(Width, Height, QImage::Format_RGBA8888);
@@ -52,7 +51,19 @@ TMapView::TMapView(TCirMap Map, QWidget* Parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool TMapView::Sharp() const { return PictureShows_ && *PictureShows_ == TShown{Map_, size(), View_}; }
+QTransform TMapView::View() const {
+  const TRasterView& Zoom = Tabs_.Zoom();
+  return QTransform(Zoom.Zoom, 0, 0, Zoom.Zoom, Zoom.ShiftX, Zoom.ShiftY);
+}
+
+void TMapView::SetView(const QTransform& View) {
+  Tabs_.SetZoom({View.m11(), View.dx(), View.dy()});
+  Redraw();
+}
+
+TMapView::TShown TMapView::Now() const { return {Source_, Tabs_.Shown(), size(), View()}; }
+
+bool TMapView::Sharp() const { return PictureShows_ && *PictureShows_ == Now(); }
 
 void TMapView::Redraw() {
   Ask();
@@ -60,10 +71,10 @@ void TMapView::Redraw() {
 }
 
 void TMapView::Ask() {
-  const TShown Now{Map_, size(), View_};
-  if (!(Now == Asked_) || AskedNumber_ == 0) {
-    Asked_ = Now;
-    AskedNumber_ = Drawer_->Request({Map_, width(), height(), RasterView(View_)});
+  const TShown Shown = Now();
+  if (!(Shown == Asked_) || AskedNumber_ == 0) {
+    Asked_ = Shown;
+    AskedNumber_ = Drawer_->Request({Source_, Tabs_.Shown(), width(), height(), Tabs_.Zoom()});
   }
 }
 
@@ -75,27 +86,30 @@ void TMapView::Take(uint64_t Number, QImage Picture) {
   update();
 }
 
-void TMapView::FitToWindow() {
-  View_.reset();
+void TMapView::FitToWindow() { SetView(QTransform()); }
+
+void TMapView::SetSource(TWindowSource Source) {
+  Tabs_.Offer(Source.Scan.has_value());
+  Source_ = std::make_shared<const TWindowSource>(std::move(Source));
   Redraw();
 }
 
-void TMapView::SetMap(TCirMap Map) {
-  Map_ = std::make_shared<const TCirMap>(std::move(Map));
-  Redraw();
+void TMapView::ShowView(TView View) {
+  if (Tabs_.Show(View))
+    Redraw();
 }
 
 // The sharp picture as it is; until it comes, the last one moved and scaled from its view to this
-// one (the same fit when the size is the same).
+// one (the same fit when the size is the same); nothing of another view.
 void TMapView::paintEvent(QPaintEvent*) {
   // A widget resized while hidden hears of it first here.
   Ask();
   QPainter Painter(this);
   Painter.fillRect(rect(), Qt::white);
-  if (Picture_.isNull())
+  if (Picture_.isNull() || PictureShows_->Shown != Tabs_.Shown())
     return;
   if (PictureShows_->Size == size())
-    Painter.setTransform(PictureShows_->View.inverted() * View_);
+    Painter.setTransform(PictureShows_->View.inverted() * View());
   Painter.drawImage(0, 0, Picture_);
 }
 
@@ -104,9 +118,8 @@ void TMapView::resizeEvent(QResizeEvent*) { Redraw(); }
 void TMapView::wheelEvent(QWheelEvent* Event) {
   const double Zoom = NotchesZoom(Event->angleDelta().y() / 120.0);
   const QPointF At = Event->position();
-  View_ *= QTransform::fromTranslate(-At.x(), -At.y()) * QTransform::fromScale(Zoom, Zoom) *
-           QTransform::fromTranslate(At.x(), At.y());
-  Redraw();
+  SetView(View() * QTransform::fromTranslate(-At.x(), -At.y()) * QTransform::fromScale(Zoom, Zoom) *
+          QTransform::fromTranslate(At.x(), At.y()));
   Event->accept();
 }
 
@@ -121,9 +134,9 @@ void TMapView::mouseMoveEvent(QMouseEvent* Event) {
   if (!DragFrom_)
     return;
   const QPoint To = Event->position().toPoint();
-  View_ *= QTransform::fromTranslate(To.x() - DragFrom_->x(), To.y() - DragFrom_->y());
+  const QPoint From = *DragFrom_;
   DragFrom_ = To;
-  Redraw();
+  SetView(View() * QTransform::fromTranslate(To.x() - From.x(), To.y() - From.y()));
 }
 
 void TMapView::mouseReleaseEvent(QMouseEvent*) {
@@ -133,9 +146,22 @@ void TMapView::mouseReleaseEvent(QMouseEvent*) {
 
 void TMapView::mouseDoubleClickEvent(QMouseEvent*) { FitToWindow(); }
 
-TMapWindow::TMapWindow(TCirMap Map, const QString& Title) : View_(new TMapView(std::move(Map), this)) {
+TMapWindow::TMapWindow(TWindowSource Source, const QString& Title, TView First)
+    : View_(new TMapView(std::move(Source))), Tabs_(new QTabBar) {
   TMapView* View = View_;
-  setCentralWidget(View);
+  View->ShowView(First);
+  auto* Central = new QWidget(this);
+  auto* Layout = new QVBoxLayout(Central);
+  Layout->setContentsMargins(0, 0, 0, 0);
+  Layout->setSpacing(0);
+  Layout->addWidget(Tabs_);
+  Layout->addWidget(View, 1);
+  setCentralWidget(Central);
+  ShowTabs();
+  connect(Tabs_, &QTabBar::currentChanged, this, [this](int Index) {
+    if (Index >= 0 && static_cast<std::size_t>(Index) < View_->Tabs().Views().size())
+      View_->ShowView(View_->Tabs().Views()[static_cast<std::size_t>(Index)]);
+  });
   setWindowTitle(Title);
   QToolBar* Tools = addToolBar(QStringLiteral("Map"));
   QAction* Fit = Tools->addAction(QStringLiteral("Fit to window"));
@@ -150,13 +176,31 @@ TMapWindow::TMapWindow(TCirMap Map, const QString& Title) : View_(new TMapView(s
 
 void TMapWindow::ShowHint() {
   statusBar()->showMessage(
-      QStringLiteral("Wheel: zoom   Drag: pan   F or double click: fit to window   Ctrl+S: save the map"));
+      QStringLiteral("Wheel: zoom   Drag: pan   F or double click: fit to window   Ctrl+S: save the view"));
+}
+
+void TMapWindow::SetSource(TWindowSource Source) {
+  View_->SetSource(std::move(Source));
+  ShowTabs();
+}
+
+void TMapWindow::ShowTabs() {
+  const QSignalBlocker Quiet(Tabs_);
+  while (Tabs_->count() > 0)
+    Tabs_->removeTab(0);
+  const std::vector<TView>& Views = View_->Tabs().Views();
+  for (const TView View : Views) {
+    Tabs_->addTab(QString::fromStdString(TViewTabs::Name(View)));
+    if (View == View_->Tabs().Shown())
+      Tabs_->setCurrentIndex(Tabs_->count() - 1);
+  }
+  Tabs_->setVisible(Views.size() > 1);
 }
 
 void TMapWindow::SaveMap() {
   const QString Name =
       PickSaveName_ ? PickSaveName_()
-                    : QFileDialog::getSaveFileName(this, QStringLiteral("Save the map"), QString(),
+                    : QFileDialog::getSaveFileName(this, QStringLiteral("Save the view"), QString(),
                                                    QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;"
                                                                   "PDF document (*.pdf);;DXF drawing (*.dxf)"));
   if (Name.isEmpty())
@@ -168,7 +212,9 @@ void TMapWindow::SaveMap() {
     return;
   }
   try {
-    WriteMapFile(Path, RenderMap(View_->Map(), *Format, DefaultMapSize(*Format)));
+    const std::optional<TVerdict> Verdict = VerdictOf(View_->Source());
+    WriteMapFile(Path, RenderMap({View_->Map(), View_->Tabs().Shown(), Verdict ? &*Verdict : nullptr}, *Format,
+                                 DefaultMapSize(*Format)));
   } catch (const EKestovarError& Error) {
     statusBar()->showMessage(Name + QStringLiteral(": ") + QString::fromLocal8Bit(ErrorBoxText(Error.what()).c_str()));
     return;

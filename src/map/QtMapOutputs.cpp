@@ -6,10 +6,11 @@
 #include "map/MapWatcher.h"
 #include "map/MapWindow.h"
 
-int ShowMapWindow(TCirMap Map, const std::string& Path, std::optional<TMapSize> Size, bool Watch,
+int ShowMapWindow(TWindowSource Source, TView First, const std::string& Path, std::optional<TMapSize> Size, bool Watch,
                   const std::optional<std::string>& DecimalSeparator, int argc, char** argv) {
   QApplication Application(argc, argv);
-  TMapWindow Window(std::move(Map), QString::fromLocal8Bit(Path.c_str()) + QStringLiteral(" - kestovar-map"));
+  TMapWindow Window(std::move(Source), QString::fromLocal8Bit(Path.c_str()) + QStringLiteral(" - kestovar-map"),
+                    First);
   if (Size)
     Window.resize(Size->Width, Size->Height);
   if (Watch)

@@ -27,6 +27,16 @@ const char* RoleClass(TRole Role) {
   case TRole::Legend: return "legend";
   case TRole::LegendNote: return "legend-note";
   case TRole::Title: return "title";
+  case TRole::Axis: return "axis";
+  case TRole::AxisLabel: return "axis-label";
+  case TRole::Level: return "level";
+  case TRole::LevelLabel: return "level-label";
+  case TRole::Band: return "band";
+  case TRole::Marker: return "marker";
+  case TRole::MarkerLabel: return "marker-label";
+  case TRole::Curve: return "curve";
+  case TRole::Combined: return "combined";
+  case TRole::Table: return "table";
   }
   return "";
 }

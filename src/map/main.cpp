@@ -15,6 +15,7 @@
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
 #include "survey/os/Os.h"
+#include "verdict/VerdictOptions.h"
 #include "Version.h"
 
 namespace {
@@ -23,7 +24,8 @@ constexpr int ExitDrawn = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitNoWellpath = 3;
-constexpr const char* UsageLine = "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch]  (--help for more)";
+constexpr const char* UsageLine =
+    "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  (--help for more)";
 
 std::optional<TMapSize> ParseSize(const std::string& Text) {
   static const std::regex Pattern("([1-9][0-9]{0,4})x([1-9][0-9]{0,4})");
@@ -71,17 +73,44 @@ int KestovarMain(int argc, char** argv) {
                "Window only: redraw whenever the file changes or is replaced, keeping the zoom; while it "
                "cannot be read the last map stays and the status bar says why");
 
+  TVerdictOptions Judged;
+  App.add_flag("--closest{text}", Judged.ClosestName,
+               "From a report: print its closest approaches to stdout, first the well with the smallest "
+               "separation factor, then a line a well; --closest=csv prints CSV. Without --output "
+               "nothing is drawn");
+  App.add_option("--sf-levels", Judged.LevelsText,
+                 "Separation factor warning levels: one to three numbers above 0, ascending. Below the first "
+                 "is stop, up to the last caution, from the last clear")
+      ->capture_default_str();
+
+  std::string ViewName = "map";
+  App.add_option("--view", ViewName,
+                 "What to draw: map (the travelling cylinder map; from a report with each well's closest "
+                 "approach marked), ladder (distance against reference depth), sf (separation factor "
+                 "against reference depth, with the levels), table (the closest approaches), or all (one "
+                 "PDF page each). All but map need a report; the window opens on the view, with a tab each")
+      ->capture_default_str();
+
   std::optional<TMapFormat> Format;
   std::optional<TMapSize> Size;
+  std::optional<TView> View;
   try {
     App.parse(argc, argv);
     if (Output && Watch)
       throw CLI::ValidationError("--watch", "only the window redraws: give no --output");
+    if (const auto Wrong = ResolveVerdictOptions(Judged))
+      throw CLI::ValidationError(Wrong->Option, Wrong->Text);
+    if (!(View = ViewOf(ViewName)))
+      throw CLI::ValidationError("--view", "expected map, ladder, sf, table or all: \"" + ViewName + "\"");
+    if (*View == TView::All && Output && MapFormatOf(*Output) != TMapFormat::Pdf)
+      throw CLI::ValidationError("--view", "all draws one page per view: write a PDF file (--output FILE.pdf)");
+    if (Judged.Closest && Watch)
+      throw CLI::ValidationError("--watch", "the window redraws, --closest prints once: give one of them");
     if (Output) {
       Format = MapFormatOf(*Output);
       if (!Format)
         throw CLI::ValidationError("--output", "the file's extension must be .svg, .png, .pdf or .dxf");
-    } else if (!OsHasDisplay()) {
+    } else if (!Judged.Closest && !OsHasDisplay()) {
       throw CLI::ValidationError("--output", "no display to show the map on: give a file to write");
     }
     if (SizeText) {
@@ -100,10 +129,22 @@ int KestovarMain(int argc, char** argv) {
   if (!Loaded)
     return ExitFailed;
   TCirMap& Map = Loaded->Map;
+  // Only the map can be drawn from a CIR file.
+  const std::string NeedsReport = Judged.Closest ? "--closest" : "--view " + ViewName;
+  if ((Judged.Closest || *View != TView::Map) && !Loaded->Scan) {
+    std::cerr << UsageLine << "\n" << Cir << ": " << NeedsReportMessage(NeedsReport) << "\n";
+    return ExitUsage;
+  }
+  const int Drawn = Loaded->NoWellpath ? ExitNoWellpath : ExitDrawn;
+  if (Judged.Closest)
+    std::cout << ClosestTable(*Loaded->Scan, Judged.Levels, {*Judged.Closest, std::nullopt, true}) << std::flush;
+  if (Judged.Closest && !Output)
+    return Drawn;
 
   if (!Output) {
     try {
-      return ShowMapWindow(std::move(Map), Cir, Size, Watch, DecimalSeparator, argc, argv);
+      return ShowMapWindow({std::move(Map), std::move(Loaded->Scan), Judged.Levels}, *View, Cir, Size, Watch,
+                           DecimalSeparator, argc, argv);
     } catch (const EMapNeedsQt& Error) {
       return Fail(Cir, Error.what());
     }
@@ -112,9 +153,12 @@ int KestovarMain(int argc, char** argv) {
   if (SameFile(Cir, *Output))
     return Fail(*Output, "The map would overwrite the CIR file");
   try {
-    WriteMapFile(*Output, RenderMap(Map, *Format, Size.value_or(DefaultMapSize(*Format))));
+    const std::optional<TVerdict> Verdict =
+        Loaded->Scan ? std::optional(TVerdict{&*Loaded->Scan, Judged.Levels}) : std::nullopt;
+    const TDrawing Drawing{Map, *View, Verdict ? &*Verdict : nullptr};
+    WriteMapFile(*Output, RenderMap(Drawing, *Format, Size.value_or(DefaultMapSize(*Format))));
   } catch (const EKestovarError& Error) {
     return Fail(*Output, Error.what());
   }
-  return Loaded->NoWellpath ? ExitNoWellpath : ExitDrawn;
+  return Drawn;
 }

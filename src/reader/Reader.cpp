@@ -17,7 +17,6 @@ constexpr int SurveyProgramLine = 20;
 
 // A separation column of ten blanks marks a station the report gives no separation for.
 constexpr std::string_view BlankSeparation = "          ";
-constexpr double BlankSeparationMark = -9999.9;
 
 // A data row is longer than this once trimmed.
 constexpr std::size_t DataRowLongerThan = 107;

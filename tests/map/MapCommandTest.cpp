@@ -54,7 +54,8 @@ TEST(MapCommand, UsageErrorsExitWithTwoAndSayWhy) {
   for (const auto& Case : Cases) {
     const TRun Run = RunMap(Dir, Case.Arguments, {"-DISPLAY", "-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM"});
     EXPECT_EQ(Run.Status, 2) << Run.Stderr;
-    EXPECT_EQ(Run.Stderr, "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch]  (--help for more)\n" +
+    EXPECT_EQ(Run.Stderr, "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  "
+                          "(--help for more)\n" +
                               Case.Message + "\n");
   }
   EXPECT_EQ(ListFolder(Dir.Path()), "");
@@ -104,9 +105,20 @@ TEST(MapCommand, AReportIsDrawnAsItsConvertedCirFileWithoutWritingOne) {
   ASSERT_EQ(Run.Status, 0) << Run.Stderr;
   EXPECT_EQ(ListFolder(Dir.Path()), "direct.svg np04.txt");
 
-  ASSERT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"np04.txt"}).Status, 0);
+  // kestovar-convert draws its map from the same conversion: the closest approaches marked alike.
+  ASSERT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"np04.txt", "--draw-map", "via-convert.svg"}).Status, 0);
+  EXPECT_EQ(ReadBytes(Dir / "direct.svg"), ReadBytes(Dir / "via-convert.svg"));
+  EXPECT_NE(ReadBytes(Dir / "direct.svg").find("class=\"marker\""), std::string::npos);
+  // The CIR file holds no separations: its map has no marks.
   ASSERT_EQ(RunMap(Dir, {"np04.cir", "-o", "via-cir.svg"}).Status, 0);
-  EXPECT_EQ(ReadBytes(Dir / "direct.svg"), ReadBytes(Dir / "via-cir.svg"));
+  EXPECT_EQ(ReadBytes(Dir / "via-cir.svg").find("class=\"marker\""), std::string::npos);
+  // In PNG too: kestovar-convert draws it in process, the same picture as kestovar-map's of the
+  // report, marks and all.
+  ASSERT_EQ(RunMap(Dir, {"np04.txt", "-o", "direct.png"}).Status, 0);
+  ASSERT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"np04.txt", "--draw-map", "via-convert.png"}).Status, 0);
+  ASSERT_EQ(RunMap(Dir, {"np04.cir", "-o", "via-cir.png"}).Status, 0);
+  EXPECT_EQ(ReadBytes(Dir / "direct.png"), ReadBytes(Dir / "via-convert.png"));
+  EXPECT_NE(ReadBytes(Dir / "direct.png"), ReadBytes(Dir / "via-cir.png"));
   // The report's own warnings come as kestovar-convert gives them.
   EXPECT_NE(Run.Stderr.find("np04.txt: Warning: "), std::string::npos) << Run.Stderr;
 
@@ -143,10 +155,12 @@ TEST(MapCommand, AFileIsReadAsACirFileOrAReportByItsContent) {
   WriteBytes(Dir / "report.dat", Report);
   WriteBytes(Dir / "cir.txt", ReadBytes(Dir / "np04.cir"));
 
-  for (const char* Name : {"report.dat", "cir.txt"}) {
+  ASSERT_EQ(RunMap(Dir, {"np04.cir", "-o", "expected-cir.svg"}).Status, 0);
+
+  for (const auto& [Name, Expected] : {std::pair{"report.dat", "expected.svg"}, {"cir.txt", "expected-cir.svg"}}) {
     const TRun Run = RunMap(Dir, {Name, "-o", "drawn.svg"});
     EXPECT_EQ(Run.Status, 0) << Name << ": " << Run.Stderr;
-    EXPECT_EQ(ReadBytes(Dir / "drawn.svg"), ReadBytes(Dir / "expected.svg")) << Name;
+    EXPECT_EQ(ReadBytes(Dir / "drawn.svg"), ReadBytes(Dir / Expected)) << Name;
   }
 }
 

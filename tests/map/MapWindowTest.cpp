@@ -43,7 +43,7 @@ protected:
   static void TearDownTestSuite() { Application_.reset(); }
 
   void SetUp() override {
-    View_ = std::make_unique<TMapView>(ReadCirFile(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir"));
+    View_ = std::make_unique<TMapView>(TWindowSource{ReadCirFile(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir")});
     View_->resize(800, 600);
   }
 
@@ -116,7 +116,7 @@ TEST_F(MapWindow, TheLastPictureMovesAtOnceUntilTheSharpOneComes) {
 }
 
 TEST_F(MapWindow, TheWindowOffersFitToWindowOnF) {
-  TMapWindow Window(ReadCirFile(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir"), "two-wells.cir");
+  TMapWindow Window({ReadCirFile(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir")}, "two-wells.cir");
   QAction* Fit = nullptr;
   for (QAction* Action : Window.findChildren<QAction*>())
     if (Action->text() == "Fit to window")
@@ -128,7 +128,7 @@ TEST_F(MapWindow, TheWindowOffersFitToWindowOnF) {
 TEST_F(MapWindow, CtrlSSavesTheWholeMapAsKestovarMapWritesIt) {
   TTempDir Dir;
   const TCirMap Map = ReadCirFile(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir");
-  TMapWindow Window(Map, "two-wells.cir");
+  TMapWindow Window({Map}, "two-wells.cir");
   QAction* Save = nullptr;
   for (QAction* Action : Window.findChildren<QAction*>())
     if (Action->shortcut() == QKeySequence::Save)
@@ -145,7 +145,7 @@ TEST_F(MapWindow, CtrlSSavesTheWholeMapAsKestovarMapWritesIt) {
   for (const auto& Case : Cases) {
     Name = QString::fromStdString(Dir / Case.File);
     Save->trigger();
-    EXPECT_EQ(ReadBytes(Dir / Case.File), RenderMap(Map, Case.Format, DefaultMapSize(Case.Format))) << Case.File;
+    EXPECT_EQ(ReadBytes(Dir / Case.File), RenderMap({Map}, Case.Format, DefaultMapSize(Case.Format))) << Case.File;
     EXPECT_EQ(Said(), "Saved " + Dir / Case.File);
   }
   Name = QString::fromStdString(Dir / "map.txt");
