@@ -1,7 +1,6 @@
 // kestovar-map: draws the travelling cylinder map of a CIR file or a report into an SVG, PNG, PDF or
-// DXF file, or shows it in a window, redrawn whenever the file changes if asked. Built without Qt it
-// writes every format but shows no window.
-#include <cstdlib>
+// DXF file, or shows it in a window, redrawn whenever the file changes if asked. On Linux, built
+// without Qt, it writes every format but shows no window.
 #include <iostream>
 #include <optional>
 #include <regex>
@@ -24,15 +23,6 @@ constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitNoWellpath = 3;
 constexpr const char* UsageLine = "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch]  (--help for more)";
-
-bool HasDisplay() {
-  for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* Value = std::getenv(Name);
-    if (Value && *Value)
-      return true;
-  }
-  return false;
-}
 
 std::optional<TMapSize> ParseSize(const std::string& Text) {
   static const std::regex Pattern("([1-9][0-9]{0,4})x([1-9][0-9]{0,4})");
@@ -84,7 +74,7 @@ int KestovarMain(int argc, char** argv) {
       Format = MapFormatOf(*Output);
       if (!Format)
         throw CLI::ValidationError("--output", "the file's extension must be .svg, .png, .pdf or .dxf");
-    } else if (!HasDisplay()) {
+    } else if (!OsHasDisplay()) {
       throw CLI::ValidationError("--output", "no display to show the map on: give a file to write");
     }
     if (SizeText) {

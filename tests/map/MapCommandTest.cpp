@@ -43,7 +43,9 @@ TEST(MapCommand, UsageErrorsExitWithTwo) {
       {TwoWells, "-o", "map.png", "--size", "800"},
       {TwoWells, "-o", "map.png", "--size", "0x500"},
       {TwoWells, "-o", "map.png", "--size", "800x500x2"},
-      {TwoWells},  // no display to show it on
+#ifndef _WIN32
+      {TwoWells},  // no display to show it on (Windows always has its desktop)
+#endif
       {TwoWells, "-o", "map.png", "--watch"},  // only the window follows its file
   };
   for (const auto& Arguments : Cases) {

@@ -68,6 +68,10 @@ char DecimalSeparatorFromEnvironment();
 // value or zero below it. Needed only where std::from_chars gives no value.
 double OsConvertCNumber(const std::string& Text);
 
+// Whether a window can be shown: Windows always has its desktop; elsewhere an X or Wayland display
+// must be named in the environment.
+bool OsHasDisplay();
+
 // A command's own entry. The system's entry point (PosixEntry.cpp, WindowsEntry.cpp: library
 // kestovar_entry) prepares the process and calls it with the arguments in UTF-8.
 int KestovarMain(int argc, char** argv);

@@ -206,3 +206,12 @@ double OsConvertCNumber(const std::string& Text) {
   static const locale_t CLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   return strtod_l(Text.c_str(), nullptr, CLocale);
 }
+
+bool OsHasDisplay() {
+  for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* Value = std::getenv(Name);
+    if (Value && *Value)
+      return true;
+  }
+  return false;
+}
