@@ -97,7 +97,7 @@ int KestovarMain(int argc, char** argv) {
   if (!Output) {
     try {
       return ShowMapWindow(std::move(Map), Cir, Size, Watch, argc, argv);
-    } catch (const EMapNeedsQt& Error) {
+    } catch (const EKestovarError& Error) {
       return Fail(Cir, Error.what());
     }
   }

@@ -8,6 +8,7 @@
 #include "map/MapReload.h"
 #include "map/MapSave.h"
 #include "map/MapViewSteps.h"
+#include "survey/Errors.h"
 #include "survey/os/WindowsText.h"
 
 namespace {
@@ -69,7 +70,7 @@ TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TCirMap Map, const std::string&
   Window_ = CreateWindowExW(0, ClassName, Title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                             DefaultWindow.cx, DefaultWindow.cy, nullptr, nullptr, Instance, this);
   if (!Window_)
-    throw std::runtime_error("the map window cannot be created");
+    throw EKestovarError("The map window cannot be created");
   StatusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Window_, nullptr,
                                Instance, nullptr);
   if (MapSize) {

@@ -21,7 +21,8 @@
 
 class TWinMapWindow {
 public:
-  // Creates the window, its map area MapSize pixels when given; shown by Show().
+  // Creates the window, its map area MapSize pixels when given; shown by Show(). Raises
+  // EKestovarError when the system gives no window.
   TWinMapWindow(HINSTANCE Instance, TCirMap Map, const std::string& Path, std::optional<TMapSize> MapSize);
   ~TWinMapWindow();
   TWinMapWindow(const TWinMapWindow&) = delete;
