@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs the Windows window's tests (CTest's Win32Window*) of a cross build under Wine, on a virtual X
-# display of their own: the face's tests, the end-to-end run with xdotool.
+# display of their own: the faces' tests (the converter's window, the map window), the end-to-end runs
+# with xdotool.
 # Usage: scripts/test-windows-window.sh [build folder, default build-windows]
 # The Wine prefix is $WINEPREFIX, else <build folder>/wine; it gets the fonts of fonts-wine, so that
 # "MS Sans Serif" is Wine's own and not a look-alike.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-windows}
-bash scripts/install-deps.sh wine wine64 fonts-wine xvfb xauth xdotool
+bash scripts/install-deps.sh wine wine64 fonts-wine xvfb xauth xdotool imagemagick
 source scripts/wine-prefix.sh "$build"
 
 display_file=$(mktemp)

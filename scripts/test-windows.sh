@@ -3,8 +3,9 @@
 # with one persistent wineserver for the whole run, then checks end to end that kestovar-convert.exe
 # turns the example report into examples/expected/ and writes the same bytes as the Linux build
 # (build/, or $KESTOVAR_BUILD_DIR) for a generated 100 x 2,000 report, with every option given.
-# Last, the installer (scripts/package-windows.sh) installs silently, converts the example with the
-# installed program, and uninstalls silently, leaving nothing behind.
+# Last, the installer (scripts/package-windows.sh) installs silently (the programs, the Start menu,
+# the map in "Open with" for .cir files), converts the example with the installed program, and
+# uninstalls silently, leaving nothing behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/checks.sh
@@ -131,9 +132,54 @@ installer=$(bash scripts/package-windows.sh "$work/dist")
 install_dir="$WINEPREFIX/drive_c/Program Files/Kestovar"
 menu_dir="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kestovar"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestovar'
+open_with_key='HKLM\Software\Classes\.cir\OpenWithProgids'
+map_command_key='HKLM\Software\Classes\Kestovar.CirMap\shell\open\command'
+# Whether a path is there, as Want says ("there" or "gone"), or a message and the script's end.
+expect_path() {
+  local want=$1 path=$2 found=gone
+  [ ! -e "$path" ] || found=there
+  if [ "$found" != "$want" ]; then
+    echo "expected $path $want, found it $found"
+    exit 1
+  fi
+}
+# The same for a registry value of the 64-bit view ("" for a key's default value).
+expect_registry() {
+  local want=$1 key=$2 value=$3 found=gone
+  local which=(/v "$value")
+  [ -n "$value" ] || which=(/ve)
+  if wine_run reg query "$key" "${which[@]}" /reg:64 >"$work/registry.log" 2>&1; then found=there; fi
+  if [ "$found" != "$want" ]; then
+    echo "expected $key [$value] $want, found it $found"
+    exit 1
+  fi
+}
+installed_checks() {
+  local want=$1
+  expect_path "$want" "$install_dir"
+  expect_path "$want" "$menu_dir"
+  expect_registry "$want" "$uninstall_key" DisplayName
+  expect_registry "$want" "$open_with_key" Kestovar.CirMap
+  expect_registry "$want" "$map_command_key" ""
+}
 wine_run "$installer" /S >"$work/install.log" 2>&1
-present "$menu_dir/Uninstall Kestovar.lnk" "$menu_dir/Kestovar.lnk" "$install_dir/kestovar.exe"
-wine_run reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
+installed_checks there
+for file in "$menu_dir/Uninstall Kestovar.lnk" "$menu_dir/Kestovar.lnk" "$menu_dir/Map of the example.lnk" \
+  "$install_dir/kestovar.exe" "$install_dir/kestovar-map.exe"; do
+  expect_path there "$file"
+done
+# "Open with" runs the map on the file; .cir is given no default program.
+wine_run reg query "$map_command_key" /ve /reg:64 >"$work/registry.log" 2>&1
+if ! grep -qF '\kestovar-map.exe" "%1"' "$work/registry.log"; then
+  echo "expected the map's open command to run kestovar-map.exe on the file, found:"
+  cat "$work/registry.log"
+  exit 1
+fi
+wine_run reg query 'HKLM\Software\Classes\.cir' /ve /reg:64 >"$work/registry.log" 2>&1 || true
+if grep -qF Kestovar.CirMap "$work/registry.log"; then
+  echo "expected .cir to keep its default program, found Kestovar.CirMap made the default"
+  exit 1
+fi
 mkdir -p "$work/installed"
 cp examples/np04-tc-report.txt "$work/installed/"
 (cd "$work/installed" && wine_run "$install_dir/kestovar-convert.exe" np04-tc-report.txt >stdout.log 2>stderr.log)
@@ -145,8 +191,6 @@ for _ in $(seq 240); do
   [ -e "$install_dir" ] || [ -e "$menu_dir" ] || break
   sleep 0.5
 done
-absent "$install_dir" "$menu_dir"
-uninstall_key_in_registry() { wine_run reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1; }
-refute uninstall_key_in_registry
+installed_checks gone
 echo "Installer: silent install, conversion with the installed program, silent uninstall leaving nothing"
 echo "Windows leg: $((SECONDS - started)) s"

@@ -1,4 +1,5 @@
-// The map window, which a build with Qt shows; a build without Qt raises EMapNeedsQt.
+// The map window: Qt's on Linux, the system's own controls on Windows. A Linux build without Qt
+// raises EMapNeedsQt; a window the system cannot make raises EKestovarError.
 #pragma once
 
 #include <optional>

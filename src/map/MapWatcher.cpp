@@ -6,21 +6,14 @@
 #include <QFileSystemWatcher>
 #include <QStatusBar>
 #include <QTimer>
-#include <sstream>
 
-#include "map/MapSource.h"
+#include "map/MapReload.h"
 #include "map/MapWindow.h"
 
 namespace {
 
 // A writer may need a moment to finish the file; changes within it are read once.
 constexpr int SettleMilliseconds = 150;
-
-// The last line of Text, the one that says why the file could not be read.
-QString LastLine(const std::string& Text) {
-  const QStringList Lines = QString::fromLocal8Bit(Text.c_str()).split('\n', Qt::SkipEmptyParts);
-  return Lines.isEmpty() ? QString() : Lines.back();
-}
 
 }  // namespace
 
@@ -41,14 +34,12 @@ void WatchMapFile(TMapWindow& Window, const std::string& Path, const std::option
   QObject::connect(Watcher, &QFileSystemWatcher::directoryChanged, Settle, qOverload<>(&QTimer::start));
   QObject::connect(Settle, &QTimer::timeout, &Window, [&Window, Path, DecimalSeparator, Watch] {
     Watch();
-    std::ostringstream Messages;
-    std::optional<TLoadedMap> Loaded = LoadMap(Path, Messages, DecimalSeparator);
-    // A report's separations may change where its map does not.
-    if (Loaded && (Loaded->Scan || Loaded->Map != Window.MapView().Map()))
-      Window.SetSource({std::move(Loaded->Map), std::move(Loaded->Scan), Window.MapView().Source().Levels});
-    // Why the file could not be read, or what its conversion said (a report without wellpath).
-    if (!Messages.str().empty())
-      Window.statusBar()->showMessage(LastLine(Messages.str()));
+    TReloadedMap Reloaded = ReloadMap(Path, Window.MapView().Map(), DecimalSeparator);
+    if (Reloaded.Loaded)
+      Window.SetSource({std::move(Reloaded.Loaded->Map), std::move(Reloaded.Loaded->Scan),
+                        Window.MapView().Source().Levels});
+    if (!Reloaded.Status.empty())
+      Window.statusBar()->showMessage(QString::fromLocal8Bit(Reloaded.Status.c_str()));
     else
       Window.ShowHint();
   });

@@ -12,25 +12,12 @@
 #include <QWheelEvent>
 #include <cstring>
 
-#include "map/MapFiles.h"
-#include "survey/Errors.h"
+#include "map/MapSave.h"
+#include "map/MapViewSteps.h"
 
 namespace {
 
-// Zoom for one notch of an ordinary wheel (120 eighths of a degree).
-constexpr double NotchZoom = 1.25;
-
-// The zoom of Notches notches (whole or not), by halving: no transcendental function of the C
-// library, so that every system zooms alike.
-double NotchesZoom(double Notches) {
-  double Zoom = 1;
-  const double Step = Notches < 0 ? 1 / NotchZoom : NotchZoom;
-  double Left = Notches < 0 ? -Notches : Notches;
-  for (; Left >= 1; Left -= 1)
-    Zoom *= Step;
-  // The fraction of a notch of a smooth wheel, near enough.
-  return Zoom * (1 + (Step - 1) * Left);
-}
+TRasterView RasterView(const QTransform& View) { return {View.m11(), View.dx(), View.dy()}; }
 
 }  // namespace
 
@@ -205,19 +192,6 @@ void TMapWindow::SaveMap() {
                                                                   "PDF document (*.pdf);;DXF drawing (*.dxf)"));
   if (Name.isEmpty())
     return;
-  const std::string Path = QFile::encodeName(Name).toStdString();
-  const std::optional<TMapFormat> Format = MapFormatOf(Path);
-  if (!Format) {
-    statusBar()->showMessage(Name + QStringLiteral(": the file's extension must be .png, .svg, .pdf or .dxf"));
-    return;
-  }
-  try {
-    const std::optional<TVerdict> Verdict = VerdictOf(View_->Source());
-    WriteMapFile(Path, RenderMap({View_->Map(), View_->Tabs().Shown(), Verdict ? &*Verdict : nullptr}, *Format,
-                                 DefaultMapSize(*Format)));
-  } catch (const EKestovarError& Error) {
-    statusBar()->showMessage(Name + QStringLiteral(": ") + QString::fromLocal8Bit(ErrorBoxText(Error.what()).c_str()));
-    return;
-  }
-  statusBar()->showMessage(QStringLiteral("Saved ") + Name);
+  const std::string Said = SaveMapAs(View_->Source(), View_->Tabs().Shown(), QFile::encodeName(Name).toStdString());
+  statusBar()->showMessage(QString::fromLocal8Bit(Said.c_str()));
 }

@@ -1,6 +1,6 @@
 // kestovar-map: draws the travelling cylinder map of a CIR file or a report into an SVG, PNG, PDF or
-// DXF file, or shows it in a window, redrawn whenever the file changes if asked. Built without Qt it
-// writes every format but shows no window.
+// DXF file, or shows it in a window, redrawn whenever the file changes if asked. On Linux, built
+// without Qt, it writes every format but shows no window.
 #include <iostream>
 #include <optional>
 #include <regex>
@@ -145,7 +145,7 @@ int KestovarMain(int argc, char** argv) {
     try {
       return ShowMapWindow({std::move(Map), std::move(Loaded->Scan), Judged.Levels}, *View, Cir, Size, Watch,
                            DecimalSeparator, argc, argv);
-    } catch (const EMapNeedsQt& Error) {
+    } catch (const EKestovarError& Error) {
       return Fail(Cir, Error.what());
     }
   }

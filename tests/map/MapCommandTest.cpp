@@ -48,7 +48,10 @@ TEST(MapCommand, UsageErrorsExitWithTwoAndSayWhy) {
       {{TwoWells, "-o", "map.png", "--size", "800"}, Size},
       {{TwoWells, "-o", "map.png", "--size", "0x500"}, Size},
       {{TwoWells, "-o", "map.png", "--size", "800x500x2"}, Size},
+#ifndef _WIN32
+      // Windows always has its desktop.
       {{TwoWells}, "--output: no display to show the map on: give a file to write"},
+#endif
       {{TwoWells, "-o", "map.png", "--watch"}, "--watch: only the window redraws: give no --output"},
   };
   for (const auto& Case : Cases) {

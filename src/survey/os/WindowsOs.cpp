@@ -197,3 +197,4 @@ double OsConvertCNumber(const std::string& Text) {
   // mingw-w64's own conversion: correctly rounded, and the program never changes the C locale.
   return __mingw_strtod(Text.c_str(), nullptr);
 }
+
