@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
   App.add_option("--seed", Shape.Seed, "Seed; the same seed gives the same report")->capture_default_str();
+  App.add_flag("--closing-in", Shape.ClosingIn,
+               "Wells that close in: each well's separation factor falls to its smallest at one station, "
+               "the wells' smallest going round 0.75, 1.25, 2.5, 0.95, 1.45 and none (blank separations), "
+               "so that every warning band shows");
   App.add_option("-o,--output", Output, "Report file to write")->required();
   CLI11_PARSE(App, argc, argv);
 

@@ -42,6 +42,18 @@ void PutNumber(std::string& Line, std::size_t LineStart, int Last, double Value,
 
 double Clamp(double Value, double Low, double High) { return std::min(std::max(Value, Low), High); }
 
+// Sets S's separation for an SF of ClosestSf that grows with the share Away of the well between S
+// and the closest station; a ClosestSf below 0 leaves it blank. The note stays one of its kind.
+void CloseIn(TGeneratedStation& S, double ClosestSf, double Away) {
+  S.BlankSeparation = ClosestSf < 0;
+  S.Note %= static_cast<int>(S.BlankSeparation ? GapNotes.size() : Rules.size());
+  if (S.BlankSeparation)
+    return;
+  S.Distance = std::max(S.Distance, 5.0);
+  const double Sf = ClosestSf * (1 + 12 * Away * Away);
+  S.Separation = std::round((S.Distance - S.Distance / Sf) * 100) / 100;
+}
+
 std::string WellName(int Well) {
   std::string Stem(WellStems[static_cast<std::size_t>(Well) % WellStems.size()]);
   std::string Number = std::to_string(Well + 1);
@@ -95,7 +107,7 @@ double TRandom::Hundredths(double Low, double High) {
   return static_cast<double>(std::lround(Low * 100) + Below(Steps)) / 100;
 }
 
-std::vector<TGeneratedStation> GenerateWell(TRandom& Random, int Stations) {
+std::vector<TGeneratedStation> GenerateWell(TRandom& Random, int Stations, double ClosestSf) {
   std::vector<TGeneratedStation> Well;
   Well.reserve(static_cast<std::size_t>(std::max(Stations, 0)));
   double Depth = Random.Hundredths(0, 3000);
@@ -103,6 +115,8 @@ std::vector<TGeneratedStation> GenerateWell(TRandom& Random, int Stations) {
   double Bearing = Random.Hundredths(0, 359.99);
   double Distance = Random.Hundredths(0, 600);
   const double OffsetShift = Random.Hundredths(-50, 50);
+  // Where a closing well comes closest.
+  const int Closest = ClosestSf != 0 ? Random.Below(std::max(Stations, 1)) : 0;
   for (int i = 0; i < Stations; ++i) {
     TGeneratedStation S{};
     S.RefDepth = Depth;
@@ -120,6 +134,8 @@ std::vector<TGeneratedStation> GenerateWell(TRandom& Random, int Stations) {
     S.Separation = S.BlankSeparation ? 0 : std::round((Distance - S.NoGo - Random.Hundredths(0, 40)) * 100) / 100;
     S.Allowable = Random.Hundredths(0, 900);
     S.Note = Random.Below(static_cast<int>(S.BlankSeparation ? GapNotes.size() : Rules.size()));
+    if (ClosestSf != 0)
+      CloseIn(S, ClosestSf, static_cast<double>(i - Closest) / std::max(Stations, 1));
     Well.push_back(S);
 
     const double Step = Random.Hundredths(27, 33);
@@ -164,7 +180,9 @@ void GenerateReport(const TReportShape& Shape, const std::function<void(std::str
     const std::string WellpathLine = "  Wellpath: " + WellName(Well) + std::string(LineEnd);
     const std::string SiteLine = "  Site: " + std::string(Pads[static_cast<std::size_t>(Well) % Pads.size()]) +
                                  std::string(LineEnd);
-    const std::vector<TGeneratedStation> Stations = GenerateWell(Random, Shape.Stations);
+    const double Target = ClosingSfs[static_cast<std::size_t>(Well) % std::size(ClosingSfs)];
+    const std::vector<TGeneratedStation> Stations =
+        GenerateWell(Random, Shape.Stations, Shape.ClosingIn ? (Target > 0 ? Target : -1) : 0);
     std::size_t Next = 0;
     // A well without stations still has its block.
     do {

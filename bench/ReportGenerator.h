@@ -13,7 +13,14 @@ struct TReportShape {
   int Wells = 100;
   int Stations = 2000;  // per well
   uint64_t Seed = 1;
+  // Wells that close in: each well's separation factor falls to its smallest at one station, the
+  // wells' smallest going round ClosingSfs, so that every warning band shows.
+  bool ClosingIn = false;
 };
+
+// The smallest SF of each well in turn when closing in: two below 1.0, two between 1.0 and 1.5,
+// one above; 0 for a well whose separations are all blank (no error model).
+inline constexpr double ClosingSfs[] = {0.75, 1.25, 2.5, 0.95, 1.45, 0};
 
 // A small, fast generator whose sequence is the same on every platform (SplitMix64).
 class TRandom {
@@ -40,8 +47,10 @@ struct TGeneratedStation {
   int Note;  // which note the row ends with
 };
 
-// The stations of one well, in report order.
-std::vector<TGeneratedStation> GenerateWell(TRandom& Random, int Stations);
+// The stations of one well, in report order. With a ClosestSf above 0 the separations are set so
+// that D / (D - S) is smallest, ClosestSf, at one station and grows away from it, and distances
+// stay above 0; with ClosestSf below 0 every separation is blank.
+std::vector<TGeneratedStation> GenerateWell(TRandom& Random, int Stations, double ClosestSf = 0);
 
 // Appends one data row (without its line end), each field right-aligned in its columns.
 void AppendDataRow(std::string& Out, const TGeneratedStation& Station);

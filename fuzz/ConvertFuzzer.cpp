@@ -5,7 +5,8 @@
 // For any report: the report is unchanged; the folder holds the report and the two outputs and
 // nothing else; the conversion either ends well and replaces both outputs by complete files whose
 // every line ends with CR LF, or ends with one of the reader's or the writer's own errors and leaves
-// both earlier outputs as they were. The same conversion in memory gives the files' very bytes.
+// both earlier outputs as they were. The same conversion in memory gives the files' very bytes, and
+// its scan gives the closest-approach table and every view of the report.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -14,11 +15,15 @@
 #include <string>
 #include <string_view>
 
+#include "cir/CirReader.h"
+#include "cir/CirWriter.h"
 #include "convert/Actions.h"
 #include "convert/HeadlessWindow.h"
+#include "map/MapFiles.h"
 #include "survey/Errors.h"
 #include "support/LineEnds.h"
 #include "support/TempDir.h"
+#include "verdict/ClosestTable.h"
 
 namespace {
 
@@ -40,6 +45,27 @@ void Check(bool Holds, const char* What, std::string_view Detail = {}) {
 bool IsReportError(std::string_view Message) {
   return Message == "Invalid variant type conversion" || Message == "Invalid floating point operation" ||
          Message == "Floating point overflow" || Message == "Floating point division by zero";
+}
+
+// The scan's figures and every view drawn from them, as kestovar-map draws them from a report: the
+// scan has the CIR file's wells, and each view ends its SVG.
+void LookAtTheVerdict(const TScan& Scan, const std::string& CirText) {
+  TCirMap Map;
+  try {
+    Map = ParseCir(CirText, "r.cir");
+  } catch (const ECirFormatError&) {
+    // A header text taken from a report line with a line feed in it breaks the CIR file's
+    // header line in two: the map tool cannot read it back either, and says so.
+    return;
+  }
+  Check(Map.Wells.size() == Scan.Wells.size(), "the scan and the CIR file hold different wells");
+  const TVerdict Verdict{&Scan, TSfLevels{}};
+  for (const TTableFormat Format : {TTableFormat::Text, TTableFormat::Csv})
+    ClosestTable(Scan, Verdict.Levels, {Format, std::nullopt, true});
+  for (const TView View : {TView::Map, TView::Ladder, TView::Sf, TView::Table}) {
+    const std::string Svg = RenderMap({Map, View, &Verdict}, TMapFormat::Svg, {1600, 1000});
+    Check(Svg.ends_with("</svg>\n"), "a view's SVG does not end", Svg);
+  }
 }
 
 }  // namespace
@@ -85,9 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
     MemoryWindow.SetEditText(TControl::eRondFile, Report);
     PrefillFromReport(MemoryForm);
     TCirTexts Texts;
-    Check(RunConversion(MemoryForm, {&Texts, {}}) == Result, "in memory, the conversion ended otherwise");
+    TScan Scan;
+    Check(RunConversion(MemoryForm, {&Texts, [&Scan](const TCWell* Root) { Scan = ScanChain(Root, CirPlotScale); }}) ==
+              Result,
+          "in memory, the conversion ended otherwise");
     Check(Texts.Cir == CirText, "the CIR text in memory differs from the file", Texts.Cir);
     Check(Texts.Side == SideText, "the side text in memory differs from the file", Texts.Side);
+    LookAtTheVerdict(Scan, Texts.Cir);
   } else {
     Check(IsReportError(Error), "an error a report should not cause", Error);
     Check(CirText == EarlierCir, "a failed conversion changed the CIR file", CirText);

@@ -1,8 +1,10 @@
 // Fuzzes what kestovar-map reads: any bytes parsed as a CIR file and, when they parse, the map
-// drawn as SVG, PDF and DXF in memory.
+// drawn as a small picture with the raster painter (texts and all), then as SVG, PDF and DXF in
+// memory.
 //
-// For any CIR file: parsing ends with the map or with the reader's own format error; the three
-// documents are complete, and every number in the SVG and DXF is a plain decimal (no "nan" or
+// For any CIR file: parsing ends with the map or with the reader's own format error; the picture
+// is drawn within its buffer (the sanitizers watch) and stays opaque; the three documents are
+// complete, and every number in the SVG and DXF is a plain decimal (no "nan" or
 // "inf"; the PDF's numbers are whole hundredths by construction, and its content is deflated).
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "map/DxfPainter.h"
 #include "map/MapDrawing.h"
 #include "map/PdfPainter.h"
+#include "map/RasterPainter.h"
 #include "map/SvgPainter.h"
 
 namespace {
@@ -40,6 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   } catch (const ECirFormatError&) {
     return 0;
   }
+  TRasterPainter Raster(64, 48);
+  DrawMap(Map, Raster);
+  bool Opaque = Raster.Pixels().size() == std::size_t{64} * 48 * 4;
+  for (std::size_t i = 3; Opaque && i < Raster.Pixels().size(); i += 4)
+    Opaque = Raster.Pixels()[i] == 255;
+  Check(Opaque, "the picture is not 64 x 48 opaque pixels");
+
   // Texts of the file would carry any letters: the numbers are what is checked.
   for (auto& Line : Map.SurveyProgram)
     Line.clear();

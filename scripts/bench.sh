@@ -5,8 +5,9 @@
 # fdatasync and rename take, the program's start, and the peak resident memory against the
 # report's size plus 16 MB; the start-up: the CPU time of converting the small example report, as
 # a ratio to cp of the same report; then the map of the report's CIR file drawn as SVG, PNG and PDF,
-# each against the conversion. Then runs the Google benchmarks. Absolute times drift on shared
-# machines; the ratios are what to compare.
+# each against the conversion, and the PNG against the SVG; then the ladder, SF and table views of
+# the report, each against the map of the report in the same format. Then runs the Google
+# benchmarks. Absolute times drift on shared machines; the ratios are what to compare.
 #   KESTOVAR_BENCH_RUNS    rounds of the measured commands (default 11)
 #   KESTOVAR_BENCH_BEFORE  an earlier kestovar-convert, measured in the same interleaved rounds, so
 #                          that before and after share the machine's load
@@ -148,6 +149,35 @@ for format in svg png pdf; do
   awk -v f="$format" -v w="$(median 1 <"map-$format.times")" -v c="$(median 3 <"map-$format.times")" \
     -v cw="$(median 1 <convert-map.times)" -v cc="$(median 3 <convert-map.times)" \
     'BEGIN { printf "%-36s %8.2f %8.2f   %s (%.2f s)\n", "  " f " (target <= 10)", w / cw, c / cc, (w <= 10 * cw) ? "met" : "MISSED", w }'
+done
+# The picture against the drawing of the same map: the raster painter's PNG at 1600 x 1000 (the
+# default size) should take at most half the SVG's time.
+awk -v pw="$(median 1 <map-png.times)" -v pc="$(median 3 <map-png.times)" \
+  -v sw="$(median 1 <map-svg.times)" -v sc="$(median 3 <map-svg.times)" \
+  'BEGIN { printf "%-36s %8.2f %8.2f   %s\n", "PNG / SVG (target <= 0.5)", pw / sw, pc / sc, (pw <= 0.5 * sw) ? "met" : "MISSED" }'
+
+# The verdict's views of the report, each against the travelling cylinder map of the same report in
+# the same format (both convert the report in memory first, as kestovar-map does).
+views=(ladder sf table)
+formats=(svg png pdf dxf)
+for format in "${formats[@]}"; do
+  for view in map "${views[@]}"; do : >"view-$view-$format.times"; done
+done
+for ((i = 0; i < map_runs; i++)); do
+  for format in "${formats[@]}"; do
+    for view in map "${views[@]}"; do
+      measure "$map" report.txt --view "$view" -o "view-$view.$format" >>"view-$view-$format.times"
+    done
+  done
+done
+printf "%-36s %8s %8s   (medians of %d rounds, from the report)\n" "view / map in the same format" "wall" "CPU" "$map_runs"
+for format in "${formats[@]}"; do
+  for view in "${views[@]}"; do
+    awk -v name="$view $format (target <= 1.5)" -v w="$(median 1 <"view-$view-$format.times")" \
+      -v c="$(median 3 <"view-$view-$format.times")" -v mw="$(median 1 <"view-map-$format.times")" \
+      -v mc="$(median 3 <"view-map-$format.times")" \
+      'BEGIN { printf "  %-34s %8.2f %8.2f   %s (%.2f s; map %.2f s)\n", name, w / mw, c / mc, (w <= 1.5 * mw) ? "met" : "MISSED", w, mw }'
+  done
 done
 
 echo

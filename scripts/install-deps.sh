@@ -8,28 +8,34 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev
-  qt6-base-dev fonts-liberation fonts-dejavu-core
-  clang libclang-rt-14-dev
+  qt6-base-dev fonts-liberation fonts-dejavu-core libstb-dev
+  clang
   python3-ezdxf libexpat1-dev zlib1g-dev poppler-utils
   help2man desktop-file-utils
   locales
   "$@"
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo_cmd[@]}" apt-get update -qq
+    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+}
+
+install_missing "${packages[@]}"
+# The sanitizer and fuzzer runtimes of the clang just installed: Debian names them after its major
+# version.
+install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 
 # The tests convert a report under a locale whose decimal separator is the comma.
 if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then

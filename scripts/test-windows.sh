@@ -4,20 +4,21 @@
 # turns the example report into examples/expected/ and writes the same bytes as the Linux build
 # (build/, or $KESTOVAR_BUILD_DIR) for a generated 100 x 2,000 report, with every option given, and
 # for 500 smaller generated reports and the conversion fuzzer's seeds, in a few runs.
-# Last, the installer (scripts/package-windows.sh) installs silently, converts the example with the
-# installed program, and uninstalls silently, leaving nothing behind.
+# Last, the installer (scripts/package-windows.sh) installs silently (the programs, the Start menu,
+# the map in "Open with" for .cir files), converts the example with the installed program, and
+# uninstalls silently, leaving nothing behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/checks.sh
 windows_dir=${KESTOVAR_WINDOWS_BUILD_DIR:-build-windows}
 linux_dir=${KESTOVAR_BUILD_DIR:-build}
 started=$SECONDS
 
 bash scripts/build-windows.sh
-if [ ! -x "$linux_dir/bin/kestovar-convert" ] || [ ! -x "$linux_dir/bin/kestovar-map" ] ||
-  [ ! -x "$linux_dir/bench/kestovar-genreport" ]; then
-  [ -f "$linux_dir/CMakeCache.txt" ] || cmake -S . -B "$linux_dir" -DKESTOVAR_BUILD_WINDOW=OFF >/dev/null
-  cmake --build "$linux_dir" -j"$(nproc)" --target kestovar-convert kestovar-map kestovar-genreport >/dev/null
-fi
+# The Linux programs it compares with are built (or brought up to date) too: an older build would
+# differ for no fault of the Windows one.
+[ -f "$linux_dir/CMakeCache.txt" ] || cmake -S . -B "$linux_dir" -DKESTOVAR_BUILD_WINDOW=OFF >/dev/null
+cmake --build "$linux_dir" -j"$(nproc)" --target kestovar-convert kestovar-map kestovar-genreport >/dev/null
 
 # Wine: a prefix inside the build folder, quiet, file names in UTF-8. A new prefix is set up to its
 # end first (without the offer to fetch Mono and Gecko), or its setup slows every test down. Then
@@ -71,7 +72,7 @@ echo "Example: the same CIR and side file as examples/expected/"
 mkdir -p "$work/linux" "$work/windows"
 "$linux_dir/bench/kestovar-genreport" --wells 100 --stations 2000 --seed 1 -o "$work/linux/report.txt"
 cp "$work/linux/report.txt" "$work/windows/"
-options=(--client "Client A" --rig "Rig 7" --plan "P-12" --map "M-3" --well "Well Größe" --field "Feld Åsgard Øst"
+options=(--client "Client Å€" --rig "Rig 7" --plan "P-12" --map "M-3" --well "Well Größe" --field "Feld Åsgard Øst"
   --from 100 --to 2500 -o "Karte-ß.cir" report.txt)
 (cd "$work/linux" && "$convert" "${options[@]}" >stdout.log 2>stderr.log)
 windows_started=$SECONDS
@@ -80,9 +81,11 @@ echo "Generated report: kestovar-convert.exe took $((SECONDS - windows_started))
 for f in Karte-ß.cir report.bla; do
   cmp "$work/linux/$f" "$work/windows/$f"
 done
+# "Å€" in the files' code page on both systems: Windows-1252 here, the prefix's ANSI code page there.
+LC_ALL=C grep -q $'^"Client \xC5\x80",' "$work/windows/Karte-ß.cir"
 # The console of Windows ends its lines with CR LF; the messages are otherwise the same (but for
 # the runner's note when Wine had to start the program twice).
-diff <(tr -d '\r' <"$work/windows/stderr.log" | sed '/^Wine did not start /d') "$work/linux/stderr.log" >/dev/null
+same_text "$work/linux/stderr.log" <(tr -d '\r' <"$work/windows/stderr.log" | sed '/^Wine did not start /d')
 echo "Generated report: the same bytes as the Linux build, and the same messages"
 
 # Many reports of varied shapes and seeds, and the conversion fuzzer's seed corpus (reports that
@@ -133,50 +136,110 @@ if ! diff -r "$work/many/linux" "$work/many/windows" >"$work/many/files.diff"; t
 fi
 echo "Many reports: ${#reports[@]} reports in $batches runs each: the same files, exit statuses and messages"
 
-# kestovar-map.exe draws SVG, PDF and DXF as the Linux build does (the geometry's last bits follow
-# each system's sine and cosine), and says that PNG needs the Qt build.
+# A PNG file of Width x Height pixels, or a message that says what was found and the script's end.
+expect_png() {
+  local file=$1 size=$2 found="no file"
+  [ ! -f "$file" ] || found=$(python3 - "$file" <<'EOF'
+import struct, sys
+data = open(sys.argv[1], "rb").read(24)
+print("%dx%d" % struct.unpack(">II", data[16:24]) if data[:16] == b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR" else "no PNG")
+EOF
+)
+  if [ "$found" != "$size" ]; then
+    echo "expected $file to be a PNG of $size, found: $found"
+    exit 1
+  fi
+}
+
+# kestovar-map.exe draws the same bytes as the Linux build in every format: the map calls no
+# transcendental function of either system's C library.
 map_exe=$(realpath "$windows_dir/bin/kestovar-map.exe")
 cp examples/expected/np04-tc-report.cir "$work/windows/"
-for format in svg pdf dxf; do
+for format in svg pdf dxf png; do
   "$linux_dir/bin/kestovar-map" examples/expected/np04-tc-report.cir -o "$work/linux/map.$format"
   (cd "$work/windows" && wine_run "$map_exe" np04-tc-report.cir -o "map.$format" >>map.log 2>&1)
-  python3 tests/windows/same-drawing.py "$work/linux/map.$format" "$work/windows/map.$format"
+  if ! cmp "$work/linux/map.$format" "$work/windows/map.$format"; then
+    echo "expected the same $format bytes from Linux and Windows, found the difference above"
+    exit 1
+  fi
 done
-! (cd "$work/windows" && wine_run "$map_exe" np04-tc-report.cir -o map.png >map-png.log 2>&1)
-grep -q 'built without Qt' "$work/windows/map-png.log"
-! [ -e "$work/windows/map.png" ]
-echo "Map: kestovar-map.exe draws the SVG, PDF and DXF of the Linux build, and refuses PNG"
+(cd "$work/windows" && wine_run "$map_exe" np04-tc-report.cir -o map.png --size 800x500 >map-png.log 2>&1)
+expect_png "$work/windows/map.png" 800x500
+echo "Map: kestovar-map.exe draws the SVG, PDF, DXF and PNG bytes of the Linux build"
 
-# --draw-map: SVG and PDF drawn in process; PNG handed to kestovar-map.exe beside the program,
-# which says it cannot draw it. Names with blanks reach the child whole.
+# --draw-map: every format drawn in process, names with blanks as they are.
 cp examples/np04-tc-report.txt "$work/windows/np04 report.txt"
 for format in svg pdf; do
   (cd "$work/windows" && wine_run "$convert_exe" -o "np04 map.cir" --draw-map "map one.$format" "np04 report.txt" >>draw.log 2>&1)
   [ -s "$work/windows/map one.$format" ]
 done
-! (cd "$work/windows" && wine_run "$convert_exe" -o "np04 map.cir" --draw-map "map one.png" "np04 report.txt" >draw-png.log 2>&1)
-grep -q '^map one.png: This kestovar-map was built without Qt' "$work/windows/draw-png.log"
-! [ -e "$work/windows/map one.png" ]
-echo "Map: kestovar-convert.exe --draw-map draws SVG and PDF itself and hands PNG to kestovar-map.exe"
+(cd "$work/windows" && wine_run "$convert_exe" -o "np04 map.cir" --draw-map "map one.png" "np04 report.txt" >draw-png.log 2>&1)
+expect_png "$work/windows/map one.png" 1600x1000
+echo "Map: kestovar-convert.exe --draw-map draws SVG, PDF and PNG itself"
 
 installer=$(bash scripts/package-windows.sh "$work/dist")
 install_dir="$WINEPREFIX/drive_c/Program Files/Kestovar"
 menu_dir="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kestovar"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestovar'
+open_with_key='HKLM\Software\Classes\.cir\OpenWithProgids'
+map_command_key='HKLM\Software\Classes\Kestovar.CirMap\shell\open\command'
+# Whether a path is there, as Want says ("there" or "gone"), or a message and the script's end.
+expect_path() {
+  local want=$1 path=$2 found=gone
+  [ ! -e "$path" ] || found=there
+  if [ "$found" != "$want" ]; then
+    echo "expected $path $want, found it $found"
+    exit 1
+  fi
+}
+# The same for a registry value of the 64-bit view ("" for a key's default value).
+expect_registry() {
+  local want=$1 key=$2 value=$3 found=gone
+  local which=(/v "$value")
+  [ -n "$value" ] || which=(/ve)
+  if wine_run reg query "$key" "${which[@]}" /reg:64 >"$work/registry.log" 2>&1; then found=there; fi
+  if [ "$found" != "$want" ]; then
+    echo "expected $key [$value] $want, found it $found"
+    exit 1
+  fi
+}
+installed_checks() {
+  local want=$1
+  expect_path "$want" "$install_dir"
+  expect_path "$want" "$menu_dir"
+  expect_registry "$want" "$uninstall_key" DisplayName
+  expect_registry "$want" "$open_with_key" Kestovar.CirMap
+  expect_registry "$want" "$map_command_key" ""
+}
 wine_run "$installer" /S >"$work/install.log" 2>&1
-[ -f "$menu_dir/Uninstall Kestovar.lnk" ] && [ -f "$menu_dir/Kestovar.lnk" ] && [ -f "$install_dir/kestovar.exe" ]
-wine_run reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
+installed_checks there
+for file in "$menu_dir/Uninstall Kestovar.lnk" "$menu_dir/Kestovar.lnk" "$menu_dir/Map of the example.lnk" \
+  "$install_dir/kestovar.exe" "$install_dir/kestovar-map.exe"; do
+  expect_path there "$file"
+done
+# "Open with" runs the map on the file; .cir is given no default program.
+wine_run reg query "$map_command_key" /ve /reg:64 >"$work/registry.log" 2>&1
+if ! grep -qF '\kestovar-map.exe" "%1"' "$work/registry.log"; then
+  echo "expected the map's open command to run kestovar-map.exe on the file, found:"
+  cat "$work/registry.log"
+  exit 1
+fi
+wine_run reg query 'HKLM\Software\Classes\.cir' /ve /reg:64 >"$work/registry.log" 2>&1 || true
+if grep -qF Kestovar.CirMap "$work/registry.log"; then
+  echo "expected .cir to keep its default program, found Kestovar.CirMap made the default"
+  exit 1
+fi
 mkdir -p "$work/installed"
 cp examples/np04-tc-report.txt "$work/installed/"
 (cd "$work/installed" && wine_run "$install_dir/kestovar-convert.exe" np04-tc-report.txt >stdout.log 2>stderr.log)
 cmp "$work/installed/np04-tc-report.cir" examples/expected/np04-tc-report.cir
 wine_run "$install_dir/Uninstall.exe" /S >"$work/uninstall.log" 2>&1
-# The uninstaller hands over to a copy of itself and returns at once: wait for the copy's work.
-for _ in $(seq 60); do
+# The uninstaller hands over to a copy of itself and returns at once: wait for the copy's work, up
+# to two minutes, for a new Wine process may take long to start on a loaded machine.
+for _ in $(seq 240); do
   [ -e "$install_dir" ] || [ -e "$menu_dir" ] || break
   sleep 0.5
 done
-! [ -e "$install_dir" ] && ! [ -e "$menu_dir" ]
-! wine_run reg query "$uninstall_key" /reg:64 >"$work/registry.log" 2>&1
+installed_checks gone
 echo "Installer: silent install, conversion with the installed program, silent uninstall leaving nothing"
 echo "Windows leg: $((SECONDS - started)) s"

@@ -1,11 +1,16 @@
 ; The Windows installer of Kestovar: the programs into Program Files\Kestovar, a Start-menu folder
-; with the window, a desktop shortcut when ticked, and an uninstaller registered with Windows. /S installs and uninstalls without a question.
+; with the window and the example's map, kestovar-map.exe offered in "Open with" for .cir files, a
+; desktop shortcut when ticked, and an uninstaller registered with Windows. /S installs and
+; uninstalls without a question.
 ; Built by scripts/package-windows.sh, which gives VERSION, SOURCE_DIR, BUILD_DIR and OUT_DIR.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestovar"
+; Other programs use .cir too: the map is offered beside them in "Open with", never made the default.
+!define MAP_PROGID "Kestovar.CirMap"
+!define CIR_OPEN_WITH "Software\Classes\.cir\OpenWithProgids"
 
 Name "Kestovar ${VERSION}"
 OutFile "${OUT_DIR}\Kestovar-${VERSION}-setup.exe"
@@ -36,6 +41,8 @@ Section "Kestovar"
   File "${BUILD_DIR}\bin\kestovar-map.exe"
   File "${BUILD_DIR}\bin\kestovar.exe"
   File /oname=README.txt "${SOURCE_DIR}\README.md"
+  ; The programs carry the DejaVu fonts, whose licence goes with them.
+  File /oname=DejaVu-fonts-licence.txt "/usr/share/doc/fonts-dejavu-core/copyright"
   SetOutPath "$INSTDIR\examples"
   File "${SOURCE_DIR}\examples\np04-tc-report.txt"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
@@ -44,7 +51,14 @@ Section "Kestovar"
   CreateShortcut "$SMPROGRAMS\Kestovar\Kestovar.lnk" "$INSTDIR\kestovar.exe"
   CreateShortcut "$SMPROGRAMS\Kestovar\Kestovar command prompt.lnk" "$SYSDIR\cmd.exe" \
     '/k cd /d "$INSTDIR" && kestovar-convert.exe --help' "$INSTDIR\kestovar-convert.exe"
+  CreateShortcut "$SMPROGRAMS\Kestovar\Map of the example.lnk" "$INSTDIR\kestovar-map.exe" \
+    '"$INSTDIR\examples\np04-tc-report.txt"'
   CreateShortcut "$SMPROGRAMS\Kestovar\Read me.lnk" "$INSTDIR\README.txt"
+
+  WriteRegStr HKLM "Software\Classes\${MAP_PROGID}" "" "Travelling cylinder map"
+  WriteRegStr HKLM "Software\Classes\${MAP_PROGID}" "FriendlyAppName" "Kestovar map"
+  WriteRegStr HKLM "Software\Classes\${MAP_PROGID}\shell\open\command" "" '"$INSTDIR\kestovar-map.exe" "%1"'
+  WriteRegStr HKLM "${CIR_OPEN_WITH}" "${MAP_PROGID}" ""
   CreateShortcut "$SMPROGRAMS\Kestovar\Uninstall Kestovar.lnk" "$INSTDIR\Uninstall.exe"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Kestovar ${VERSION}"
@@ -68,14 +82,21 @@ Section "Uninstall"
   Delete "$INSTDIR\kestovar.exe"
   Delete "$DESKTOP\Kestovar.lnk"
   Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\DejaVu-fonts-licence.txt"
   Delete "$INSTDIR\examples\np04-tc-report.txt"
   RMDir "$INSTDIR\examples"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Kestovar\Kestovar.lnk"
   Delete "$SMPROGRAMS\Kestovar\Kestovar command prompt.lnk"
+  Delete "$SMPROGRAMS\Kestovar\Map of the example.lnk"
   Delete "$SMPROGRAMS\Kestovar\Read me.lnk"
   Delete "$SMPROGRAMS\Kestovar\Uninstall Kestovar.lnk"
   RMDir "$SMPROGRAMS\Kestovar"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  DeleteRegKey HKLM "Software\Classes\${MAP_PROGID}"
+  DeleteRegValue HKLM "${CIR_OPEN_WITH}" "${MAP_PROGID}"
+  ; .cir's keys go only when no other program has put anything in them.
+  DeleteRegKey /ifempty HKLM "${CIR_OPEN_WITH}"
+  DeleteRegKey /ifempty HKLM "Software\Classes\.cir"
 SectionEnd

@@ -2,7 +2,7 @@
 // runs the two actions behind the one error handler.
 #include "app/Gyrel.h"
 
-#include "app/Latin1Text.h"
+#include "app/QtText.h"
 #include "survey/Errors.h"
 #include "survey/os/Os.h"
 
@@ -23,6 +23,8 @@
 #include <QToolButton>
 
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,6 +150,8 @@ QWidget* TFMain::BuildControl(const TControlSpec& Design, QWidget* Container) {
   case TControlKind::SpeedButton: {
     auto* Button = new QToolButton(Container);
     Button->setText(Text);
+    Button->setToolTip(ToQt(ReportPickerHint));
+    Button->setAccessibleName(ToQt(ReportPickerHint));
     Widget = Button;
     break;
   }
@@ -163,8 +167,13 @@ QWidget* TFMain::BuildControl(const TControlSpec& Design, QWidget* Container) {
   if (Design.Kind == TControlKind::Label)
     // Labels grow to fit their text: the designed sizes fit the designed font only.
     Widget->resize(Widget->size().expandedTo(Widget->sizeHint()));
-  if (const TAction Action = ClickAction(Design.Name))
-    connect(static_cast<QAbstractButton*>(Widget), &QAbstractButton::clicked, this, [this, Action] { RunAction(Action); });
+  if (const TAction Action = ClickAction(Design.Name)) {
+    const bool WritesTexts = Design.Name == "BBConvert";
+    connect(static_cast<QAbstractButton*>(Widget), &QAbstractButton::clicked, this, [this, Action, WritesTexts] {
+      if (!WritesTexts || TextsFitCodePage())
+        RunAction(Action);
+    });
+  }
   return Widget;
 }
 
@@ -230,13 +239,21 @@ void TFMain::SetFocusOrder() {
     setTabOrder(Order[i - 1], Order[i]);
 }
 
+namespace {
+
+// The two path boxes hold file names; every other box a text of the files.
+bool IsPathBox(TControl Control) { return Control == TControl::eRondFile || Control == TControl::eDXFFile; }
+
+}  // namespace
+
 std::string TFMain::GetEditText(TControl Control) const {
-  return FromQt(EditBoxes_[static_cast<std::size_t>(Control)]->text());
+  const QString Text = EditBoxes_[static_cast<std::size_t>(Control)]->text();
+  return IsPathBox(Control) ? PathFromQt(Text) : FromQt(Text);
 }
 
 void TFMain::SetEditText(TControl Control, const std::string& Text) {
   QLineEdit* Edit = EditBoxes_[static_cast<std::size_t>(Control)];
-  Edit->setText(ToQt(Text));
+  Edit->setText(IsPathBox(Control) ? PathToQt(Text) : ToQt(Text));
   // Long texts show their start, as the file paths are best read.
   Edit->setCursorPosition(0);
 }
@@ -274,7 +291,7 @@ std::optional<std::string> TFMain::RunOpenDialog() {
   DialogFolder_ = Chosen.absolutePath();
   DialogFileName_ = Chosen.fileName();
   // The file system's own bytes, so that the reader opens exactly the file that was picked.
-  return QFile::encodeName(QDir::toNativeSeparators(Chosen.absoluteFilePath())).toStdString();
+  return PathFromQt(QDir::toNativeSeparators(Chosen.absoluteFilePath()));
 }
 
 void TFMain::changeEvent(QEvent* Event) {
@@ -283,7 +300,30 @@ void TFMain::changeEvent(QEvent* Event) {
   QMainWindow::changeEvent(Event);
 }
 
-void TFMain::RunAction(TAction Action) {
+bool TFMain::TextsFitCodePage() {
+  std::vector<std::pair<QWidget*, QString>> Texts;
+  for (std::size_t i = 0; i < EditBoxes_.size(); ++i)
+    if (!IsPathBox(static_cast<TControl>(i)))
+      Texts.emplace_back(EditBoxes_[i], EditBoxes_[i]->text());
+  Texts.emplace_back(MSurveyProgram, MSurveyProgram->toPlainText());
+  for (const auto& [Box, Text] : Texts) {
+    if (const std::optional<QString> Unfit = FirstOutsideCodePage(Text)) {
+      // The box gets the focus, so that the user sees which one the message means.
+      Box->setFocus();
+      ShowBox(QMessageBox::Critical, QStringLiteral("The character \"%1\" has no place in the files' code page, "
+                                                    "Windows-1252: nothing was converted.")
+                                         .arg(*Unfit));
+      return false;
+    }
+  }
+  return true;
+}
+
+void TFMain::TakeReport(const std::string& Path) {
+  RunAction([&Path](TFormState& Form) { ::TakeReport(Form, Path); });
+}
+
+void TFMain::RunAction(const std::function<void(TFormState&)>& Action) {
   try {
     Action(Form_);
   } catch (const std::exception& Error) {
@@ -291,7 +331,9 @@ void TFMain::RunAction(TAction Action) {
   }
 }
 
-void TFMain::ShowBox(QMessageBox::Icon Icon, const std::string& Text) {
-  QMessageBox Box(Icon, ToQt(MainWindow.Caption), ToQt(Text), QMessageBox::Ok, this);
+void TFMain::ShowBox(QMessageBox::Icon Icon, const std::string& Text) { ShowBox(Icon, ToQt(Text)); }
+
+void TFMain::ShowBox(QMessageBox::Icon Icon, const QString& Text) {
+  QMessageBox Box(Icon, ToQt(MainWindow.Caption), Text, QMessageBox::Ok, this);
   RunModal_(Box);
 }

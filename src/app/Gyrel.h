@@ -30,6 +30,8 @@ public:
   explicit TFMain(QWidget* Parent = nullptr);
 
   TFormState& Form() { return Form_; }
+  // The report at Path (in the file system's encoding) taken as if picked: paths and header filled.
+  void TakeReport(const std::string& Path);
   // Replaces QDialog::exec for every dialog and message box the window opens.
   void SetModalRunner(TModalRunner Runner) { RunModal_ = std::move(Runner); }
 
@@ -55,8 +57,12 @@ private:
   void BuildOpenDialog();
   void SetFocusOrder();
   // Runs an action; whatever error ends it is shown in the error box, and the window goes on.
-  void RunAction(TAction Action);
+  void RunAction(const std::function<void(TFormState&)>& Action);
+  // Whether every header box and the memo hold texts the files' code page can hold; else the error
+  // box names the first character that does not fit, and its box gets the focus.
+  bool TextsFitCodePage();
   void ShowBox(QMessageBox::Icon Icon, const std::string& Text);
+  void ShowBox(QMessageBox::Icon Icon, const QString& Text);
 
   TFormState Form_;
   TModalRunner RunModal_;

@@ -57,6 +57,13 @@ int64_t TicDepth(double RefDepth) {
   return IntDiv64(Trunc64(static_cast<TExtended>(RefDepth) - 50), 100) * 100;
 }
 
+TWellPoint StationPlace(const TCSurveyRpt& Station, double PlotScale) {
+  const TExtended Angle = DegToRad(BearingToAngle - Station.Bearing);
+  const TExtended Reach = Divide(Station.Distance, static_cast<TExtended>(PlotScale));
+  const TSinCos Turn = SinCos(Angle);
+  return {StoreDouble(Turn.Cos * Reach), StoreDouble(Turn.Sin * Reach)};
+}
+
 void PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TWellPlot& Plot) {
   Plot.Circles.clear();
   Plot.Points.clear();
@@ -65,11 +72,7 @@ void PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TWellPlot& Plot
 
   const TExtended Scale = PlotScale;
   for (const TCSurveyRpt* S = FirstStation; S != nullptr; S = S->Next) {
-    const TExtended Angle = DegToRad(BearingToAngle - S->Bearing);
-    const TExtended Reach = Divide(S->Distance, Scale);
-    const TSinCos Turn = SinCos(Angle);
-    const double X = StoreDouble(Turn.Cos * Reach);
-    const double Y = StoreDouble(Turn.Sin * Reach);
+    const auto [X, Y] = StationPlace(*S, PlotScale);
 
     if (Scale * CircleLimit > S->Separation) {
       const TCircleEntry C{X, Y, StoreDouble(Divide(static_cast<TExtended>(S->Distance) - S->Separation, Scale)),

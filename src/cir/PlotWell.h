@@ -38,6 +38,9 @@ struct TWellPlot {
 // depth beyond the 64-bit range.
 int64_t TicDepth(double RefDepth);
 
+// Where Station lies on the map at PlotScale: by its bearing and distance from the centre.
+TWellPoint StationPlace(const TCSurveyRpt& Station, double PlotScale);
+
 // Fills Plot (emptied first, its storage reused) from the stations that start at FirstStation.
 // Raises the arithmetic faults (a depth too large for the tic depth, for instance).
 void PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TWellPlot& Plot);

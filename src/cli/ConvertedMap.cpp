@@ -1,38 +1,17 @@
-// The map drawn after a conversion: here, or by kestovar-map for PNG, which needs Qt.
+// The map drawn after a conversion.
 #include "cli/ConvertedMap.h"
 
-#include <vector>
-
 #include "cir/CirReader.h"
-#include "survey/os/ChildProgram.h"
+#include "convert/CommandLineErrors.h"
 #include "survey/Errors.h"
 
-namespace {
-
-constexpr const char* MapToolName = "kestovar-map";
-
-// kestovar-map beside this program first, so that an installed pair stays together; then PATH.
-bool DrawWithMapTool(const std::string& Cir, const std::string& MapPath, std::ostream& Errors) {
-  const std::string Tool = SiblingProgram(MapToolName).value_or(MapToolName);
-  // One token for the output and "--" before the CIR file: no name can pass for an option.
-  const std::optional<int> Status = RunChildProgram(Tool, {"--output=" + MapPath, "--", Cir});
-  if (!Status) {
-    Errors << MapPath << ": " << MapToolName
-           << " draws PNG maps, and it is neither beside kestovar-convert nor on PATH.\n";
-    return false;
-  }
-  return *Status == 0;
-}
-
-}  // namespace
-
-bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFormat Format, std::ostream& Errors) {
-  if (NeedsQt(Format))
-    return DrawWithMapTool(Cir, MapPath, Errors);
+bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFormat Format, const TVerdict& Verdict,
+                      std::ostream& Errors) {
   try {
-    WriteMapFile(MapPath, RenderMapWithoutQt(ReadCirFile(Cir), Format, DefaultMapSize(Format)));
+    const TCirMap Map = ReadCirFile(Cir);
+    WriteMapFile(MapPath, RenderMap({Map, TView::Map, &Verdict}, Format, DefaultMapSize(Format)));
   } catch (const EKestovarError& Error) {
-    Errors << MapPath << ": " << ErrorBoxText(Error.what()) << "\n";
+    Errors << MapPath << ": " << CommandLineErrorText(Error.what(), MapPath) << "\n";
     return false;
   }
   return true;

@@ -1,5 +1,4 @@
-// kestovar-convert --draw-map: the map of the CIR file just written. SVG, PDF and DXF are drawn
-// here; PNG needs Qt, which kestovar-convert does not load, so kestovar-map draws it.
+// kestovar-convert --draw-map: the map of the CIR file just written, drawn in this program.
 #pragma once
 
 #include <ostream>
@@ -7,7 +6,8 @@
 
 #include "map/MapFiles.h"
 
-// Draws the map of Cir into MapPath, in Format. True when it is written; otherwise a line on
-// Errors, or kestovar-map's own. The caller has made sure that MapPath names none of the run's
-// files (MapPathClash).
-bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFormat Format, std::ostream& Errors);
+// Draws the map of Cir into MapPath, in Format, with the closest approaches of Verdict (the same
+// conversion's) marked on it. True when it is written; otherwise a line on Errors. The caller has
+// made sure that MapPath names none of the run's files (MapPathClash).
+bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFormat Format, const TVerdict& Verdict,
+                      std::ostream& Errors);

@@ -7,8 +7,8 @@
 
 namespace {
 
-std::optional<THeaderOptionError> ToLatin1(const char* Option, std::string& Text) {
-  TLatin1Text Converted = ArgumentToLatin1(Text);
+std::optional<THeaderOptionError> ToCodePage(const char* Option, std::string& Text) {
+  TCodePageText Converted = ArgumentToCodePage(Text);
   if (Converted.Failed.empty()) {
     Text = std::move(Converted.Bytes);
     return std::nullopt;
@@ -20,20 +20,20 @@ std::optional<THeaderOptionError> ToLatin1(const char* Option, std::string& Text
                                           " is no character of the locale's character set (set LANG or LC_ALL)"};
   }
   return THeaderOptionError{Option, "the character \"" + Converted.Failed +
-                                        "\" has no place in the files' code page, Latin-1"};
+                                        "\" has no place in the files' code page, " + FilesCodePageName()};
 }
 
-std::optional<THeaderOptionError> ToLatin1(const char* Option, std::optional<std::string>& Text) {
-  return Text ? ToLatin1(Option, *Text) : std::nullopt;
+std::optional<THeaderOptionError> ToCodePage(const char* Option, std::optional<std::string>& Text) {
+  return Text ? ToCodePage(Option, *Text) : std::nullopt;
 }
 
 }  // namespace
 
-std::optional<THeaderOptionError> HeaderOptionsToLatin1(TBatchOptions& Options) {
-  for (auto Error : {ToLatin1("--client", Options.Client), ToLatin1("--rig", Options.Rig),
-                     ToLatin1("--plan", Options.PlanNumber), ToLatin1("--map", Options.MapNumber),
-                     ToLatin1("--well", Options.Well), ToLatin1("--field", Options.Field),
-                     ToLatin1("--from", Options.From), ToLatin1("--to", Options.To)}) {
+std::optional<THeaderOptionError> HeaderOptionsToCodePage(TBatchOptions& Options) {
+  for (auto Error : {ToCodePage("--client", Options.Client), ToCodePage("--rig", Options.Rig),
+                     ToCodePage("--plan", Options.PlanNumber), ToCodePage("--map", Options.MapNumber),
+                     ToCodePage("--well", Options.Well), ToCodePage("--field", Options.Field),
+                     ToCodePage("--from", Options.From), ToCodePage("--to", Options.To)}) {
     if (Error)
       return Error;
   }

@@ -12,6 +12,7 @@ struct THeaderOptionError {
   std::string Text;
 };
 
-// Turns every header option given into Latin-1 in place. The first option holding a character that
-// Latin-1 cannot hold (or bytes that are no text of the locale) stops it: that option and why.
-std::optional<THeaderOptionError> HeaderOptionsToLatin1(TBatchOptions& Options);
+// Turns every header option given into the files' code page in place. The first option holding a
+// character that the code page cannot hold (or bytes that are no text of the locale) stops it: that
+// option and why.
+std::optional<THeaderOptionError> HeaderOptionsToCodePage(TBatchOptions& Options);

@@ -61,7 +61,13 @@ TConvertResult BBConvertClick(TFormState& Form) { return RunConversion(Form, {})
 void SBRondFileClick(TFormState& Form) {
   // A cancelled dialog leaves the report path as it stands; the prefill runs on it all the same.
   if (const auto Picked = Form.Window.RunOpenDialog())
-    Form.Window.SetEditText(TControl::eRondFile, *Picked);
+    TakeReport(Form, *Picked);
+  else
+    PrefillFromReport(Form);
+}
+
+void TakeReport(TFormState& Form, const std::string& Path) {
+  Form.Window.SetEditText(TControl::eRondFile, Path);
   PrefillFromReport(Form);
 }
 
@@ -103,6 +109,10 @@ void PrefillFromReport(TFormState& Form) {
   Report.Reset();
   TReportLine Line;
   int LineNumber = 0;
+  // The report-writing software puts its header at fixed places, under fixed labels padded to one
+  // width: line 10 "Field:", 12 "Well:", 17 "Depth Range:  FROM to  TO", each value from column
+  // 21 (the depths right-aligned in 19-27 and 32-40). So the places are read, and the labels are
+  // not looked for. The well's text ends at column 63, as much of it as the boxes have always taken.
   SkipTo(Report, Line, LineNumber, 10);
   SetTrimmed(Window, TControl::EField, CutField(Line.View(), 21));
   SkipTo(Report, Line, LineNumber, 12);

@@ -33,6 +33,9 @@ TConvertResult BBConvertClick(TFormState& Form);
 
 // The report picker: runs the open-file dialog, then PrefillFromReport.
 void SBRondFileClick(TFormState& Form);
+// The report at Path taken as the picker takes a picked one: into eRondFile, then PrefillFromReport.
+// The window's program does so with a report named on its command line.
+void TakeReport(TFormState& Form, const std::string& Path);
 
 // The action a click on the named control runs: Convert for BBConvert, the picker for SBRondFile;
 // null for every other control.

@@ -4,9 +4,11 @@
 #include <exception>
 
 #include "convert/Actions.h"
+#include "convert/CommandLineErrors.h"
 #include "convert/HeadlessWindow.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
+#include "survey/Numbers.h"
 #include "survey/os/Os.h"
 
 namespace {
@@ -16,20 +18,31 @@ void SetWhenGiven(THeadlessWindow& Window, TControl Control, const std::optional
     Window.SetEditText(Control, *Text);
 }
 
+// A field that holds no number with Separator but would with the other one: the report was
+// written where the other separator is the locale's, so the shell user is told which to give.
+std::string SeparatorHint(const std::string& Field, char Separator) {
+  const char Other = Separator == '.' ? ',' : '.';
+  if (!ParseNumber(Field, Other))
+    return {};
+  return Other == '.' ? " (the report writes its numbers with full stops: try --decimal-separator .)"
+                      : " (the report writes its numbers with commas: try --decimal-separator ,)";
+}
+
 // The error line: the error box's text, after the place where the shell user can look: the line
 // and the field for a field that holds no number, the file for a failed operation on an output.
-void ReportError(THeadlessWindow& Window, const std::exception& Error, const std::string& Report) {
+void ReportError(THeadlessWindow& Window, const std::exception& Error, const std::string& Report, char Separator) {
   const std::string BoxText = ErrorBoxText(Error.what());
   if (const auto* Convert = dynamic_cast<const EConvertError*>(&Error); Convert && Convert->Place()) {
     const TFieldPlace& Place = *Convert->Place();
     Window.Report(BoxText + " (columns " + std::to_string(Place.FirstColumn) + "-" +
-                      std::to_string(Place.LastColumn) + ": \"" + Place.Field + "\")",
+                      std::to_string(Place.LastColumn) + ": \"" + Place.Field + "\")" +
+                      SeparatorHint(Place.Field, Separator),
                   ":" + std::to_string(Place.Line));
     return;
   }
-  if (const auto* InOut = dynamic_cast<const EInOutError*>(&Error);
-      InOut && !InOut->Path().empty() && InOut->Path() != Report) {
-    Window.Report(BoxText, ": " + InOut->Path());
+  if (const auto* InOut = dynamic_cast<const EInOutError*>(&Error); InOut && !InOut->Path().empty()) {
+    const std::string Text = CommandLineErrorText(Error.what(), InOut->Path());
+    Window.Report(Text, InOut->Path() == Report ? std::string() : ": " + InOut->Path());
     return;
   }
   Window.Report(BoxText);
@@ -70,7 +83,7 @@ TReportOutcome FillAndConvert(const std::string& Report, const TBatchOptions& Op
       break;
     }
   } catch (const std::exception& Error) {
-    ReportError(Window, Error, Report);
+    ReportError(Window, Error, Report, Form.DecimalSeparator);
   }
   return TReportOutcome::Failed;
 }
@@ -86,7 +99,7 @@ std::string SidePathOf(const std::string& Report, const TBatchOptions& Options) 
 }
 
 TReportOutcome ConvertReport(const std::string& Report, const TBatchOptions& Options, TRunFiles& Earlier,
-                             std::ostream& Messages) {
+                             std::ostream& Messages, const std::function<void(const TCWell*)>& LookAtChain) {
   THeadlessWindow Window(Report, Messages);
   const std::string CirPath = CirPathOf(Report, Options);
   const std::string SidePath = SidePathOf(Report, Options);
@@ -99,7 +112,7 @@ TReportOutcome ConvertReport(const std::string& Report, const TBatchOptions& Opt
 
   TFormState Form(Window);
   Form.SidePath = SidePath;
-  return FillAndConvert(Report, Options, Window, Form, {});
+  return FillAndConvert(Report, Options, Window, Form, {nullptr, LookAtChain});
 }
 
 std::optional<std::string> MapPathClash(const std::string& MapPath, const std::string& Report,

@@ -33,9 +33,10 @@ enum class TReportOutcome { Converted, NoWellpath, Failed };
 
 // Prefills the header from Report as the picker does, lays the options over it, and converts,
 // unless its outputs clash with Earlier's files. Every message and error goes to Messages as one
-// line after the report's name. Adds Report to Earlier.
+// line after the report's name. Adds Report to Earlier. LookAtChain, when given, is shown the filled
+// chain before it is released.
 TReportOutcome ConvertReport(const std::string& Report, const TBatchOptions& Options, TRunFiles& Earlier,
-                             std::ostream& Messages);
+                             std::ostream& Messages, const std::function<void(const TCWell*)>& LookAtChain = {});
 
 // Why MapPath may not take the map of Report's conversion (it is the report or one of its outputs),
 // or nothing.

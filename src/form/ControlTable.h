@@ -47,6 +47,9 @@ struct TControlSpec {
   std::string_view Buddy;
 };
 
+// The report picker's button shows neither text nor picture: its tooltip and accessible name.
+inline constexpr std::string_view ReportPickerHint = "Choose the report";
+
 // Every control, containers before the controls they hold.
 std::span<const TControlSpec> Controls();
 // Raises std::out_of_range for a name that is not in the table.

@@ -3,18 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "map/PlaneMath.h"
 
 namespace {
 
-constexpr double Degrees = 180 / std::numbers::pi;
-
 TPoint OnCircle(TPoint Centre, double Radius, double Angle) {
-  return {Centre.X + Radius * std::cos(Angle / Degrees), Centre.Y + Radius * std::sin(Angle / Degrees)};
+  const TDirection Direction = DegreesDirection(Angle);
+  return {Centre.X + Radius * Direction.Cosine, Centre.Y + Radius * Direction.Sine};
 }
 
 double AngleOf(TPoint Centre, double X, double Y) {
-  const double Angle = std::atan2(Y - Centre.Y, X - Centre.X) * Degrees;
+  const double Angle = AngleDegrees(Y - Centre.Y, X - Centre.X);
   return Angle < 0 ? Angle + 360 : Angle;
 }
 

@@ -10,14 +10,14 @@
 
 #include "map/LabelPlacer.h"
 #include "map/MapLayout.h"
+#include "map/PlaneMath.h"
+#include "map/TitleBlock.h"
 #include "map/WellStroke.h"
 
 namespace {
 
-constexpr TRgb Black{0, 0, 0};
 constexpr TRgb RingGrey{140, 140, 140};
 constexpr TRgb SpokeGrey{200, 200, 200};
-constexpr TRgb LabelGrey{90, 90, 90};
 constexpr double CircleFillOpacity = 0.15;
 
 std::string FormatNumber(double Value, int Decimals) {
@@ -27,13 +27,7 @@ std::string FormatNumber(double Value, int Decimals) {
 }
 
 // Decimals that a multiple of Step needs: none for steps of 1 and more.
-int StepDecimals(double Step) { return std::max(0, -static_cast<int>(std::floor(std::log10(Step) + 1e-9))); }
-
-// The height, at most Height, at which Text fits into Width: sans-serif characters advance about
-// 0.78 of their capitals' height.
-double FittingHeight(std::string_view Text, double Width, double Height) {
-  return Text.empty() ? Height : std::min(Height, Width / (0.78 * static_cast<double>(Text.size())));
-}
+int StepDecimals(double Step) { return std::max(0, -DecimalExponent(Step * (1 + 1e-9))); }
 
 TPoint Along(TPoint From, TPoint Direction, double Distance) {
   return {From.X + Direction.X * Distance, From.Y + Direction.Y * Distance};
@@ -41,14 +35,14 @@ TPoint Along(TPoint From, TPoint Direction, double Distance) {
 
 // Unit vector of (X, Y); Fallback when it has no length.
 TPoint Unit(double X, double Y, TPoint Fallback) {
-  const double Length = std::hypot(X, Y);
+  const double Length = Hypotenuse(X, Y);
   return Length > 0 ? TPoint{X / Length, Y / Length} : Fallback;
 }
 
 // Bearings are clockwise from up.
 TPoint BearingDirection(double Degrees) {
-  const double Radians = Degrees * std::numbers::pi / 180;
-  return {std::sin(Radians), std::cos(Radians)};
+  const TDirection Direction = DegreesDirection(Degrees);
+  return {Direction.Sine, Direction.Cosine};
 }
 
 // Legend rows in text heights: a well's name, and a name with a note below it.
@@ -77,6 +71,14 @@ struct TLabel {
   TRole Role;
 };
 
+// A well's closest approach on the map, and its label once placed.
+struct TMarker {
+  TPoint At;
+  std::string Text;
+  TRgb Colour;
+  std::optional<TLabel> Placed;
+};
+
 // Where a well's name is wished for: past End, in Direction.
 struct TNameAnchor {
   TPoint End, Direction;
@@ -102,9 +104,8 @@ constexpr std::size_t FirstRound = 12;
 
 // Direction turned counter-clockwise by Degrees.
 TPoint Turned(TPoint Direction, double Degrees) {
-  const double Radians = Degrees * std::numbers::pi / 180;
-  return {Direction.X * std::cos(Radians) - Direction.Y * std::sin(Radians),
-          Direction.X * std::sin(Radians) + Direction.Y * std::cos(Radians)};
+  const TDirection Turn = DegreesDirection(Degrees);
+  return {Direction.X * Turn.Cosine - Direction.Y * Turn.Sine, Direction.X * Turn.Sine + Direction.Y * Turn.Cosine};
 }
 
 bool Inside(const TRect& Box, const TRect& Frame) {
@@ -113,8 +114,10 @@ bool Inside(const TRect& Box, const TRect& Frame) {
 
 class TMapDrawer {
 public:
-  TMapDrawer(const TCirMap& Map, TPainter& Painter)
-      : Map_(Map), Painter_(Painter), Layout_(LayOutMap(Map)), H_(Layout_.TextHeight) {
+  TMapDrawer(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict)
+      : Map_(Map), Painter_(Painter), Layout_(LayOutMap(Map)), H_(Layout_.TextHeight),
+        // The CIR file's wells are the scan's wells that hold stations, in the same order.
+        Verdict_(Verdict && Verdict->Scan->Wells.size() == Map.Wells.size() ? Verdict : nullptr) {
     for (const auto& Well : Map_.Wells)
       Notes_.push_back(LegendNote(CoverageOf(Well, Layout_.MapFrame)));
   }
@@ -178,6 +181,9 @@ private:
     Painter_.BeginLayer({LabelsLayer, LabelGrey, std::nullopt});
     for (const auto& Label : RingLabels_)
       Draw(Label);
+    for (const TMarker& Marker : Markers_)
+      if (Marker.Placed)
+        Draw(*Marker.Placed);
     for (const auto& Label : BearingLabels())
       Draw(Label);
     DrawScaleBar();
@@ -217,25 +223,7 @@ private:
     const TRect& Panel = Layout_.Panel;
     const double Pad = 1.2 * H_;
     const double Left = Panel.Left + Pad;
-    double Y = Panel.Top - Pad - 1.4 * H_;
-    Text({Left, Y}, "Travelling Cylinder Map", {1.4 * H_, Black, THorizontal::Left, TVertical::Baseline,
-                                                         TFont::Bold}, TRole::Title);
-    Y -= 2.4 * H_;
-
-    const TMapHeader& Header = Map_.Header;
-    const std::string Depths =
-        Header.From.empty() && Header.To.empty() ? std::string() : Header.From + " to " + Header.To;
-    const std::pair<const char*, const std::string*> Rows[] = {
-        {"Client", &Header.Client},       {"Field", &Header.Field},         {"Well", &Header.Well},
-        {"Rig", &Header.Rig},             {"Map no.", &Header.MapNumber},   {"Plan no.", &Header.PlanNumber},
-        {"Scale", &Header.Scale},         {"Depths", &Depths}};
-    const double ValueLeft = Left + 6.5 * H_;
-    for (const auto& [Label, Value] : Rows) {
-      Text({Left, Y}, Label, {H_, LabelGrey}, TRole::Title);
-      Text({ValueLeft, Y}, *Value, {FittingHeight(*Value, Panel.Right - Pad - ValueLeft, H_), Black},
-                    TRole::Title);
-      Y -= 1.7 * H_;
-    }
+    double Y = ::DrawTitleBlock(Painter_, Panel, H_, "Travelling Cylinder Map", Map_.Header);
 
     std::size_t Widest = 0;
     for (const auto& Line : Map_.SurveyProgram)
@@ -248,7 +236,8 @@ private:
       LegendRows += Note.empty() ? LegendRowShare : LegendNotedRowShare;
     if (Map_.Wells.empty())
       LegendRows = LegendRowShare;
-    const double Wanted = (5.2 + LegendRows + 1.3 * static_cast<double>(Map_.SurveyProgram.size())) * H_;
+    const double Bands = Verdict_ ? BandLegendHeight(Verdict_->Levels, H_) + 0.6 * H_ : 0;
+    const double Wanted = (5.2 + LegendRows + 1.3 * static_cast<double>(Map_.SurveyProgram.size())) * H_ + Bands;
     const double Room = Y - (Panel.Bottom + Pad);
     const double Shrink = Wanted > Room ? Room / Wanted : 1;
 
@@ -267,6 +256,11 @@ private:
       Text({Left, Y}, NoWellpathNote, {FittingHeight(NoWellpathNote, LegendRight_ - Left, LegendHeight_), LabelGrey},
            TRole::LegendNote);
       Y -= LegendRowShare * LegendHeight_;
+    }
+
+    if (Verdict_) {
+      Y -= 0.6 * H_ * Shrink;
+      Y = DrawBandLegend(Painter_, Left, Panel.Right - Pad, Y, H_ * Shrink, Verdict_->Levels);
     }
 
     Y -= 0.6 * H_ * Shrink;
@@ -312,6 +306,30 @@ private:
     TWellLabels& Labels = WellLabels_[Index];
     DrawTics(Well, Trace, Colour, Labels);
     AnchorName(Well, Trace, Labels);
+    if (Verdict_)
+      DrawVerdictMarks(Index);
+  }
+
+  // The well's stations in the stop and caution bands, small; its closest approach by SF, larger,
+  // its label placed with the others. Stations outside the map frame are not marked.
+  void DrawVerdictMarks(std::size_t Index) {
+    const TScanWell& Well = Verdict_->Scan->Wells[Index];
+    for (const TScanStation& Station : Well.Stations) {
+      const TBand Band = BandOf(Station.Sf, Verdict_->Levels);
+      if ((Band == TBand::Stop || Band == TBand::DeepCaution || Band == TBand::Caution) &&
+          Layout_.MapFrame.Contains({Station.X, Station.Y}))
+        Painter_.Polygon(SquareAt({Station.X, Station.Y}, 0.25 * H_), {BandColour(Band), 1}, TRole::Marker);
+    }
+    const TClosest Closest = ClosestOf(Well);
+    if (!Closest.Sf)
+      return;
+    const TScanStation& At = Well.Stations[Closest.Sf->Station];
+    if (!Layout_.MapFrame.Contains({At.X, At.Y}))
+      return;
+    const TBand Band = BandOf(Closest.Sf->Value, Verdict_->Levels);
+    Painter_.Polygon(DiamondAt({At.X, At.Y}, 0.6 * H_), {BandColour(Band), 1}, TRole::Marker);
+    Markers_.push_back({{At.X, At.Y}, MarkerText(Closest.Sf->Value, Closest.Sf->Depth, Verdict_->Levels),
+                        BandColour(Band), std::nullopt});
   }
 
   // A tic is a short mark across the trace on its right-hand side; its depth label is wished for
@@ -334,7 +352,7 @@ private:
         OnTrace = 0;
       }
       Painter_.Line(At, Along(At, Across, 0.7 * H_), {Colour, 0.1 * H_}, TRole::Tic);
-      if (LastLabel && std::hypot(At.X - LastLabel->X, At.Y - LastLabel->Y) < 2.5 * H_)
+      if (LastLabel && Hypotenuse(At.X - LastLabel->X, At.Y - LastLabel->Y) < 2.5 * H_)
         continue;
       LastLabel = At;
       Labels.Depths.push_back({At, Across, FormatNumber(Tic.Depth, 0)});
@@ -371,10 +389,27 @@ private:
     for (const auto& Bearing : BearingLabels())
       Placer_.Take(TextBox(Bearing.At, Bearing.Text, Bearing.Style));
     PlaceRingLabels();
+    for (const TMarker& Marker : Markers_)
+      Placer_.Take({Marker.At.X - 0.6 * H_, Marker.At.Y - 0.6 * H_, Marker.At.X + 0.6 * H_, Marker.At.Y + 0.6 * H_});
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
       PlaceName(i);
+    PlaceMarkerLabels();
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
       PlaceDepths(i);
+  }
+
+  // Each closest approach's label round its marker, nearest first; one that finds no room is left
+  // out rather than laid over another.
+  void PlaceMarkerLabels() {
+    for (TMarker& Marker : Markers_) {
+      const TTextStyle Style{0.8 * H_, Marker.Colour, THorizontal::Centre, TVertical::Middle, TFont::Bold, true};
+      std::vector<TLabel> Candidates;
+      for (double Gap = 0.8 * H_; Gap < 6 * H_; Gap += 0.8 * H_)
+        for (const double Turn : {45, 135, -45, -135, 0, 180, 90, -90})
+          Candidates.push_back(Beside(Marker.At, Turned({1, 0}, Turn), Gap, Marker.Text, Style, TRole::MarkerLabel));
+      if (const auto Chosen = TakeFirstFree(Candidates))
+        Marker.Placed = Candidates[*Chosen];
+    }
   }
 
   // A label's candidate places are kept to those inside the map frame: one outside stands in as the
@@ -416,7 +451,7 @@ private:
       return;
     const TNameAnchor& Anchor = *Labels.Name;
     const TTextStyle Style{0.9 * H_, WellStroke(Index).Colour, THorizontal::Centre, TVertical::Middle, TFont::Bold, true};
-    const double Reach = std::hypot(Layout_.MapFrame.Width(), Layout_.MapFrame.Height());
+    const double Reach = Hypotenuse(Layout_.MapFrame.Width(), Layout_.MapFrame.Height());
     std::vector<TLabel> Candidates;
     for (double Gap = 0.6 * H_; Gap < Reach; Gap += 0.9 * H_)
       for (const double Turn : {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180})
@@ -490,6 +525,8 @@ private:
   TPainter& Painter_;
   const TMapLayout Layout_;
   const double H_;
+  const TVerdict* Verdict_;
+  std::vector<TMarker> Markers_;  // per well with an SF, its closest approach
   std::vector<TWellLabels> WellLabels_ = std::vector<TWellLabels>(Map_.Wells.size());
   std::vector<TLabel> RingLabels_;
   TLabelPlacer Placer_{4 * H_};
@@ -499,11 +536,6 @@ private:
 };
 
 }  // namespace
-
-std::string ShortName(const std::string& Name) {
-  const std::size_t Bracket = Name.find(" (");
-  return Bracket == 0 || Bracket == std::string::npos ? Name : Name.substr(0, Bracket);
-}
 
 std::string WellLayerName(std::size_t Index, const std::string& WellName) {
   std::string Name = "W" + std::to_string(Index + 1) + "_";
@@ -521,4 +553,4 @@ std::string WellLayerName(std::size_t Index, const std::string& WellName) {
   return Name;
 }
 
-void DrawMap(const TCirMap& Map, TPainter& Painter) { TMapDrawer(Map, Painter).Draw(); }
+void DrawMap(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict) { TMapDrawer(Map, Painter, Verdict).Draw(); }

@@ -6,15 +6,12 @@
 
 #include "cir/CirMap.h"
 #include "map/Painter.h"
+#include "verdict/Scan.h"
 
 // Layer names, as CAD programs list them. Each well gets a layer of its own (WellLayerName).
 inline constexpr const char* FrameLayer = "FRAME";
 inline constexpr const char* RingsLayer = "RINGS";
 inline constexpr const char* LabelsLayer = "LABELS";
-
-// A wellpath's name without the design in brackets behind it, as the map labels the well:
-// "ALPHA-1 (Offset Design: ALPHA-1 Plan 2)" gives "ALPHA-1".
-std::string ShortName(const std::string& Name);
 
 // "W1_PLAN_3" for the first well, named "Plan #3 (Rev A)": its place in the file, then its short
 // name in the letters, digits and underscores that every CAD program takes, cut to 31 characters.
@@ -23,4 +20,7 @@ std::string WellLayerName(std::size_t Index, const std::string& WellName);
 // Draws the map of Map on Painter, from Begin to End: the distance rings with their labels, the
 // bearing spokes, each well's no-go circles, trace, tics and name, the title block, the legend, the
 // survey program and a scale bar, laid out by LayOutMap.
-void DrawMap(const TCirMap& Map, TPainter& Painter);
+// With a Verdict (the map drawn from a report), each well's closest approach by SF is marked on
+// its trace in its band's colour and labelled, the stations in the stop and caution bands are
+// marked, and the legend shows the bands.
+void DrawMap(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict = nullptr);

@@ -1,12 +1,13 @@
-// The map's formats, and SVG, PDF and DXF drawn without Qt.
+// The map's formats, each drawn by its painter.
 #include "map/MapFiles.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "map/DxfPainter.h"
-#include "map/MapDrawing.h"
 #include "map/PdfPainter.h"
+#include "map/PngFile.h"
+#include "map/RasterPainter.h"
 #include "map/SvgPainter.h"
 #include "survey/TextFile.h"
 
@@ -30,16 +31,19 @@ std::optional<TMapFormat> MapFormatOf(const std::string& Path) {
   return std::nullopt;
 }
 
-bool NeedsQt(TMapFormat Format) { return Format == TMapFormat::Png; }
-
-std::string RenderMapWithoutQt(const TCirMap& Map, TMapFormat Format, TMapSize Size) {
-  const auto Drawn = [&Map](auto&& Painter) {
-    DrawMap(Map, Painter);
+std::string RenderMap(const TDrawing& Drawing, TMapFormat Format, TMapSize Size) {
+  const auto Drawn = [&Drawing](auto&& Painter) {
+    DrawViews(Drawing, Painter);
     return Painter.Document();
   };
   switch (Format) {
   case TMapFormat::Svg: return Drawn(TSvgPainter(Size.Width, Size.Height));
-  case TMapFormat::Pdf: return Drawn(TPdfPainter(Size.Width, Size.Height, Map.Header.Well));
+  case TMapFormat::Pdf: return Drawn(TPdfPainter(Size.Width, Size.Height, Drawing.Map.Header.Well));
+  case TMapFormat::Png: {
+    TRasterPainter Painter(Size.Width, Size.Height);
+    DrawViews(Drawing, Painter);
+    return PngFile(Painter.Width(), Painter.Height(), Painter.Pixels());
+  }
   default: return Drawn(TDxfPainter());
   }
 }

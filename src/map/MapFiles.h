@@ -1,11 +1,12 @@
-// The map's four file formats: choosing one by the file's extension, drawing SVG, PDF and DXF
-// (which need no Qt), and writing a map file all or nothing.
+// The map's four file formats: choosing one by the file's extension, drawing each with the map's
+// own painters (no Qt), and writing a map file all or nothing.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "cir/CirMap.h"
+#include "map/Views.h"
 
 enum class TMapFormat { Svg, Png, Pdf, Dxf };
 
@@ -19,11 +20,8 @@ TMapSize DefaultMapSize(TMapFormat Format);
 // By the extension, in any case: .svg .png .pdf .dxf; nothing for any other.
 std::optional<TMapFormat> MapFormatOf(const std::string& Path);
 
-// PNG is drawn by Qt; SVG, PDF and DXF are written by the map's own painters.
-bool NeedsQt(TMapFormat Format);
-
-// The file's bytes for SVG, PDF and DXF. Format must not need Qt.
-std::string RenderMapWithoutQt(const TCirMap& Map, TMapFormat Format, TMapSize Size);
+// The file's bytes in Format. --view all needs PDF.
+std::string RenderMap(const TDrawing& Drawing, TMapFormat Format, TMapSize Size);
 
 // Writes Bytes to Path: to a temporary file first, renamed over Path only when complete, so that a
 // failure leaves an earlier file of that name as it was. Raises EInOutError.

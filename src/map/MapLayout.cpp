@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "map/CircleClip.h"
+#include "map/PlaneMath.h"
 
 namespace {
 
@@ -23,12 +24,12 @@ double FarthestCentre(const TCirMap& Map) {
   double Farthest = 0;
   for (const auto& Well : Map.Wells)
     for (const auto& Point : Well.Points)
-      Farthest = std::max(Farthest, std::hypot(Point.X, Point.Y));
+      Farthest = std::max(Farthest, Hypotenuse(Point.X, Point.Y));
   if (Farthest > 0)
     return Farthest;
   for (const auto& Well : Map.Wells)
     for (const auto& Circle : Well.Circles)
-      Farthest = std::max(Farthest, std::hypot(Circle.X, Circle.Y));
+      Farthest = std::max(Farthest, Hypotenuse(Circle.X, Circle.Y));
   return Farthest > 0 ? Farthest : TraceLimit;
 }
 
@@ -46,11 +47,11 @@ struct TBounds {
 }  // namespace
 
 TRings ChooseRings(double Farthest) {
-  const int Decade = static_cast<int>(std::floor(std::log10(Farthest / 5)));
+  const int Decade = DecimalExponent(Farthest / 5);
   TRings Best{0, 0};
   for (int Power = Decade - 1; Power <= Decade + 1; ++Power)
     for (const double Mantissa : {1.0, 2.0, 5.0}) {
-      const double Step = Mantissa * std::pow(10.0, Power);
+      const double Step = Mantissa * PowerOfTen(Power);
       // A point lying on a ring, give or take the last bits, is inside it.
       const int Count = std::max(1, static_cast<int>(std::ceil(Farthest / Step * (1 - 1e-12))));
       const int Miss = std::abs(Count - 5);
@@ -103,7 +104,7 @@ TWellCoverage CoverageOf(const TMapWell& Well, const TRect& Frame) {
     const TPoint Corners[] = {{Frame.Left, Frame.Bottom}, {Frame.Right, Frame.Bottom}, {Frame.Right, Frame.Top},
                               {Frame.Left, Frame.Top}};
     if (std::all_of(std::begin(Corners), std::end(Corners), [&](TPoint Corner) {
-          return std::hypot(Corner.X - Centre.X, Corner.Y - Centre.Y) < Radius;
+          return Hypotenuse(Corner.X - Centre.X, Corner.Y - Centre.Y) < Radius;
         })) {
       ++Coverage.Covering;
       continue;

@@ -1,5 +1,5 @@
-// What kestovar-map draws: a map file of any format, and the map window. A build with Qt does it
-// all; a build without Qt writes SVG, PDF and DXF and raises EMapNeedsQt for PNG and the window.
+// The map window: Qt's on Linux, the system's own controls on Windows. A Linux build without Qt
+// raises EMapNeedsQt; a window the system cannot make raises EKestovarError.
 #pragma once
 
 #include <optional>
@@ -7,6 +7,7 @@
 
 #include "cir/CirMap.h"
 #include "map/MapFiles.h"
+#include "map/ViewTabs.h"
 #include "survey/Errors.h"
 
 class EMapNeedsQt : public EKestovarError {
@@ -14,10 +15,9 @@ public:
   using EKestovarError::EKestovarError;
 };
 
-// The file's bytes in Format.
-std::string RenderMap(const TCirMap& Map, TMapFormat Format, TMapSize Size);
-
-// Shows the map of the file Path in a window (Size, when given, in pixels) until it is closed,
-// redrawn whenever the file changes when Watch is set; gives the program's exit status.
-int ShowMapWindow(TCirMap Map, const std::string& Path, std::optional<TMapSize> Size, bool Watch, int argc,
-                  char** argv);
+// Shows Source, read from the file Path, in a window (Size, when given, in pixels) until it is
+// closed, on the view First (from a report, every view has its tab), redrawn whenever the file
+// changes when Watch is set (a report's numbers read with DecimalSeparator, else the locale's);
+// gives the program's exit status.
+int ShowMapWindow(TWindowSource Source, TView First, const std::string& Path, std::optional<TMapSize> Size, bool Watch,
+                  const std::optional<std::string>& DecimalSeparator, int argc, char** argv);

@@ -6,9 +6,8 @@
 #include <QFileSystemWatcher>
 #include <QStatusBar>
 #include <QTimer>
-#include <sstream>
 
-#include "map/MapSource.h"
+#include "map/MapReload.h"
 #include "map/MapWindow.h"
 
 namespace {
@@ -16,15 +15,9 @@ namespace {
 // A writer may need a moment to finish the file; changes within it are read once.
 constexpr int SettleMilliseconds = 150;
 
-// The last line of Text, the one that says why the file could not be read.
-QString LastLine(const std::string& Text) {
-  const QStringList Lines = QString::fromLocal8Bit(Text.c_str()).split('\n', Qt::SkipEmptyParts);
-  return Lines.isEmpty() ? QString() : Lines.back();
-}
-
 }  // namespace
 
-void WatchMapFile(TMapWindow& Window, const std::string& Path) {
+void WatchMapFile(TMapWindow& Window, const std::string& Path, const std::optional<std::string>& DecimalSeparator) {
   auto* Watcher = new QFileSystemWatcher(&Window);
   auto* Settle = new QTimer(&Window);
   Settle->setSingleShot(true);
@@ -39,15 +32,14 @@ void WatchMapFile(TMapWindow& Window, const std::string& Path) {
 
   QObject::connect(Watcher, &QFileSystemWatcher::fileChanged, Settle, qOverload<>(&QTimer::start));
   QObject::connect(Watcher, &QFileSystemWatcher::directoryChanged, Settle, qOverload<>(&QTimer::start));
-  QObject::connect(Settle, &QTimer::timeout, &Window, [&Window, Path, Watch] {
+  QObject::connect(Settle, &QTimer::timeout, &Window, [&Window, Path, DecimalSeparator, Watch] {
     Watch();
-    std::ostringstream Messages;
-    std::optional<TLoadedMap> Loaded = LoadMap(Path, Messages);
-    if (Loaded && Loaded->Map != Window.MapView().Map())
-      Window.MapView().SetMap(std::move(Loaded->Map));
-    // Why the file could not be read, or what its conversion said (a report without wellpath).
-    if (!Messages.str().empty())
-      Window.statusBar()->showMessage(LastLine(Messages.str()));
+    TReloadedMap Reloaded = ReloadMap(Path, Window.MapView().Map(), DecimalSeparator);
+    if (Reloaded.Loaded)
+      Window.SetSource({std::move(Reloaded.Loaded->Map), std::move(Reloaded.Loaded->Scan),
+                        Window.MapView().Source().Levels});
+    if (!Reloaded.Status.empty())
+      Window.statusBar()->showMessage(QString::fromLocal8Bit(Reloaded.Status.c_str()));
     else
       Window.ShowHint();
   });

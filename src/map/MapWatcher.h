@@ -2,10 +2,12 @@
 // written again after each survey, often by writing a new file and renaming it over the old one.
 #pragma once
 
+#include <optional>
 #include <string>
 
 class TMapWindow;
 
-// Redraws Window's map from Path whenever the file changes or is replaced, keeping the zoom and
+// Redraws Window's views from Path whenever the file changes or is replaced, keeping each zoom and
 // pan. A file that cannot be read leaves the last map shown and puts the reason in the status bar.
-void WatchMapFile(TMapWindow& Window, const std::string& Path);
+// A report's numbers are read with DecimalSeparator, else with the locale's.
+void WatchMapFile(TMapWindow& Window, const std::string& Path, const std::optional<std::string>& DecimalSeparator);

@@ -1,13 +1,8 @@
-// kestovar-map built without Qt: SVG, PDF and DXF only.
+// kestovar-map built without Qt: files only, no window.
 #include "map/MapOutputs.h"
 
-std::string RenderMap(const TCirMap& Map, TMapFormat Format, TMapSize Size) {
-  if (NeedsQt(Format))
-    throw EMapNeedsQt("This kestovar-map was built without Qt: it draws SVG, PDF and DXF files, not PNG");
-  return RenderMapWithoutQt(Map, Format, Size);
-}
-
-int ShowMapWindow(TCirMap, const std::string&, std::optional<TMapSize>, bool, int, char**) {
+int ShowMapWindow(TWindowSource, TView, const std::string&, std::optional<TMapSize>, bool,
+                  const std::optional<std::string>&, int, char**) {
   throw EMapNeedsQt("This kestovar-map was built without Qt: it cannot show the map in a window; "
-                    "write it to a file with -o MAP.svg, -o MAP.pdf or -o MAP.dxf");
+                    "write it to a file with -o MAP.png, -o MAP.svg, -o MAP.pdf or -o MAP.dxf");
 }

@@ -1,5 +1,5 @@
 // The few drawing operations the map and its views are made of, so that one drawing routine serves
-// every output: SVG, PDF, DXF, and Qt's painting for PNG and the window. Coordinates are sheet units
+// every output: SVG, PDF, DXF, and the raster painter's pictures for PNG and the window. Coordinates are sheet units
 // (plot units, Y upwards), the same units as the CIR file's numbers.
 #pragma once
 
@@ -35,7 +35,10 @@ struct TRgb {
 // What a drawn item is, for outputs that keep such things apart (SVG classes).
 enum class TRole {
   Frame, Ring, Spoke, RingLabel, Bearing, ScaleBar, NoGoArea, NoGo, Trace, Tic, TicLabel, WellName, Leader,
-  Legend, LegendNote, Title
+  Legend, LegendNote, Title,
+  // The verdict's views: axes and their labels, warning levels and bands, the closest approaches
+  // and the stations in the stop and caution bands, each well's curve and its combined uncertainty.
+  Axis, AxisLabel, Level, LevelLabel, Band, Marker, MarkerLabel, Curve, Combined, Table
 };
 
 enum class TDash { Solid, Dashed, Dotted, DashDot };

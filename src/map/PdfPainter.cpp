@@ -11,6 +11,7 @@
 
 #include "map/PdfFonts.h"
 #include "map/WellStroke.h"
+#include "survey/CodePage1252.h"
 
 namespace {
 
@@ -22,8 +23,15 @@ constexpr double LeastStep = 0.05;
 constexpr double FarthestPoint = 1e7;
 const TFont Fonts[] = {TFont::Sans, TFont::Bold, TFont::Mono};
 
-// Latin-1 bytes as a PDF string: the three special characters escaped, letters beyond ASCII as
-// octal escapes, and control characters as blanks.
+// A control character of Windows-1252, or one of the five bytes it leaves unassigned.
+bool IsControl(unsigned char Code) {
+  const char32_t Character = Windows1252ToUnicode(Code);
+  return Character < 0x20 || (Character >= 0x7F && Character < 0xA0);
+}
+
+// Windows-1252 bytes as a PDF string in WinAnsiEncoding, which is that code page: the three special
+// characters escaped, letters beyond ASCII as octal escapes, and control characters (and the five
+// bytes the code page leaves unassigned) as blanks.
 void AppendString(std::string& Out, std::string_view Text) {
   Out += '(';
   for (const char Character : Text) {
@@ -31,9 +39,9 @@ void AppendString(std::string& Out, std::string_view Text) {
     if (Character == '(' || Character == ')' || Character == '\\') {
       Out += '\\';
       Out += Character;
-    } else if (Code < 0x20 || (Code >= 0x7F && Code < 0xA0)) {
+    } else if (IsControl(Code)) {
       Out += ' ';
-    } else if (Code >= 0xA0) {
+    } else if (Code >= 0x80) {
       char Octal[5];
       std::snprintf(Octal, sizeof Octal, "\\%03o", Code);
       Out += Octal;
@@ -44,13 +52,13 @@ void AppendString(std::string& Out, std::string_view Text) {
   Out += ')';
 }
 
-// The document's title as UTF-16 in hexadecimal, which holds every Latin-1 letter as it is.
+// The document's title as UTF-16 in hexadecimal, which holds every Windows-1252 letter.
 void AppendTitle(std::string& Out, std::string_view Text) {
   Out += "<FEFF";
   for (const char Character : Text) {
     const auto Code = static_cast<unsigned char>(Character);
     char Hex[8];
-    std::snprintf(Hex, sizeof Hex, "00%02X", Code < 0x20 || (Code >= 0x7F && Code < 0xA0) ? ' ' : Code);
+    std::snprintf(Hex, sizeof Hex, "%04X", static_cast<unsigned>(IsControl(Code) ? char32_t{' '} : Windows1252ToUnicode(Code)));
     Out += Hex;
   }
   Out += '>';

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "map/ShortestNumber.h"
+#include "survey/CodePage1252.h"
 #include "map/WellStroke.h"
 
 namespace {
@@ -26,6 +27,16 @@ const char* RoleClass(TRole Role) {
   case TRole::Legend: return "legend";
   case TRole::LegendNote: return "legend-note";
   case TRole::Title: return "title";
+  case TRole::Axis: return "axis";
+  case TRole::AxisLabel: return "axis-label";
+  case TRole::Level: return "level";
+  case TRole::LevelLabel: return "level-label";
+  case TRole::Band: return "band";
+  case TRole::Marker: return "marker";
+  case TRole::MarkerLabel: return "marker-label";
+  case TRole::Curve: return "curve";
+  case TRole::Combined: return "combined";
+  case TRole::Table: return "table";
   }
   return "";
 }
@@ -36,11 +47,11 @@ std::string Hex(TRgb Colour) {
   return Text;
 }
 
-// Bytes are Latin-1 characters; XML wants UTF-8, its five entities escaped, and no control
+// Bytes are Windows-1252 characters; XML wants UTF-8, its five entities escaped, and no control
 // characters, which become blanks.
 void AppendEscaped(std::string& Out, std::string_view Text) {
   for (const char Character : Text) {
-    const auto Code = static_cast<unsigned char>(Character);
+    const char32_t Code = Windows1252ToUnicode(static_cast<unsigned char>(Character));
     switch (Character) {
     case '&': Out += "&amp;"; break;
     case '<': Out += "&lt;"; break;
@@ -48,12 +59,16 @@ void AppendEscaped(std::string& Out, std::string_view Text) {
     case '"': Out += "&quot;"; break;
     case '\'': Out += "&apos;"; break;
     default:
-      if (Code < 0x20)
+      if (Code < 0x20 || (Code >= 0x7F && Code < 0xA0))
         Out += ' ';
       else if (Code < 0x80)
         Out += Character;
-      else {
+      else if (Code < 0x800) {
         Out += static_cast<char>(0xC0 | (Code >> 6));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+      } else {
+        Out += static_cast<char>(0xE0 | (Code >> 12));
+        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
         Out += static_cast<char>(0x80 | (Code & 0x3F));
       }
     }

@@ -17,7 +17,6 @@ constexpr int SurveyProgramLine = 20;
 
 // A separation column of ten blanks marks a station the report gives no separation for.
 constexpr std::string_view BlankSeparation = "          ";
-constexpr double BlankSeparationMark = -9999.9;
 
 // A data row is longer than this once trimmed.
 constexpr std::size_t DataRowLongerThan = 107;
@@ -28,6 +27,9 @@ std::string_view LineKey(std::string_view Line) { return CutField(Line, 3, 7); }
 
 bool IsBlockEnd(std::string_view Key) { return Key == "Site:"; }
 
+// Columns 3-7 of the three lines of the table's heading, which are as long as a data row: the title
+// ("  Compass Travelling Cylinder ..."), the column groups ("  Reference   Offset ...") and the
+// column names ("      MD       TVD ..."). The units line below them is shorter than any data row.
 bool IsDataRow(std::string_view Line, std::string_view Key) {
   return Trim(Line).size() > DataRowLongerThan && Key != "Compa" && Key != "Refer" && Key != "    M" &&
          !IsBlockEnd(Key);

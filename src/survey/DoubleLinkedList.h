@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+// What a station's Separation holds where the report's column is blank: the report had no error
+// model there.
+inline constexpr double BlankSeparationMark = -9999.9;
+
 class TCSurveyRpt {
 public:
   TCSurveyRpt() = default;

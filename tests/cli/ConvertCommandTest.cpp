@@ -44,18 +44,21 @@ TEST(ConvertCommand, OptionsFillTheHeader) {
   EXPECT_EQ(ListFolder(Dir.Path()), "map.cir r.bla r.txt");
 }
 
-// The header options come in the locale's character set and go into the CIR file in Latin-1, the
-// code page of the report's own texts.
-TEST(ConvertCommand, HeaderOptionsAreWrittenInLatin1) {
+// The header options come in the locale's character set and go into the CIR file in Windows-1252,
+// the code page of the files' texts, which holds the euro sign as 0x80.
+TEST(ConvertCommand, HeaderOptionsAreWrittenInWindows1252) {
   TTempDir Dir;
   WriteBytes(Dir / "r.txt", ReadBytes(Examples + "np04-tc-report.txt"));
-  const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--field", "\u00C5sgard \u00D8st", "r.txt"},
+  const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT,
+                              {"--field", "\u00C5sgard \u00D8st", "--client", "\u00C5\u20AC", "r.txt"},
                               {"LC_ALL=C.UTF-8"});
   EXPECT_EQ(Run.Status, 0) << Run.Stderr;
-  EXPECT_NE(ReadBytes(Dir / "r.cir").find(",\"\xC5sgard \xD8st\",\"myRig\"\r\n"), std::string::npos);
+  const std::string Cir = ReadBytes(Dir / "r.cir");
+  EXPECT_NE(Cir.find("$Head\r\n\"\xC5\x80\",\"NP-04 "), std::string::npos);
+  EXPECT_NE(Cir.find(",\"\xC5sgard \xD8st\",\"myRig\"\r\n"), std::string::npos);
 }
 
-TEST(ConvertCommand, AHeaderOptionLatin1CannotHoldIsAUsageError) {
+TEST(ConvertCommand, AHeaderOptionTheCodePageCannotHoldIsAUsageError) {
   TTempDir Dir;
   WriteBytes(Dir / "r.txt", ReadBytes(Examples + "np04-tc-report.txt"));
   const struct {
@@ -63,8 +66,8 @@ TEST(ConvertCommand, AHeaderOptionLatin1CannotHoldIsAUsageError) {
     std::string Locale;
     std::string Error;
   } Cases[] = {
-      {{"--rig", "Nordsj\u00F8 \u20AC", "r.txt"}, "LC_ALL=C.UTF-8",
-       "--rig: the character \"\u20AC\" has no place in the files' code page, Latin-1\n"},
+      {{"--rig", "Nordsj\u00F8 \u0141", "r.txt"}, "LC_ALL=C.UTF-8",
+       "--rig: the character \"\u0141\" has no place in the files' code page, Windows-1252\n"},
       {{"--well", "W\xFF", "r.txt"}, "LC_ALL=C.UTF-8",
        "--well: the byte 0xFF is no character of the locale's character set (set LANG or LC_ALL)\n"},
       {{"--to", "\u00C5", "r.txt"}, "LC_ALL=C",
@@ -89,7 +92,8 @@ TEST(ConvertCommand, TheDecimalSeparatorOptionOverridesTheLocales) {
 
   TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"np04-tc-report.txt"}, {"LC_ALL=de_DE.UTF-8"});
   EXPECT_EQ(Run.Status, 1);
-  EXPECT_EQ(Run.Stderr, "np04-tc-report.txt:34: Invalid variant type conversion. (columns 3-11: \"480.00\")\n");
+  EXPECT_EQ(Run.Stderr, "np04-tc-report.txt:34: Invalid variant type conversion. (columns 3-11: \"480.00\") "
+                        "(the report writes its numbers with full stops: try --decimal-separator .)\n");
   EXPECT_EQ(ListFolder(Dir.Path()), "np04-tc-report.txt");
 
   Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--decimal-separator", ".", "np04-tc-report.txt"},
@@ -101,7 +105,19 @@ TEST(ConvertCommand, TheDecimalSeparatorOptionOverridesTheLocales) {
   // The other way round: the comma asked for on a full-stop locale.
   Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--decimal-separator", ",", "np04-tc-report.txt"}, {"LC_ALL=C"});
   EXPECT_EQ(Run.Status, 1);
-  EXPECT_EQ(Run.Stderr, "np04-tc-report.txt:34: Invalid variant type conversion. (columns 3-11: \"480.00\")\n");
+  EXPECT_EQ(Run.Stderr, "np04-tc-report.txt:34: Invalid variant type conversion. (columns 3-11: \"480.00\") "
+                        "(the report writes its numbers with full stops: try --decimal-separator .)\n");
+
+  // A report written with commas, read on a full-stop locale: the hint names the comma.
+  std::string Commas = ReadBytes(Examples + "np04-tc-report.txt");
+  const std::size_t Field = Commas.find("   480.00 ");
+  ASSERT_NE(Field, std::string::npos);
+  Commas[Field + 6] = ',';
+  WriteBytes(Dir / "commas.txt", Commas);
+  Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"commas.txt"}, {"LC_ALL=C"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Stderr, "commas.txt:34: Invalid variant type conversion. (columns 3-11: \"480,00\") "
+                        "(the report writes its numbers with commas: try --decimal-separator ,)\n");
 }
 
 TEST(ConvertCommand, TheSideFileGoesWhereSideNamesIt) {
@@ -199,14 +215,30 @@ TEST(ConvertCommand, AReportNameTooShortForItsOutputsIsRefused) {
   EXPECT_EQ(ListFolder(Dir / "sub"), "ab");
 }
 
-TEST(ConvertCommand, UsageErrorsExitWithTwo) {
+TEST(ConvertCommand, UsageErrorsExitWithTwoAndSayWhy) {
   TTempDir Dir;
-  for (const auto& Arguments : std::vector<std::vector<std::string>>{{}, {"-o", "x.cir", "a.txt", "b.txt"}, {"--bogus", "a.txt"}}) {
-    const TRun Run = RunConvert(Dir.Path(), Arguments);
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string Message;
+  } Cases[] = {
+      {{}, "REPORT is required"},
+      {{"-o", "x.cir", "a.txt", "b.txt"}, "--output: goes with one REPORT only"},
+      {{"--side", "x.bla", "a.txt", "b.txt"}, "--side: goes with one REPORT only"},
+      {{"--bogus", "a.txt"}, "The following argument was not expected: --bogus"},
+      {{"-o", "t.svg", "a.txt"}, "--output: writes the CIR file, not a map (t.svg): draw the map with --draw-map"},
+      {{"-o", "t.png", "a.txt"}, "--output: writes the CIR file, not a map (t.png): draw the map with --draw-map"},
+      {{"-o", "t.PDF", "a.txt"}, "--output: writes the CIR file, not a map (t.PDF): draw the map with --draw-map"},
+      {{"-o", "t.dxf", "a.txt"}, "--output: writes the CIR file, not a map (t.dxf): draw the map with --draw-map"},
+      {{"-o", "x.svg", "--draw-map", "x.svg", "a.txt"},
+       "--output: writes the CIR file, not a map (x.svg): draw the map with --draw-map"},
+  };
+  for (const auto& Case : Cases) {
+    const TRun Run = RunConvert(Dir.Path(), Case.Arguments);
     EXPECT_EQ(Run.Status, 2);
-    EXPECT_EQ(Run.Stderr.rfind("Usage: kestovar-convert [OPTIONS] REPORT...", 0), 0u) << Run.Stderr;
+    EXPECT_EQ(Run.Stderr, "Usage: kestovar-convert [OPTIONS] REPORT...  (--help for more)\n" + Case.Message + "\n");
   }
   EXPECT_EQ(RunConvert(Dir.Path(), {"--help"}).Status, 0);
+  EXPECT_EQ(ListFolder(Dir.Path()), "");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // kestovar-convert --draw-map: the map of the CIR file just written, its usage errors, nothing
-// written over the report or its files, and kestovar-map found and run for PNG.
+// written over the report or its files, and every format drawn in process.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,14 +24,23 @@ TEST(ConvertAndDraw, TheMapOfTheCirFileJustWritten) {
 TEST(ConvertAndDraw, OneReportAMapExtensionAndAWritablePlace) {
   TTempDir Dir;
   WriteBytes(Dir / "a.txt", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"));
-  for (const auto& Arguments : std::vector<std::vector<std::string>>{{"--draw-map", "m.svg", "a.txt", "a.txt"},
-                                                                     {"--draw-map", "m.cir", "a.txt"}})
-    EXPECT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, Arguments).Status, 2);
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string Message;
+  } Cases[] = {
+      {{"--draw-map", "m.svg", "a.txt", "a.txt"}, "--draw-map: goes with one REPORT only"},
+      {{"--draw-map", "m.cir", "a.txt"}, "--draw-map: the file's extension must be .svg, .png, .pdf or .dxf"},
+  };
+  for (const auto& Case : Cases) {
+    const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, Case.Arguments);
+    EXPECT_EQ(Run.Status, 2);
+    EXPECT_EQ(Run.Stderr, "Usage: kestovar-convert [OPTIONS] REPORT...  (--help for more)\n" + Case.Message + "\n");
+  }
   EXPECT_EQ(ListFolder(Dir.Path()), "a.txt");
 
   const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"--draw-map", "no/m.svg", "a.txt"});
   EXPECT_EQ(Run.Status, 1);
-  EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.svg: Invalid filename.\n")) << Run.Stderr;
+  EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.svg: Invalid filename. (there is no folder no/)\n")) << Run.Stderr;
   EXPECT_EQ(ListFolder(Dir.Path()), "a.bla a.cir a.txt");
 }
 
@@ -44,33 +53,30 @@ TEST(ConvertAndDraw, TheMapNeverReplacesTheReportOrItsFiles) {
   WriteBytes(Dir / "a.txt", Report);
   for (const auto& [Arguments, Message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
            {{"--draw-map", "rep.png", "rep.png"}, "--draw-map: would replace the report rep.png"},
-           {{"-o", "x.svg", "--draw-map", "./x.svg", "a.txt"}, "--draw-map: would replace the CIR file ./x.svg"},
+           {{"--side", "x.svg", "--draw-map", "./x.svg", "a.txt"}, "--draw-map: would replace the side file ./x.svg"},
            {{"--side", "s.dxf", "--draw-map", "s.dxf", "a.txt"}, "--draw-map: would replace the side file s.dxf"}}) {
     const TRun Run = RunProgram(Dir.Path(), KESTOVAR_CONVERT, Arguments);
     EXPECT_EQ(Run.Status, 2);
-    EXPECT_NE(Run.Stderr.find(Message + "\n"), std::string::npos) << Run.Stderr;
+    EXPECT_EQ(Run.Stderr, "Usage: kestovar-convert [OPTIONS] REPORT...  (--help for more)\n" + Message + "\n");
   }
   EXPECT_EQ(ListFolder(Dir.Path()), "a.txt rep.png");
   EXPECT_EQ(ReadBytes(Dir / "rep.png"), Report);
 }
 
-// kestovar-convert copied into tool/, with stand-ins for kestovar-map that log how they were run.
-class MapToolLookup : public testing::Test {
+// kestovar-convert copied alone into tool/, with a kestovar-map stand-in beside it and on PATH that
+// logs any run: every format is drawn in process, and no other program is started.
+class MapInProcess : public testing::Test {
 protected:
   void SetUp() override {
     for (const char* Folder : {"tool", "path", "work"})
       std::filesystem::create_directory(Dir / Folder);
     std::filesystem::copy_file(KESTOVAR_CONVERT, Dir / "tool/kestovar-convert");
     WriteBytes(Dir / "work/np04.txt", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"));
-  }
-
-  // A kestovar-map that writes Where and its arguments, one a line, to tool.log, then exits with Status.
-  void StandIn(const std::string& Folder, const std::string& Where, int Status) {
-    const std::string Path = Dir / (Folder + "/kestovar-map");
-    WriteBytes(Path, "#!/bin/sh\n{ echo " + Where + "; printf '%s\\n' \"$@\"; } > tool.log\n"
-                     "[ " + std::to_string(Status) + " = 0 ] || echo 'stand-in failed' >&2\nexit " +
-                     std::to_string(Status) + "\n");
-    std::filesystem::permissions(Path, std::filesystem::perms::owner_all);
+    for (const char* Folder : {"tool", "path"}) {
+      const std::string Path = Dir / (std::string(Folder) + "/kestovar-map");
+      WriteBytes(Path, "#!/bin/sh\necho ran > tool.log\nexit 1\n");
+      std::filesystem::permissions(Path, std::filesystem::perms::owner_all);
+    }
   }
 
   TRun Convert(const std::string& MapPath) {
@@ -81,36 +87,21 @@ protected:
   TTempDir Dir;
 };
 
-TEST_F(MapToolLookup, BesideFirstWithTheNamesPassedAsTheyAre) {
-  StandIn("tool", "beside", 0);
-  StandIn("path", "path", 0);
-  const TRun Run = Convert("m $(touch x) 'q'.png");
-  EXPECT_EQ(Run.Status, 0) << Run.Stderr;
-  EXPECT_EQ(ReadBytes(Dir / "work/tool.log"), "beside\n--output=m $(touch x) 'q'.png\n--\nnp04.cir\n");
-  EXPECT_EQ(ListFolder(Dir / "work"), "np04.bla np04.cir np04.txt tool.log");
+TEST_F(MapInProcess, EveryFormatWithoutAnotherProgram) {
+  for (const char* MapPath : {"m.svg", "m.pdf", "m.dxf", "m $(touch x) 'q'.png", "m.PNG"}) {
+    const TRun Run = Convert(MapPath);
+    EXPECT_EQ(Run.Status, 0) << MapPath << ": " << Run.Stderr;
+  }
+  EXPECT_EQ(ListFolder(Dir / "work"), "m $(touch x) 'q'.png m.PNG m.dxf m.pdf m.svg np04.bla np04.cir np04.txt");
+  // The signature, then the header's width and height: 1600 x 1000.
+  EXPECT_EQ(ReadBytes(Dir / "work/m.PNG").substr(0, 24),
+            std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x06\x40\0\0\x03\xe8", 24));
 }
 
-TEST_F(MapToolLookup, ThenPathAndItsFailureIsTheCommandsFailure) {
-  StandIn("path", "path", 1);
-  const TRun Run = Convert("m.PNG");
+TEST_F(MapInProcess, APngThatCannotBeWrittenIsTheCommandsFailure) {
+  const TRun Run = Convert("no/m.png");
   EXPECT_EQ(Run.Status, 1);
-  EXPECT_TRUE(Run.Stderr.ends_with("\nstand-in failed\n")) << Run.Stderr;
-  EXPECT_EQ(ReadBytes(Dir / "work/tool.log"), "path\n--output=m.PNG\n--\nnp04.cir\n");
-}
-
-TEST_F(MapToolLookup, NotRunForTheFormatsDrawnInProcess) {
-  StandIn("tool", "beside", 1);
-  for (const char* MapPath : {"m.svg", "m.pdf", "m.dxf"})
-    EXPECT_EQ(Convert(MapPath).Status, 0) << MapPath;
-  EXPECT_EQ(ListFolder(Dir / "work"), "m.dxf m.pdf m.svg np04.bla np04.cir np04.txt");
-}
-
-TEST_F(MapToolLookup, NeitherBesideNorOnPath) {
-  const TRun Run = Convert("m.png");
-  EXPECT_EQ(Run.Status, 1);
-  EXPECT_TRUE(Run.Stderr.ends_with(
-      "\nm.png: kestovar-map draws PNG maps, and it is neither beside kestovar-convert nor on PATH.\n"))
-      << Run.Stderr;
+  EXPECT_TRUE(Run.Stderr.ends_with("\nno/m.png: Invalid filename. (there is no folder no/)\n")) << Run.Stderr;
   EXPECT_EQ(ListFolder(Dir / "work"), "np04.bla np04.cir np04.txt");
 }
 

@@ -99,7 +99,7 @@ const TFaultCase FaultCases[] = {
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, ReportWithRow({})); },
      .Output = "missing/r.cir",
      .Messages = {"Invalid filename."},
-     .CommandError = "r.txt: missing/r.cir: Invalid filename.",
+     .CommandError = "r.txt: missing/r.cir: Invalid filename. (there is no folder missing/)",
      .FinalStatus = Writing},
     // Root may write anywhere: the conversion runs as an unprivileged user, who can read the report.
     {.Name = "OutputFolderReadOnly",

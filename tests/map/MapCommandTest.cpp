@@ -1,4 +1,4 @@
-// kestovar-map end to end, as any build has it: SVG and DXF, usage errors and failures.
+// kestovar-map end to end, as any build has it: every format, usage errors and failures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,9 +18,13 @@ TRun RunMap(const TTempDir& Dir, const std::vector<std::string>& Arguments,
   return RunProgram(Dir.Path(), KESTOVAR_MAP, Arguments, Environment);
 }
 
-TEST(MapCommand, SvgPdfAndDxfByTheirExtensionInAnyCase) {
+TEST(MapCommand, EveryFormatByItsExtensionInAnyCase) {
   TTempDir Dir;
   ASSERT_EQ(RunMap(Dir, {TwoWells, "-o", "map.SVG"}).Status, 0);
+  ASSERT_EQ(RunMap(Dir, {TwoWells, "-o", "map.Png", "--size", "800x500"}).Status, 0);
+  // The signature, then the header's width and height.
+  EXPECT_EQ(ReadBytes(Dir / "map.Png").substr(0, 24),
+            std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x03\x20\0\0\x01\xf4", 24));
   ASSERT_EQ(RunMap(Dir, {TwoWells, "-o", "map.Dxf"}).Status, 0);
   ASSERT_EQ(RunMap(Dir, {TwoWells, "-o", "map.Pdf", "--size", "600x400"}).Status, 0);
   EXPECT_TRUE(ReadBytes(Dir / "map.Pdf").starts_with("%PDF-1.4\n"));
@@ -30,22 +34,32 @@ TEST(MapCommand, SvgPdfAndDxfByTheirExtensionInAnyCase) {
   EXPECT_EQ(ReadBytes(Dir / "map.Dxf").rfind("  0\r\nEOF\r\n"), ReadBytes(Dir / "map.Dxf").size() - 10);
 }
 
-TEST(MapCommand, UsageErrorsExitWithTwo) {
+TEST(MapCommand, UsageErrorsExitWithTwoAndSayWhy) {
   TTempDir Dir;
-  const std::vector<std::vector<std::string>> Cases = {
-      {},
-      {TwoWells, "-o", "map.txt"},
-      {TwoWells, "-o", "map"},
-      {TwoWells, "-o", "map.png", "--size", "800"},
-      {TwoWells, "-o", "map.png", "--size", "0x500"},
-      {TwoWells, "-o", "map.png", "--size", "800x500x2"},
-      {TwoWells},  // no display to show it on
-      {TwoWells, "-o", "map.png", "--watch"},  // only the window follows its file
+  const std::string Extension = "--output: the file's extension must be .svg, .png, .pdf or .dxf";
+  const std::string Size = "--size: expected WxH, such as 1600x1000";
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string Message;
+  } Cases[] = {
+      {{}, "CIR is required"},
+      {{TwoWells, "-o", "map.txt"}, Extension},
+      {{TwoWells, "-o", "map"}, Extension},
+      {{TwoWells, "-o", "map.png", "--size", "800"}, Size},
+      {{TwoWells, "-o", "map.png", "--size", "0x500"}, Size},
+      {{TwoWells, "-o", "map.png", "--size", "800x500x2"}, Size},
+#ifndef _WIN32
+      // Windows always has its desktop.
+      {{TwoWells}, "--output: no display to show the map on: give a file to write"},
+#endif
+      {{TwoWells, "-o", "map.png", "--watch"}, "--watch: only the window redraws: give no --output"},
   };
-  for (const auto& Arguments : Cases) {
-    const TRun Run = RunMap(Dir, Arguments, {"-DISPLAY", "-WAYLAND_DISPLAY"});
+  for (const auto& Case : Cases) {
+    const TRun Run = RunMap(Dir, Case.Arguments, {"-DISPLAY", "-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM"});
     EXPECT_EQ(Run.Status, 2) << Run.Stderr;
-    EXPECT_EQ(Run.Stderr.rfind("Usage: kestovar-map CIR [-o OUT] [--size WxH]", 0), 0u) << Run.Stderr;
+    EXPECT_EQ(Run.Stderr, "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  "
+                          "(--help for more)\n" +
+                              Case.Message + "\n");
   }
   EXPECT_EQ(ListFolder(Dir.Path()), "");
 }
@@ -60,7 +74,7 @@ TEST(MapCommand, FailuresGetOneLineAndExitWithOne) {
   } Cases[] = {
       {{"bad.cir", "-o", "map.png"}, "bad.cir:10: expected 3 numbers, found 2.\n"},
       {{"none.cir", "-o", "map.png"}, "none.cir: File not found.\n"},
-      {{TwoWells, "-o", "no/map.svg"}, "no/map.svg: Invalid filename.\n"},
+      {{TwoWells, "-o", "no/map.svg"}, "no/map.svg: Invalid filename. (there is no folder no/)\n"},
   };
   for (const auto& Case : Cases) {
     const TRun Run = RunMap(Dir, Case.Arguments);
@@ -94,15 +108,44 @@ TEST(MapCommand, AReportIsDrawnAsItsConvertedCirFileWithoutWritingOne) {
   ASSERT_EQ(Run.Status, 0) << Run.Stderr;
   EXPECT_EQ(ListFolder(Dir.Path()), "direct.svg np04.txt");
 
-  ASSERT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"np04.txt"}).Status, 0);
+  // kestovar-convert draws its map from the same conversion: the closest approaches marked alike.
+  ASSERT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"np04.txt", "--draw-map", "via-convert.svg"}).Status, 0);
+  EXPECT_EQ(ReadBytes(Dir / "direct.svg"), ReadBytes(Dir / "via-convert.svg"));
+  EXPECT_NE(ReadBytes(Dir / "direct.svg").find("class=\"marker\""), std::string::npos);
+  // The CIR file holds no separations: its map has no marks.
   ASSERT_EQ(RunMap(Dir, {"np04.cir", "-o", "via-cir.svg"}).Status, 0);
-  EXPECT_EQ(ReadBytes(Dir / "direct.svg"), ReadBytes(Dir / "via-cir.svg"));
+  EXPECT_EQ(ReadBytes(Dir / "via-cir.svg").find("class=\"marker\""), std::string::npos);
+  // In PNG too: kestovar-convert draws it in process, the same picture as kestovar-map's of the
+  // report, marks and all.
+  ASSERT_EQ(RunMap(Dir, {"np04.txt", "-o", "direct.png"}).Status, 0);
+  ASSERT_EQ(RunProgram(Dir.Path(), KESTOVAR_CONVERT, {"np04.txt", "--draw-map", "via-convert.png"}).Status, 0);
+  ASSERT_EQ(RunMap(Dir, {"np04.cir", "-o", "via-cir.png"}).Status, 0);
+  EXPECT_EQ(ReadBytes(Dir / "direct.png"), ReadBytes(Dir / "via-convert.png"));
+  EXPECT_NE(ReadBytes(Dir / "direct.png"), ReadBytes(Dir / "via-cir.png"));
   // The report's own warnings come as kestovar-convert gives them.
   EXPECT_NE(Run.Stderr.find("np04.txt: Warning: "), std::string::npos) << Run.Stderr;
 
   Run = RunMap(Dir, {"none.TXT", "-o", "none.svg"});
   EXPECT_EQ(Run.Status, 1);
   EXPECT_EQ(Run.Stderr, "none.TXT: File not found.\n");
+}
+
+// A report written with full stops, drawn where the locale takes the comma (scripts/install-deps.sh
+// generates de_DE.UTF-8): the option reads it as kestovar-convert's does.
+TEST(MapCommand, AReportIsReadWithTheDecimalSeparatorGiven) {
+  TTempDir Dir;
+  WriteBytes(Dir / "np04.txt", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"));
+  TRun Run = RunMap(Dir, {"np04.txt", "-o", "comma.svg"}, {"LC_ALL=de_DE.UTF-8"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_TRUE(Run.Stderr.ends_with("np04.txt:34: Invalid variant type conversion. (columns 3-11: \"480.00\") "
+                                   "(the report writes its numbers with full stops: try --decimal-separator .)\n"))
+      << Run.Stderr;
+  EXPECT_EQ(ListFolder(Dir.Path()), "np04.txt");
+
+  Run = RunMap(Dir, {"np04.txt", "-o", "stop.svg", "--decimal-separator", "."}, {"LC_ALL=de_DE.UTF-8"});
+  ASSERT_EQ(Run.Status, 0) << Run.Stderr;
+  ASSERT_EQ(RunMap(Dir, {"np04.txt", "-o", "c.svg"}, {"LC_ALL=C"}).Status, 0);
+  EXPECT_EQ(ReadBytes(Dir / "stop.svg"), ReadBytes(Dir / "c.svg"));
 }
 
 // The first line tells a CIR file from a report, whatever the file is called.
@@ -115,11 +158,29 @@ TEST(MapCommand, AFileIsReadAsACirFileOrAReportByItsContent) {
   WriteBytes(Dir / "report.dat", Report);
   WriteBytes(Dir / "cir.txt", ReadBytes(Dir / "np04.cir"));
 
-  for (const char* Name : {"report.dat", "cir.txt"}) {
+  ASSERT_EQ(RunMap(Dir, {"np04.cir", "-o", "expected-cir.svg"}).Status, 0);
+
+  for (const auto& [Name, Expected] : {std::pair{"report.dat", "expected.svg"}, {"cir.txt", "expected-cir.svg"}}) {
     const TRun Run = RunMap(Dir, {Name, "-o", "drawn.svg"});
     EXPECT_EQ(Run.Status, 0) << Name << ": " << Run.Stderr;
-    EXPECT_EQ(ReadBytes(Dir / "drawn.svg"), ReadBytes(Dir / "expected.svg")) << Name;
+    EXPECT_EQ(ReadBytes(Dir / "drawn.svg"), ReadBytes(Dir / Expected)) << Name;
   }
+}
+
+// Under a file-size limit the write fails and kestovar-map says so, instead of dying of SIGXFSZ
+// with its temporary left behind.
+TEST(MapCommand, AFileSizeLimitEndsWithAnErrorAndLeavesTheFolderAsItWas) {
+  TTempDir Dir;
+  WriteBytes(Dir / "big.cir", ReadBytes(KESTOVAR_SOURCE_DIR "/examples/expected/np04-tc-report.cir"));
+  WriteBytes(Dir / "big.png", "an earlier map");
+  const TChildResult Run =
+      RunProgram(TChildLimit::FileSize, Dir.Path(), KESTOVAR_MAP, {"big.cir", "-o", "big.png", "--size", "2000x2000"});
+  if (!Run.LimitApplied)
+    GTEST_SKIP() << Run.Output;
+  EXPECT_EQ(Run.ExitStatus, 1);
+  EXPECT_EQ(Run.Output, "big.png: I/O error 27.\n");
+  EXPECT_EQ(ListFolder(Dir.Path()), "big.cir big.png");
+  EXPECT_EQ(ReadBytes(Dir / "big.png"), "an earlier map");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include "cir/CirReader.h"
 #include "map/CircleClip.h"
-#include "map/DiscSpans.h"
 #include "map/DxfPainter.h"
 #include "map/MapDrawing.h"
 #include "map/MapLayout.h"
@@ -173,17 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TClipRow{"across two edges", {0, -10}, 10 * std::sqrt(2.0), false, {{45, 135}}},
                     TClipRow{"out through all four sides", {0, 0}, 20 / std::sqrt(3.0), false,
                              {{30, 60}, {120, 150}, {210, 240}, {300, 330}}}));
-
-TEST(DiscSpans, PixelsWhoseCentresLieInAnyDiscRowByRowMerged) {
-  const std::vector<TDisc> One{{{5, 5}, 2}};
-  EXPECT_EQ(DiscSpans(One, 10, 10), (std::vector<TPixelSpan>{{3, 4, 6}, {4, 3, 7}, {5, 3, 7}, {6, 4, 6}}));
-  const std::vector<TDisc> Two{{{5, 5}, 2}, {{8, 5}, 2}};
-  EXPECT_EQ(DiscSpans(Two, 10, 10), (std::vector<TPixelSpan>{{3, 4, 6}, {3, 7, 9}, {4, 3, 10}, {5, 3, 10},
-                                                             {6, 4, 6}, {6, 7, 9}}));
-  // Kept to the picture; a disc of no size, or of a radius that is no number, covers nothing.
-  const std::vector<TDisc> Edge{{{0, 0}, 2}, {{5, 5}, 0}, {{5, 5}, std::nan("")}, {{5, 5e300}, 1e300}};
-  EXPECT_EQ(DiscSpans(Edge, 10, 10), (std::vector<TPixelSpan>{{0, 0, 2}, {1, 0, 1}}));
-}
 
 TEST(CadColours, NearestIndexOfTheStandardTable) {
   // Indexes as AutoCAD's colour table (read here from ezdxf's copy of it) has them.

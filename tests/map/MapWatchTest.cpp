@@ -43,9 +43,9 @@ private slots:
     QVERIFY(Dir.isValid());
     const std::string Path = Dir.filePath("plan.cir").toStdString();
     std::ofstream(Path, std::ios::binary) << CirWith(1);
-    TMapWindow Window(ReadCirFile(Path), "plan.cir");
+    TMapWindow Window({ReadCirFile(Path)}, "plan.cir");
     Window.resize(800, 600);
-    WatchMapFile(Window, Path);
+    WatchMapFile(Window, Path, std::nullopt);
     TMapView& View = Window.MapView();
     QWheelEvent Wheel({400, 300}, {400, 300}, QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);

@@ -160,4 +160,15 @@ TEST(PdfMap, TextsFromTheFileAreEscaped) {
   EXPECT_NE(Pdf.Bytes.find("/Title <FEFF00540020002800D80029>"), std::string::npos);
 }
 
+// The files' texts are Windows-1252, and so is WinAnsiEncoding: the euro sign is 0x80 in both, and
+// U+20AC in the title. A byte the code page leaves unassigned is a blank.
+TEST(PdfMap, TheEuroSignIsItsCodePageByte) {
+  TCirMap Map = ReadCirFile(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir");
+  Map.Wells[0].Name = "\x80 5\x81";
+  Map.Header.Well = "\x80";
+  const TPdf Pdf = Render(Map, 600, 400);
+  EXPECT_NE(Pdf.Content.find("(\\200 5 ) Tj"), std::string::npos);
+  EXPECT_NE(Pdf.Bytes.find("/Title <FEFF20AC>"), std::string::npos);
+}
+
 }  // namespace

@@ -207,6 +207,15 @@ TEST(SvgMap, NamesWithMarkupAndLatin1BytesStayReadable) {
   EXPECT_EQ(Svg.Wells.count("D\xC3\x98LE <2> & \"3\""), 1u);
 }
 
+// The files' texts are Windows-1252: the euro sign's byte 0x80 is written as U+20AC, and a byte the
+// code page leaves unassigned as a blank.
+TEST(SvgMap, TheEuroSignIsWrittenAsItself) {
+  TCirMap Map = TwoWells;
+  Map.Wells[1].Name = "\x80 5\x81";
+  const TSvgMap Svg = ReadSvg(DrawSvg(Map));
+  EXPECT_EQ(Svg.Wells.count("\xE2\x82\xAC 5 "), 1u);
+}
+
 TEST(SvgMap, AWellWithoutPointsHasNoTrace) {
   TCirMap Map = TwoWells;
   Map.Wells[1].Points.clear();

@@ -45,4 +45,8 @@ check silent-always 1 2 "" "Wine did not start silent-always (exit status 1, no 
 check fails-loudly 1 1 "[  FAILED  ] one" ""
 check fails-on-stderr 3 1 "" "error"
 check passes-quietly 0 1 "" ""
-[ "$failures" -eq 0 ] && echo "wine-run.sh: every case as expected"
+if [ "$failures" -ne 0 ]; then
+  echo "Expected every case as above, found $failures that differ" >&2
+  exit 1
+fi
+echo "wine-run.sh: every case as expected"

@@ -13,3 +13,8 @@ struct TRun {
 // "NAME=value" to set and "-NAME" to remove a variable for the program alone. stdout is dropped.
 TRun RunProgram(const std::string& Folder, const std::string& Program, const std::vector<std::string>& Arguments,
                 const std::vector<std::string>& Environment = {});
+
+// As RunProgram, but what the program writes to stdout is kept in Stdout.
+TRun RunProgramKeepingStdout(const std::string& Folder, const std::string& Program,
+                             const std::vector<std::string>& Arguments, std::string& Stdout,
+                             const std::vector<std::string>& Environment = {});

@@ -36,6 +36,69 @@ private slots:
     QCOMPARE(Window.Panel(2), QStringLiteral("v0.9.2 Beta"));
   }
 
+  // "Å€" typed into the Client box: the CIR file holds C5 80, as kestovar-convert --client "Å€" writes.
+  void euroTypedIntoAHeaderBoxIsItsCodePageByte() {
+    TTempDir Folder;
+    WriteBytes(Folder / "plan7.txt", TwoRowReport("MWD 0-2500", "Beta 2"));
+    TProbedWindow Window;
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&Window));
+    Window.Edit("eRondFile")->setText(QString::fromStdString(Folder / "plan7.txt"));
+    Window.Edit("eDXFFile")->setText(QString::fromStdString(Folder / "plan7.cir"));
+    QLineEdit* Client = Window.Edit("EClient");
+    Client->setFocus();
+    Client->selectAll();
+    for (const QString& Typed : {QStringLiteral("\u00c5"), QStringLiteral("\u20ac")})
+      QTest::sendKeyEvent(QTest::Click, Client, Qt::Key_unknown, Typed, Qt::NoModifier);
+    Window.Click("BBConvert");
+    QCOMPARE(Window.Boxes, QStringList());
+    QVERIFY(ReadBytes(Folder / "plan7.cir").find("$Head\r\n\"\xC5\x80\",") != std::string::npos);
+  }
+
+  // A character Windows-1252 cannot hold: the error box names it, and nothing is written.
+  void aCharacterOutsideTheCodePageIsRefused() {
+    TTempDir Folder;
+    WriteBytes(Folder / "plan7.txt", TwoRowReport("MWD 0-2500", "Beta 2"));
+    TProbedWindow Window;
+    Window.Edit("eRondFile")->setText(QString::fromStdString(Folder / "plan7.txt"));
+    Window.Edit("eDXFFile")->setText(QString::fromStdString(Folder / "plan7.cir"));
+    Window.Edit("ERig")->setText(QStringLiteral("Nordsj\u00f8 \u0141"));
+    Window.Click("BBConvert");
+    QCOMPARE(Window.Boxes, QStringList{"Kestovar|stop|The character \"\u0141\" has no place in the files' code page, "
+                                       "Windows-1252: nothing was converted.|OK"});
+    QCOMPARE(Window.Stages, QStringList());
+    QCOMPARE(ListFolder(Folder.Path()), std::string("plan7.txt"));
+  }
+
+  // File names in any letters: picked, the paths show readably and the files go beside the report;
+  // typed, they convert too.
+  void aReportWithANonAsciiNameIsPickedAndConverted() {
+    TTempDir Folder;
+    const std::string Report = Folder / "Gr\xC3\xB6\xC3\x9F" "e \xC3\xB8.txt";
+    WriteBytes(Report, ReadBytes(Examples + "np04-tc-report.txt"));
+    TProbedWindow Window;
+    Window.AnswerDialogWithFile(QString::fromUtf8(Report));
+    Window.Click("SBRondFile");
+    QCOMPARE(Window.Edit("eRondFile")->text(), QString::fromStdString(Folder.Path()) + "/Gr\u00f6\u00dfe \u00f8.txt");
+    QCOMPARE(Window.Edit("eDXFFile")->text(), QString::fromStdString(Folder.Path()) + "/Gr\u00f6\u00dfe \u00f8.cir");
+    Window.Click("BBConvert");
+    QCOMPARE(Window.Stages.last(), QStringLiteral("Status: Good Stuff, too"));
+    QCOMPARE(ListFolder(Folder.Path()),
+             std::string("Gr\xC3\xB6\xC3\x9F" "e \xC3\xB8.bla Gr\xC3\xB6\xC3\x9F" "e \xC3\xB8.cir Gr\xC3\xB6\xC3\x9F" "e \xC3\xB8.txt"));
+    QCOMPARE(ReadBytes(Folder / "Gr\xC3\xB6\xC3\x9F" "e \xC3\xB8.cir"), ReadBytes(Examples + "expected/np04-tc-report.cir"));
+  }
+
+  void aTypedNonAsciiPathConverts() {
+    TTempDir Folder;
+    WriteBytes(Folder / "\xC3\x85sgard.txt", TwoRowReport("MWD 0-2500", "Beta 2"));
+    TProbedWindow Window;
+    Window.Edit("eRondFile")->setText(QString::fromStdString(Folder.Path()) + "/\u00c5sgard.txt");
+    Window.Edit("eDXFFile")->setText(QString::fromStdString(Folder.Path()) + "/\u00d8st.cir");
+    Window.Click("BBConvert");
+    QCOMPARE(Window.Stages, SuccessfulStages);
+    QCOMPARE(ListFolder(Folder.Path()), std::string("\xC3\x85sgard.bla \xC3\x85sgard.txt \xC3\x98st.cir"));
+  }
+
   // The command line's own test holds kestovar-convert to the same expected files.
   void exampleReportGivesTheFilesOfTheCommandLine() {
     TTempDir Folder;

@@ -1,7 +1,7 @@
 // A fresh window: every control at its place with its text, defaults and enabled state, the focus
 // order, the status bar, the open-file dialog's settings and the decimal separator.
 #include "ProbedWindow.h"
-#include "app/Latin1Text.h"
+#include "app/QtText.h"
 #include "form/ControlTable.h"
 #include "survey/os/Os.h"
 #include "support/TempDir.h"

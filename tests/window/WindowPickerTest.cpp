@@ -4,6 +4,7 @@
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 
@@ -47,6 +48,27 @@ private slots:
     QCOMPARE(PickerBoxes(Window), (QStringList{Report, QString::fromStdString(Folder / "plan7.cir"), "North Sea Block 7",
                                                "NS7-A12", "1500.00", "3250.50"}));
     QCOMPARE(Window.Panel(0), QStringLiteral("Status: Idle"));
+  }
+
+  // The button shows no text nor picture: its tooltip and accessible name say what it does.
+  void thePickerButtonSaysWhatItDoes() {
+    TProbedWindow Window;
+    const auto* Button = Window.findChild<QAbstractButton*>(QStringLiteral("SBRondFile"));
+    QCOMPARE(Button->toolTip(), QStringLiteral("Choose the report"));
+    QCOMPARE(Button->accessibleName(), QStringLiteral("Choose the report"));
+  }
+
+  // "kestovar REPORT.txt": the report taken as if picked, nothing converted.
+  void aReportGivenToTheProgramIsTakenAsIfPicked() {
+    TTempDir Folder;
+    const QString Report = QString::fromStdString(Folder / "plan7.txt");
+    WriteBytes(Report.toStdString(), ReportText({"MWD"}, WellpathBlock("Beta 2", {DataRow({})})));
+    TProbedWindow Window;
+    Window.TakeReport(Report.toStdString());
+    QCOMPARE(PickerBoxes(Window), (QStringList{Report, QString::fromStdString(Folder / "plan7.cir"), "North Sea Block 7",
+                                               "NS7-A12", "1500.00", "3250.50"}));
+    QCOMPARE(Window.Boxes, QStringList());
+    QCOMPARE(ListFolder(Folder.Path()), std::string("plan7.txt"));
   }
 
   void aPathNamingAFolderDoesNotExist() {

@@ -1,8 +1,10 @@
-// Texts through the window's controls: every byte comes back as it went in, and the memo keeps
-// its line breaks as CR LF, for texts set by the program and typed by the user alike.
+// Texts through the window's controls: every byte of the files' code page comes back as it went in,
+// file names in UTF-8 too, and the memo keeps its line breaks as CR LF, for texts set by the
+// program and typed by the user alike.
 #include "ProbedWindow.h"
 #include "support/ReportBuilder.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -22,11 +24,23 @@ private slots:
     TProbedWindow Window;
     // Longer than a line edit's usual limit, which the boxes must not have.
     const std::string Long = EveryLineByte() + std::string(40000, 'x');
-    for (const TControl Control :
-         {TControl::eRondFile, TControl::eDXFFile, TControl::EWell, TControl::EField, TControl::ERig, TControl::EClient,
-          TControl::EPlanNum, TControl::EMapNum, TControl::EScale, TControl::EFrom, TControl::ETo}) {
+    for (const TControl Control : {TControl::EWell, TControl::EField, TControl::ERig, TControl::EClient,
+                                   TControl::EPlanNum, TControl::EMapNum, TControl::EScale, TControl::EFrom, TControl::ETo}) {
       Window.SetEditText(Control, Long);
       QCOMPARE(Window.GetEditText(Control), Long);
+    }
+  }
+
+  // The path boxes show file names readably, in the file system's encoding.
+  void pathBoxesHoldUtf8Names() {
+    TProbedWindow Window;
+    const std::string Name = "/tmp/Gr\xC3\xB6\xC3\x9F" "e \xC3\xB8 \xE2\x82\xAC/" + std::string(40000, 'x') + ".txt";
+    for (const TControl Control : {TControl::eRondFile, TControl::eDXFFile}) {
+      Window.SetEditText(Control, Name);
+      QVERIFY(Window.Edit(Control == TControl::eRondFile ? "eRondFile" : "eDXFFile")
+                  ->text()
+                  .startsWith(QStringLiteral("/tmp/Gr\u00f6\u00dfe \u00f8 \u20ac/")));
+      QCOMPARE(Window.GetEditText(Control), Name);
     }
   }
 
@@ -79,11 +93,11 @@ private slots:
     QTest::keyClick(Box, Qt::Key_Return);
     QTest::keyClicks(Box, QStringLiteral("Gyro"));
     QTest::keyClick(Box, Qt::Key_Return, Qt::ShiftModifier);
-    // Keys that type characters beyond ASCII; the euro sign lies beyond Latin-1 and has no byte.
+    // Keys that type characters beyond ASCII: the euro sign is Windows-1252's 0x80.
     QTest::keyClicks(Box, QStringLiteral("Caf"));
     for (const QString& Typed : {QStringLiteral("\u00e9"), QStringLiteral(" "), QStringLiteral("\u20ac")})
       QTest::sendKeyEvent(QTest::Click, Box, Qt::Key_unknown, Typed, Qt::NoModifier);
-    QCOMPARE(Window.GetSurveyProgram(), std::string("MWD\r\nGyro\r\nCaf\xe9 ?"));
+    QCOMPARE(Window.GetSurveyProgram(), std::string("MWD\r\nGyro\r\nCaf\xe9 \x80"));
   }
 };
 

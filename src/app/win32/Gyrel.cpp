@@ -200,7 +200,9 @@ HWND TFMain::BuildControl(const TControlSpec& Design, int Id) {
     Style |= CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL;
     break;
   case TControlKind::SpeedButton:
-    Style |= BS_PUSHBUTTON;
+    // A picture button without a picture shows nothing, as designed, while its text is the name
+    // that screen readers give it.
+    Style |= BS_PUSHBUTTON | BS_BITMAP;
     break;
   case TControlKind::Button:
     // The default button: Enter presses it, as in a dialog.
@@ -217,7 +219,9 @@ HWND TFMain::BuildControl(const TControlSpec& Design, int Id) {
   const int ListHeight = Design.Kind == TControlKind::ComboBox
                              ? static_cast<int>(Design.Items.size()) * MainWindow.ComboItemHeight + 2
                              : 0;
-  const std::wstring Text = Design.Kind == TControlKind::Memo ? std::wstring() : Wide(Design.Text);
+  const std::wstring Text = Design.Kind == TControlKind::Memo          ? std::wstring()
+                            : Design.Kind == TControlKind::SpeedButton ? Wide(ReportPickerHint)
+                                                                        : Wide(Design.Text);
   HWND Control = CreateWindowExW(ExStyle, Class, Text.c_str(), Style, At.x + Design.Bounds.Left,
                                  At.y + Design.Bounds.Top, Design.Bounds.Width, Design.Bounds.Height + ListHeight, Window_,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)), Instance_, nullptr);
@@ -240,6 +244,7 @@ HWND TFMain::BuildControl(const TControlSpec& Design, int Id) {
     break;
   case TControlKind::SpeedButton:
     SetWindowSubclass(Control, NoFocusProc, 0, 0);
+    AddTooltip(Control, ReportPickerHint);
     break;
   case TControlKind::ComboBox:
     for (const char* Item : Design.Items)
@@ -377,7 +382,25 @@ std::optional<std::string> TFMain::RunOpenDialog() {
   return WideToUtf8(DialogFile_);
 }
 
-void TFMain::RunAction(TAction Action) {
+void TFMain::AddTooltip(HWND Control, std::string_view Text) {
+  if (Tooltips_ == nullptr)
+    Tooltips_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, Window_, nullptr, Instance_, nullptr);
+  std::wstring Tip = Wide(Text);
+  TOOLINFOW Tool{};
+  Tool.cbSize = sizeof Tool;
+  Tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  Tool.hwnd = Window_;
+  Tool.uId = reinterpret_cast<UINT_PTR>(Control);
+  Tool.lpszText = Tip.data();
+  SendMessageW(Tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Tool));
+}
+
+void TFMain::TakeReport(const std::string& Path) {
+  RunAction([&Path](TFormState& Form) { ::TakeReport(Form, Path); });
+}
+
+void TFMain::RunAction(const std::function<void(TFormState&)>& Action) {
   try {
     Action(Form_);
   } catch (const std::exception& Error) {

@@ -44,6 +44,10 @@ public:
   HWND Control(std::string_view Name) const;
   HWND RadioItem(int Index) const { return RadioItems_.at(static_cast<std::size_t>(Index)); }
   HWND StatusBar() const { return StatusBar1_; }
+  // The tooltips of the window's controls.
+  HWND Tooltips() const { return Tooltips_; }
+  // The report at Path (UTF-8) taken as if picked: paths and header filled, nothing converted.
+  void TakeReport(const std::string& Path);
 
   std::string GetEditText(TControl Control) const override;
   void SetEditText(TControl Control, const std::string& Text) override;
@@ -64,7 +68,8 @@ private:
   void BuildStatusBar();
   void SetFocusOrder();
   // Runs an action; whatever error ends it is shown in the error box, and the window goes on.
-  void RunAction(TAction Action);
+  void RunAction(const std::function<void(TFormState&)>& Action);
+  void AddTooltip(HWND Control, std::string_view Text);
   void ShowBox(const std::string& Text, UINT Icon);
 
   HINSTANCE Instance_;
@@ -74,6 +79,7 @@ private:
   std::vector<HWND> Controls_;
   std::array<HWND, 2> RadioItems_{};
   HWND StatusBar1_ = nullptr;
+  HWND Tooltips_ = nullptr;
   // The panels' texts, kept whole: the bar itself holds only what it can show.
   std::array<std::string, std::size(StatusPanels)> StatusTexts_;
   // The control that had the focus when the window was last deactivated.

@@ -1,18 +1,21 @@
 // Texts from the command line in the program's argument encoding, turned into the single-byte code
-// page that reports, the window and the map use (Latin-1).
+// page of the files' texts: Windows-1252 here, the ANSI code page on Windows (as the window and the
+// report-writing software write them there).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-struct TLatin1Text {
-  // The text in Latin-1, as far as it converted.
+struct TCodePageText {
+  // The text in the code page, as far as it converted.
   std::string Bytes;
   // Empty when every character converted; else the first one that did not, as the argument gives it.
   std::string Failed;
   // True when Failed holds a byte that the argument encoding does not decode at all, rather than a
-  // character outside Latin-1.
+  // character outside the code page.
   bool Undecodable = false;
 };
 
-TLatin1Text ArgumentToLatin1(std::string_view Argument);
+TCodePageText ArgumentToCodePage(std::string_view Argument);
+// The code page's name for messages: "Windows-1252", or on Windows the ANSI code page's.
+std::string FilesCodePageName();

@@ -59,6 +59,11 @@ std::size_t OsRootLength(std::string_view Path);
 // The path separator that joins a folder and a name.
 char OsPathSeparator();
 
+// Whether a window can be shown: Windows always has its desktop; elsewhere a graphical session
+// (DISPLAY or WAYLAND_DISPLAY), or a toolkit platform of its own named in QT_QPA_PLATFORM, such as
+// the tests' offscreen.
+bool OsHasDisplay();
+
 // The user's decimal separator from the regional settings; the full stop when they give none or
 // one that is not a single byte.
 char DecimalSeparatorFromEnvironment();

@@ -2,6 +2,8 @@
 // library decodes them to wide characters, which are Unicode code points here.
 #include "survey/os/ArgumentText.h"
 
+#include "survey/CodePage1252.h"
+
 #include <cwchar>
 #include <locale.h>
 
@@ -10,8 +12,6 @@
 #endif
 
 namespace {
-
-constexpr wchar_t LastLatin1 = 0xFF;
 
 locale_t ArgumentLocale() {
   static const locale_t Locale = [] {
@@ -23,10 +23,10 @@ locale_t ArgumentLocale() {
 
 }  // namespace
 
-TLatin1Text ArgumentToLatin1(std::string_view Argument) {
+TCodePageText ArgumentToCodePage(std::string_view Argument) {
   // Only this thread, and only while decoding: the rest of the program keeps the C locale.
   const locale_t Previous = uselocale(ArgumentLocale());
-  TLatin1Text Result;
+  TCodePageText Result;
   std::mbstate_t State{};
   std::size_t Pos = 0;
   while (Pos < Argument.size()) {
@@ -38,13 +38,16 @@ TLatin1Text ArgumentToLatin1(std::string_view Argument) {
       break;
     }
     Length = Length == 0 ? 1 : Length;
-    if (Wide < 0 || Wide > LastLatin1) {
+    const auto Byte = Wide < 0 ? std::nullopt : UnicodeToWindows1252(static_cast<char32_t>(Wide));
+    if (!Byte) {
       Result.Failed = Argument.substr(Pos, Length);
       break;
     }
-    Result.Bytes += static_cast<char>(Wide);
+    Result.Bytes += static_cast<char>(*Byte);
     Pos += Length;
   }
   uselocale(Previous);
   return Result;
 }
+
+std::string FilesCodePageName() { return "Windows-1252"; }

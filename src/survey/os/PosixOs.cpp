@@ -189,6 +189,15 @@ std::size_t OsRootLength(std::string_view Path) { return !Path.empty() && Path[0
 
 char OsPathSeparator() { return '/'; }
 
+bool OsHasDisplay() {
+  for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* Value = std::getenv(Name);
+    if (Value && *Value)
+      return true;
+  }
+  return false;
+}
+
 char DecimalSeparatorFromEnvironment() {
   const char* Name = NumericLocaleName();
   if (Name == nullptr)

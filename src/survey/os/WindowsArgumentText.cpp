@@ -21,8 +21,8 @@ std::size_t SequenceLength(unsigned char Lead) {
 
 }  // namespace
 
-TLatin1Text ArgumentToLatin1(std::string_view Argument) {
-  TLatin1Text Result;
+TCodePageText ArgumentToCodePage(std::string_view Argument) {
+  TCodePageText Result;
   std::size_t Pos = 0;
   while (Pos < Argument.size()) {
     const std::size_t Length = SequenceLength(static_cast<unsigned char>(Argument[Pos]));
@@ -37,12 +37,21 @@ TLatin1Text ArgumentToLatin1(std::string_view Argument) {
       Result.Undecodable = !Decoded;
       break;
     }
-    if (Wide[0] > 0xFF) {
+    // No best fit: a character the code page cannot hold is refused, not written as a look-alike.
+    char Byte[2];
+    BOOL UsedDefault = FALSE;
+    if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide, 1, Byte, sizeof Byte, nullptr, &UsedDefault) != 1 ||
+        UsedDefault) {
       Result.Failed = Argument.substr(Pos, Length);
       break;
     }
-    Result.Bytes += static_cast<char>(Wide[0]);
+    Result.Bytes += Byte[0];
     Pos += Length;
   }
   return Result;
+}
+
+std::string FilesCodePageName() {
+  const UINT CodePage = GetACP();
+  return CodePage == 1252 ? "Windows-1252" : "the ANSI code page " + std::to_string(CodePage);
 }

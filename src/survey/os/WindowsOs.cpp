@@ -179,6 +179,8 @@ std::size_t OsRootLength(std::string_view Path) {
 
 char OsPathSeparator() { return '\\'; }
 
+bool OsHasDisplay() { return true; }
+
 char DecimalSeparatorFromEnvironment() {
   wchar_t Separator[8];
   // The count includes the closing zero: 2 is one character.
@@ -195,3 +197,4 @@ double OsConvertCNumber(const std::string& Text) {
   // mingw-w64's own conversion: correctly rounded, and the program never changes the C locale.
   return __mingw_strtod(Text.c_str(), nullptr);
 }
+

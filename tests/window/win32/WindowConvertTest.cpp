@@ -35,6 +35,21 @@ TEST(WindowConvert, WritesBothFiles) {
   EXPECT_EQ(Window.ShownPanel(2), "v0.9.2 Beta");
 }
 
+// "Å€" typed into the Client box: the ANSI code page's bytes, C5 80 under Windows-1252, as
+// kestovar-convert.exe --client "Å€" writes them.
+TEST(WindowConvert, EuroTypedIntoAHeaderBoxIsItsAnsiCodePageByte) {
+  ASSERT_EQ(GetACP(), 1252U) << "the test prefix's ANSI code page";
+  TTempDir Folder;
+  WriteBytes(Folder / "plan7.txt", TwoRowReport("MWD 0-2500", "Beta 2"));
+  TProbedWindow Window;
+  Window.Type("eRondFile", Folder / "plan7.txt");
+  Window.Type("eDXFFile", Folder / "plan7.cir");
+  Window.Type("EClient", "\u00C5\u20AC");
+  Window.Click("BBConvert");
+  EXPECT_EQ(Window.Boxes, TStages());
+  EXPECT_NE(ReadBytes(Folder / "plan7.cir").find("$Head\r\n\"\xC5\x80\","), std::string::npos);
+}
+
 // The command line's own test holds kestovar-convert to the same expected files.
 TEST(WindowConvert, ExampleReportGivesTheExpectedFiles) {
   TTempDir Folder;

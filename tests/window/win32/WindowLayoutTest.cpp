@@ -122,7 +122,8 @@ TEST_P(ControlRow, SitsAtItsPlaceWithItsTextAndState) {
       std::any_of(Order.begin(), Order.end(), [&](const TControlSpec* Stop) { return Stop->Name == Design.Name; });
   EXPECT_EQ((StyleOf(Control) & WS_TABSTOP) != 0, InFocusOrder && Design.Kind != TControlKind::RadioGroup);
   const std::string Shown = Design.Kind == TControlKind::Memo ? Window.GetSurveyProgram() : Window.Text(Design.Name);
-  EXPECT_EQ(Shown, Design.Text);
+  // The picker's text is its name for screen readers: a picture button without a picture shows none.
+  EXPECT_EQ(Shown, Design.Kind == TControlKind::SpeedButton ? ReportPickerHint : Design.Text);
   if (Design.Box) {
     EXPECT_EQ(Window.GetEditText(*Design.Box), Design.Text);
   }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 namespace {
 
 using TTexts = std::vector<std::string>;
@@ -63,6 +65,37 @@ TEST(WindowPicker, CancelWithAnExistingReportDerivesTheBoxesAgain) {
   EXPECT_EQ(PickerBoxes(Window),
             (TTexts{Folder / "plan7.txt", Folder / "plan7.cir", "North Sea Block 7", "NS7-A12", "1500.00", "3250.50"}));
   EXPECT_EQ(Window.ShownPanel(0), "Status: Idle");
+}
+
+// The button shows neither text nor picture: its name (what screen readers say) and its tooltip
+// say what it does.
+TEST(WindowPicker, ThePickerButtonSaysWhatItDoes) {
+  TProbedWindow Window;
+  const HWND Button = Window.Control("SBRondFile");
+  wchar_t Name[64] = {};
+  GetWindowTextW(Button, Name, 64);
+  EXPECT_EQ(std::wstring(Name), L"Choose the report");
+  EXPECT_NE(GetWindowLongW(Button, GWL_STYLE) & BS_BITMAP, 0);
+  wchar_t Tip[64] = {};
+  TOOLINFOW Tool{};
+  Tool.cbSize = sizeof Tool;
+  Tool.hwnd = Window.Handle();
+  Tool.uId = reinterpret_cast<UINT_PTR>(Button);
+  Tool.lpszText = Tip;
+  SendMessageW(Window.Tooltips(), TTM_GETTEXTW, 64, reinterpret_cast<LPARAM>(&Tool));
+  EXPECT_EQ(std::wstring(Tip), L"Choose the report");
+}
+
+// "kestovar.exe REPORT.txt": the report taken as if picked, nothing converted.
+TEST(WindowPicker, AReportGivenToTheProgramIsTakenAsIfPicked) {
+  TTempDir Folder;
+  WriteBytes(Folder / "plan7.txt", SmallReport());
+  TProbedWindow Window;
+  Window.TakeReport(Folder / "plan7.txt");
+  EXPECT_EQ(PickerBoxes(Window),
+            (TTexts{Folder / "plan7.txt", Folder / "plan7.cir", "North Sea Block 7", "NS7-A12", "1500.00", "3250.50"}));
+  EXPECT_EQ(Window.Boxes, TTexts());
+  EXPECT_EQ(ListFolder(Folder.Path()), "plan7.txt");
 }
 
 TEST(WindowPicker, ConfirmedFileFillsTheBoxesAndTheDialogReopensOnIt) {

@@ -23,8 +23,12 @@ LC_ALL=C sed '10s/\xc5/A/' "$report" >"$work/window/report.txt"
 cp "$work/window/report.txt" "$work/command/report.txt"
 
 # Console output to a file: Wine writes to the null device slowly.
-bash "$(dirname "$0")/../../../cmake/wine-run.sh" "$convert_exe" "$(winepath -w "$work/command/report.txt")" \
-  >"$work/command.log" 2>&1 || true
+if ! bash "$(dirname "$0")/../../../cmake/wine-run.sh" "$convert_exe" "$(winepath -w "$work/command/report.txt")" \
+  >"$work/command.log" 2>&1; then
+  echo "FAIL: expected kestovar-convert.exe to convert the report, found these messages:" >&2
+  cat "$work/command.log" >&2
+  exit 1
+fi
 
 wine "$window_exe" >"$work/window.log" 2>&1 &
 window_pid=$!

@@ -1,0 +1,17 @@
+// The error texts of the command lines.
+#include "convert/CommandLineErrors.h"
+
+#include "survey/Errors.h"
+#include "survey/FileSystem.h"
+#include "survey/os/Os.h"
+
+std::string CommandLineErrorText(const std::string& Message, const std::string& Path) {
+  std::string Text = ErrorBoxText(Message);
+  if (Message != "Invalid filename" || Path.empty())
+    return Text;
+  const std::string Folder = FolderOf(Path);
+  if (OsEntryOf(Folder).Exists)
+    return Text;
+  // The folder as the user wrote it, with its separator, so that it reads as a folder.
+  return Text + " (there is no folder " + Path.substr(0, Folder.size() + 1) + ")";
+}

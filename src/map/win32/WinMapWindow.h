@@ -1,0 +1,109 @@
+// The map window on Windows, over the system's own window and status bar: the raster painter's
+// picture of the window's size and view, the wheel zooming about the pointer, a drag panning, F or
+// a double click fitting the map, Ctrl+S saving it. The last picture moves and scales at once while
+// a sharp one is drawn on a thread of its own. Watching, it follows its file through its folder's
+// change notifications.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cir/CirMap.h"
+#include "map/BackgroundPicture.h"
+#include "map/MapFiles.h"
+#include "map/ViewTabs.h"
+
+class TWinMapWindow {
+public:
+  // Creates the window, its map area MapSize pixels when given; shown by Show(). A report, when
+  // watched, is read again with DecimalSeparator, else with the locale's. Raises EKestovarError when
+  // the system gives no window.
+  TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std::string& Path, std::optional<TMapSize> MapSize,
+                std::optional<std::string> DecimalSeparator = std::nullopt);
+  ~TWinMapWindow();
+  TWinMapWindow(const TWinMapWindow&) = delete;
+  TWinMapWindow& operator=(const TWinMapWindow&) = delete;
+
+  HWND Handle() const { return Window_; }
+  void Show(int ShowCommand);
+  // From now on the map follows its file, read again whenever its folder says it changed.
+  void Watch();
+  // What the message loop waits on besides messages: the folder's change notification, if watched.
+  HANDLE ChangeSignal() const { return Change_; }
+  // The change notification fired: the file is read once the writer has had a moment.
+  void FolderChanged();
+
+  void FitToWindow();
+  void SaveMap();
+  // Where SaveMap gets the name from instead of the save dialog (tests); nothing is a cancel.
+  void SetSaveNamePicker(std::function<std::optional<std::string>()> Picker) { PickSaveName_ = std::move(Picker); }
+
+  const TCirMap& Map() const { return Source_->Map; }
+  const TRasterView& View() const { return View_; }
+  const std::string& StatusText() const { return StatusText_; }
+  // The map area's size in pixels, at the client area's top left.
+  SIZE MapArea() const;
+  // Whether the picture shown is the sharp one of the map, the view and the size shown.
+  bool Sharp() const;
+
+private:
+  struct TShown {
+    std::shared_ptr<const TWindowSource> Source;
+    int Width = 0, Height = 0;
+    TRasterView View;
+    bool operator==(const TShown& Other) const;
+  };
+  struct TArrived {
+    uint64_t Number = 0;
+    int Width = 0, Height = 0;
+    std::vector<uint8_t> Pixels;
+  };
+
+  static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+  LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
+  void Paint();
+  // Asks for the sharp picture of what is to be shown now, unless it is asked already.
+  void Ask();
+  // Asks, and shows the last picture meanwhile.
+  void Redraw();
+  void TakeArrived();
+  void Reload();
+  void SetStatus(const std::string& Text);
+  void ShowHint();
+  std::optional<std::string> RunSaveDialog();
+
+  HWND Window_ = nullptr;
+  HWND StatusBar_ = nullptr;
+  std::string Path_;
+  std::optional<std::string> DecimalSeparator_;
+  // Shared with the drawing thread, which may still draw an older one while it is replaced.
+  std::shared_ptr<const TWindowSource> Source_;
+  TRasterView View_;
+  std::optional<POINT> DragFrom_;
+  std::string StatusText_;
+  std::function<std::optional<std::string>()> PickSaveName_;
+  HANDLE Change_ = nullptr;
+  // The picture shown, rows from the top as a DIB of negative height holds them: blue, green, red,
+  // unused.
+  std::vector<uint8_t> Picture_;
+  std::optional<TShown> PictureShows_;
+  TShown Asked_;
+  uint64_t AskedNumber_ = 0;
+  // The drawing thread leaves its latest picture here and posts a message to fetch it.
+  std::mutex ArrivedMutex_;
+  std::optional<TArrived> Arrived_;
+  // Last: its thread hands pictures to this window, so it stops before the members above go.
+  std::unique_ptr<TBackgroundPicture> Drawer_;
+};
+
+// Handles the window's messages and its folder's changes until it closes: the exit status.
+int RunMapWindow(TWinMapWindow& Window);
+// Handles what comes within Milliseconds (tests): the exit status once the window has closed.
+std::optional<int> PumpMapWindow(TWinMapWindow& Window, DWORD Milliseconds);

@@ -1,0 +1,72 @@
+// The scan as a planner reads it: each offset well's stations with their depth, centre-to-centre
+// distance, separation, separation factor and place on the map, and each well's closest approach.
+// Computed from the chain the reader fills, with no file and no drawing.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "survey/DoubleLinkedList.h"
+#include "verdict/SfLevels.h"
+
+struct TScanStation {
+  double RefDepth;
+  double Distance;                  // D, centre to centre
+  std::optional<double> Separation;  // S, edge to edge; none where the report left it blank
+  std::optional<double> Sf;          // D / (D - S); none for a blank S or where D - S <= 0
+  double X, Y;                       // where the station lies on the map, in plot units
+};
+
+struct TScanWell {
+  std::string Name;  // as the report names it, design and all
+  std::vector<TScanStation> Stations;
+};
+
+struct TScan {
+  std::vector<TScanWell> Wells;  // the wells that hold stations, in report order
+  // Stations whose separation is at least their distance: the report contradicts itself there.
+  std::size_t Contradictions = 0;
+  // The unit of the report's lengths ("ft"), for the charts' axes; empty when it is not known.
+  std::string Unit;
+};
+
+// The wells of the chain from Root that hold stations, as the CIR file lists them, each station
+// placed as the map places it at PlotScale.
+TScan ScanChain(const TCWell* Root, double PlotScale);
+
+// A wellpath's name without the design in brackets behind it, as the map and the table name the
+// well: "ALPHA-1 (Offset Design: ALPHA-1 Plan 2)" gives "ALPHA-1".
+std::string ShortName(const std::string& Name);
+
+// A value and the reference depth of the station where it is found.
+struct TAtDepth {
+  double Value;
+  double Depth;
+  std::size_t Station;  // its index in the well's stations
+};
+
+// A well's closest approach: its smallest distance, smallest separation and smallest SF, each at
+// the first station that has it; and how many stations have no SF.
+struct TClosest {
+  TAtDepth Distance;
+  std::optional<TAtDepth> Separation;
+  std::optional<TAtDepth> Sf;
+  std::size_t WithoutSf = 0;
+};
+
+// Well must hold at least one station.
+TClosest ClosestOf(const TScanWell& Well);
+
+// The closest approach of each well of Scan, in its order.
+std::vector<TClosest> ClosestApproaches(const TScan& Scan);
+
+// The index of the well with the smallest SF of all (the first on a tie); none when no well has one.
+std::optional<std::size_t> ClosestWell(const std::vector<TClosest>& Closest);
+
+// What the drawings of a report show besides the map: its scan, judged by the user's levels.
+struct TVerdict {
+  const TScan* Scan;
+  TSfLevels Levels;
+};

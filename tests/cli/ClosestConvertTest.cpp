@@ -1,0 +1,61 @@
+// kestovar-convert --closest: the table after each report, a first column naming the report when
+// there are several, and the header alone for a report without wellpath.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::string Example() { return ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"); }
+
+// A locale whose decimal separator is a comma changes the report's numbers, not the table's.
+TEST(ClosestConvert, OneReportAsKestovarMapPrintsItWithFullStopsInACommaLocale) {
+  TTempDir Dir;
+  WriteBytes(Dir / "np04.txt", Example());
+  std::string Stdout;
+  const TRun Run = RunProgramKeepingStdout(Dir.Path(), KESTOVAR_CONVERT,
+                                           {"--closest=csv", "--decimal-separator", ".", "np04.txt"}, Stdout,
+                                           {"LC_ALL=de_DE.UTF-8"});
+  ASSERT_EQ(Run.Status, 0) << Run.Stderr;
+  EXPECT_EQ(Stdout,
+            "well,sf,sf_depth,band,distance,distance_depth,separation,separation_depth,stations_without_sf\n"
+            "ALPHA-1,5.11,720.00,clear,240.00,720.00,193.00,720.00,0\n"
+            "BRAVO-3,4.58,1748.00,clear,252.00,1748.00,197.00,1748.00,4\n"
+            "CHARLIE-7,12.20,3120.00,clear,610.00,3120.00,560.00,3120.00,0\n"
+            "D\xC3\x98LE-2 ST1,7.20,9850.00,clear,180.00,9850.00,155.00,9850.00,0\n");
+  EXPECT_EQ(ListFolder(Dir.Path()), "np04.bla np04.cir np04.txt");
+}
+
+TEST(ClosestConvert, SeveralReportsNameTheirReportAndOneWithoutWellpathGivesItsHeader) {
+  TTempDir Dir;
+  WriteBytes(Dir / "a.txt", Example());
+  std::string LineFeeds = Example();
+  std::erase(LineFeeds, '\r');
+  WriteBytes(Dir / "lf.txt", LineFeeds);
+  std::string Stdout;
+  TRun Run = RunProgramKeepingStdout(Dir.Path(), KESTOVAR_CONVERT, {"--closest", "a.txt", "lf.txt"}, Stdout);
+  EXPECT_EQ(Run.Status, 3) << Run.Stderr;
+  EXPECT_EQ(Stdout,
+            "Closest: BRAVO-3, SF 4.58 at 1748.00\n"
+            "Report  Well           SF    SF at   Band  Distance  Distance at  Separation  Separation at  No SF\n"
+            "a.txt   ALPHA-1      5.11   720.00  clear    240.00       720.00      193.00         720.00      0\n"
+            "a.txt   BRAVO-3      4.58  1748.00  clear    252.00      1748.00      197.00        1748.00      4\n"
+            "a.txt   CHARLIE-7   12.20  3120.00  clear    610.00      3120.00      560.00        3120.00      0\n"
+            "a.txt   D\xC3\x98LE-2 ST1   7.20  9850.00  clear    180.00      9850.00      155.00        9850.00      0\n"
+            "Report  Well  SF  SF at  Band  Distance  Distance at  Separation  Separation at  No SF\n");
+  EXPECT_NE(Run.Stderr.find("lf.txt: No wellpath was found in the report"), std::string::npos) << Run.Stderr;
+
+  Run = RunProgramKeepingStdout(Dir.Path(), KESTOVAR_CONVERT, {"--closest=csv", "lf.txt", "a.txt"}, Stdout);
+  EXPECT_EQ(Run.Status, 3);
+  EXPECT_EQ(Stdout,
+            "report,well,sf,sf_depth,band,distance,distance_depth,separation,separation_depth,stations_without_sf\n"
+            "a.txt,ALPHA-1,5.11,720.00,clear,240.00,720.00,193.00,720.00,0\n"
+            "a.txt,BRAVO-3,4.58,1748.00,clear,252.00,1748.00,197.00,1748.00,4\n"
+            "a.txt,CHARLIE-7,12.20,3120.00,clear,610.00,3120.00,560.00,3120.00,0\n"
+            "a.txt,D\xC3\x98LE-2 ST1,7.20,9850.00,clear,180.00,9850.00,155.00,9850.00,0\n");
+}
+
+}  // namespace

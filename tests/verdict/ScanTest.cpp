@@ -1,0 +1,108 @@
+// The scan read from a chain and each well's closest approach, on hand-computed stations.
+#include <gtest/gtest.h>
+
+#include "verdict/Scan.h"
+
+namespace {
+
+struct TRow {
+  double RefDepth, Bearing, Distance, Separation;
+};
+
+constexpr double Blank = BlankSeparationMark;
+
+// A chain of wells after an empty root, each named and holding its rows.
+void AddWell(TWellChain& Chain, const std::string& Name, const std::vector<TRow>& Rows) {
+  TCWell* Last = Chain.Root();
+  while (Last->NextWell != nullptr)
+    Last = Last->NextWell;
+  Last->NextWell = new TCWell;
+  Last->NextWell->WellName = Name;
+  for (const TRow& R : Rows)
+    Last->NextWell->AddStation(R.RefDepth, 0, 0, 0, R.Bearing, 0, R.Distance, R.Separation);
+}
+
+TEST(ScanChain, SfOnlyWhereTheSeparationIsGivenAndSmallerThanTheDistance) {
+  TWellChain Chain;
+  AddWell(Chain, "ALPHA (Offset Design: ALPHA Plan 1)",
+          {{1000, 90, 100, 60}, {1010, 90, 100, Blank}, {1020, 90, 50, 50}, {1030, 90, 40, 45}, {1040, 0, 80, 40}});
+  const TScan Scan = ScanChain(Chain.Root(), 20);
+  ASSERT_EQ(Scan.Wells.size(), 1u);
+  const std::vector<TScanStation>& S = Scan.Wells[0].Stations;
+  ASSERT_EQ(S.size(), 5u);
+  EXPECT_EQ(S[0].Sf, 2.5);                // 100 / 40
+  EXPECT_EQ(S[1].Separation, std::nullopt);  // blank
+  EXPECT_EQ(S[1].Sf, std::nullopt);
+  EXPECT_EQ(S[2].Separation, 50);          // D - S = 0
+  EXPECT_EQ(S[2].Sf, std::nullopt);
+  EXPECT_EQ(S[3].Sf, std::nullopt);        // D - S < 0
+  EXPECT_EQ(S[4].Sf, 2.0);
+  EXPECT_EQ(Scan.Contradictions, 2u);
+  // Bearing 90 at 100 report units, 20 a plot unit: 5 to the right of the centre.
+  EXPECT_EQ(S[0].X, 5);
+  EXPECT_EQ(S[0].Y, 0);
+  EXPECT_NEAR(S[4].X, 0, 1e-12);
+  EXPECT_NEAR(S[4].Y, 4, 1e-12);
+  EXPECT_EQ(ShortName(Scan.Wells[0].Name), "ALPHA");
+}
+
+struct TClosestRow {
+  const char* What;
+  std::vector<TRow> Rows;
+  double Distance, DistanceDepth;
+  std::optional<std::pair<double, double>> Separation, Sf;  // value, depth
+  std::size_t WithoutSf;
+};
+
+TEST(ClosestOf, SmallestOfEachAtItsFirstStation) {
+  const TClosestRow Rows[] = {
+      {"ties keep the first station",
+       {{1000, 0, 100, 60}, {1010, 0, 80, 40}, {1020, 0, 40, 20}, {1030, 0, 120, 60}, {1040, 0, 40, 30}},
+       40, 1020, std::pair{20.0, 1020.0}, std::pair{2.0, 1010.0}, 0},
+      {"blank and contradicting stations have no SF",
+       {{500, 0, 300, Blank}, {510, 0, 290, 290}, {520, 0, 310, 300}, {530, 0, 280, 300}},
+       280, 530, std::pair{290.0, 510.0}, std::pair{31.0, 520.0}, 3},
+      {"a well of one station", {{720, 0, 240, 193}}, 240, 720, std::pair{193.0, 720.0},
+       std::pair{240.0 / 47, 720.0}, 0},
+      {"no separation at all", {{700, 0, 10, Blank}, {710, 0, 12, Blank}}, 10, 700, std::nullopt, std::nullopt, 2},
+  };
+  for (const TClosestRow& Row : Rows) {
+    TWellChain Chain;
+    AddWell(Chain, "W", Row.Rows);
+    const TClosest C = ClosestOf(ScanChain(Chain.Root(), 20).Wells.at(0));
+    EXPECT_EQ(C.Distance.Value, Row.Distance) << Row.What;
+    EXPECT_EQ(C.Distance.Depth, Row.DistanceDepth) << Row.What;
+    ASSERT_EQ(C.Separation.has_value(), Row.Separation.has_value()) << Row.What;
+    if (Row.Separation) {
+      EXPECT_EQ(C.Separation->Value, Row.Separation->first) << Row.What;
+      EXPECT_EQ(C.Separation->Depth, Row.Separation->second) << Row.What;
+    }
+    ASSERT_EQ(C.Sf.has_value(), Row.Sf.has_value()) << Row.What;
+    if (Row.Sf) {
+      EXPECT_EQ(C.Sf->Value, Row.Sf->first) << Row.What;
+      EXPECT_EQ(C.Sf->Depth, Row.Sf->second) << Row.What;
+    }
+    EXPECT_EQ(C.WithoutSf, Row.WithoutSf) << Row.What;
+  }
+}
+
+TEST(ClosestWell, TheSmallestSfOfAllTheFirstOnATie) {
+  TWellChain Chain;
+  AddWell(Chain, "NONE", {{100, 0, 50, Blank}});
+  AddWell(Chain, "FAR", {{100, 0, 100, 90}});      // 10
+  AddWell(Chain, "NEAR", {{200, 0, 100, 50}});     // 2
+  AddWell(Chain, "NEAR TOO", {{300, 0, 40, 20}});  // 2
+  const TScan Scan = ScanChain(Chain.Root(), 20);
+  ASSERT_EQ(Scan.Wells.size(), 4u);
+  EXPECT_EQ(Scan.Wells[2].Name, "NEAR");
+  EXPECT_EQ(ClosestWell(ClosestApproaches(Scan)), 2u);
+}
+
+TEST(ScanChain, AReportWithoutWellpathHasNoWellAndNoClosest) {
+  TWellChain Chain;
+  const TScan Scan = ScanChain(Chain.Root(), 20);
+  EXPECT_TRUE(Scan.Wells.empty());
+  EXPECT_EQ(ClosestWell(ClosestApproaches(Scan)), std::nullopt);
+}
+
+}  // namespace
