@@ -22,11 +22,11 @@ void LeaveOwnConsole() {
 
 }  // namespace
 
-// The map alone, whatever view was asked: this window has no tabs for a report's other views yet.
-int ShowMapWindow(TWindowSource Source, TView, const std::string& Path, std::optional<TMapSize> Size, bool Watch,
+int ShowMapWindow(TWindowSource Source, TView First, const std::string& Path, std::optional<TMapSize> Size, bool Watch,
                   const std::optional<std::string>& DecimalSeparator, int, char**) {
   LeaveOwnConsole();
   TWinMapWindow Window(GetModuleHandleW(nullptr), std::move(Source), Path, Size, DecimalSeparator);
+  Window.ShowView(First);
   if (Watch)
     Window.Watch();
   Window.Show(SW_SHOWNORMAL);

@@ -5,6 +5,8 @@
 #include <commdlg.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "map/MapReload.h"
 #include "map/MapSave.h"
 #include "map/MapViewSteps.h"
@@ -48,14 +50,14 @@ std::wstring FolderOf(const std::string& Path) {
 }  // namespace
 
 bool TWinMapWindow::TShown::operator==(const TShown& Other) const {
-  return Source == Other.Source && Width == Other.Width && Height == Other.Height && View.Zoom == Other.View.Zoom &&
-         View.ShiftX == Other.View.ShiftX && View.ShiftY == Other.View.ShiftY;
+  return Source == Other.Source && Shown == Other.Shown && Width == Other.Width && Height == Other.Height &&
+         View.Zoom == Other.View.Zoom && View.ShiftX == Other.View.ShiftX && View.ShiftY == Other.View.ShiftY;
 }
 
 TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std::string& Path,
                              std::optional<TMapSize> MapSize, std::optional<std::string> DecimalSeparator)
     : Path_(Path), DecimalSeparator_(std::move(DecimalSeparator)),
-      Source_(std::make_shared<const TWindowSource>(std::move(Source))),
+      Source_(std::make_shared<const TWindowSource>(std::move(Source))), Tabs_(Source_->Scan.has_value()),
       Drawer_(std::make_unique<TBackgroundPicture>(
           [this](uint64_t Number, int Width, int Height, std::vector<uint8_t> Pixels) {
             {
@@ -64,7 +66,7 @@ TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std
             }
             PostMessageW(Window_, PictureArrived, 0, 0);
           })) {
-  INITCOMMONCONTROLSEX Controls{sizeof Controls, ICC_BAR_CLASSES};
+  INITCOMMONCONTROLSEX Controls{sizeof Controls, ICC_BAR_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&Controls);
   RegisterClassOnce(Instance, &TWinMapWindow::WindowProc);
   const std::wstring Title = Utf8ToWide(Path) + L" - kestovar-map";
@@ -74,10 +76,14 @@ TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std
     throw EKestovarError("The map window cannot be created");
   StatusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Window_, nullptr,
                                Instance, nullptr);
+  TabStrip_ = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, Window_, nullptr,
+                              Instance, nullptr);
+  SendMessageW(TabStrip_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  ShowTabs();
   if (MapSize) {
     RECT Bar{};
     GetWindowRect(StatusBar_, &Bar);
-    RECT Frame{0, 0, MapSize->Width, MapSize->Height + (Bar.bottom - Bar.top)};
+    RECT Frame{0, 0, MapSize->Width, MapTop() + MapSize->Height + (Bar.bottom - Bar.top)};
     AdjustWindowRectEx(&Frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
     SetWindowPos(Window_, nullptr, 0, 0, Frame.right - Frame.left, Frame.bottom - Frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -118,8 +124,10 @@ void TWinMapWindow::FolderChanged() {
 void TWinMapWindow::Reload() {
   TReloadedMap Reloaded = ReloadMap(Path_, Source_->Map, DecimalSeparator_);
   if (Reloaded.Loaded) {
+    Tabs_.Offer(Reloaded.Loaded->Scan.has_value());
     Source_ = std::make_shared<const TWindowSource>(
         TWindowSource{std::move(Reloaded.Loaded->Map), std::move(Reloaded.Loaded->Scan), Source_->Levels});
+    ShowTabs();
     Redraw();
   }
   if (Reloaded.Status.empty())
@@ -128,35 +136,83 @@ void TWinMapWindow::Reload() {
     SetStatus(Reloaded.Status);
 }
 
+// The strip's own height is where it would show a selected tab's page, which this window does not
+// use: the map area begins there.
+int TWinMapWindow::MapTop() const {
+  // Its own style, not IsWindowVisible: the strip counts before the window is shown.
+  if (!(GetWindowLongPtrW(TabStrip_, GWL_STYLE) & WS_VISIBLE))
+    return 0;
+  RECT Page{0, 0, 1000, 1000};
+  TabCtrl_AdjustRect(TabStrip_, FALSE, &Page);
+  return Page.top;
+}
+
 SIZE TWinMapWindow::MapArea() const {
   RECT Client{}, Bar{};
   GetClientRect(Window_, &Client);
   GetWindowRect(StatusBar_, &Bar);
-  return {Client.right, std::max<LONG>(0, Client.bottom - (Bar.bottom - Bar.top))};
+  return {Client.right, std::max<LONG>(0, Client.bottom - MapTop() - (Bar.bottom - Bar.top))};
+}
+
+void TWinMapWindow::Layout() {
+  SendMessageW(StatusBar_, WM_SIZE, 0, 0);
+  RECT Client{};
+  GetClientRect(Window_, &Client);
+  SetWindowPos(TabStrip_, nullptr, 0, 0, Client.right, MapTop(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWinMapWindow::ShowTabs() {
+  TabCtrl_DeleteAllItems(TabStrip_);
+  const std::vector<TView>& Views = Tabs_.Views();
+  for (std::size_t At = 0; At < Views.size(); ++At) {
+    std::wstring Name = Utf8ToWide(TViewTabs::Name(Views[At]));
+    TCITEMW Item{};
+    Item.mask = TCIF_TEXT;
+    Item.pszText = Name.data();
+    TabCtrl_InsertItem(TabStrip_, static_cast<int>(At), &Item);
+    if (Views[At] == Tabs_.Shown())
+      TabCtrl_SetCurSel(TabStrip_, static_cast<int>(At));
+  }
+  ShowWindow(TabStrip_, Views.size() > 1 ? SW_SHOWNA : SW_HIDE);
+  Layout();
+  InvalidateRect(Window_, nullptr, FALSE);
+}
+
+void TWinMapWindow::ShowView(TView View) {
+  if (!Tabs_.Show(View))
+    return;
+  const std::vector<TView>& Views = Tabs_.Views();
+  TabCtrl_SetCurSel(TabStrip_, static_cast<int>(std::find(Views.begin(), Views.end(), View) - Views.begin()));
+  Redraw();
 }
 
 bool TWinMapWindow::Sharp() const {
   const SIZE Area = MapArea();
-  return PictureShows_ && *PictureShows_ == TShown{Source_, Area.cx, Area.cy, View_};
+  return PictureShows_ && *PictureShows_ == TShown{Source_, Tabs_.Shown(), Area.cx, Area.cy, Tabs_.Zoom()};
 }
 
 void TWinMapWindow::Ask() {
   const SIZE Area = MapArea();
-  const TShown Now{Source_, Area.cx, Area.cy, View_};
+  const TShown Now{Source_, Tabs_.Shown(), Area.cx, Area.cy, Tabs_.Zoom()};
   if (Area.cx <= 0 || Area.cy <= 0)
     return;
   if (!(Now == Asked_) || AskedNumber_ == 0) {
     Asked_ = Now;
-    // The map alone: this window has no tabs for a report's other views yet.
-    AskedNumber_ = Drawer_->Request({Source_, TView::Map, Area.cx, Area.cy, View_});
+    AskedNumber_ = Drawer_->Request({Source_, Tabs_.Shown(), Area.cx, Area.cy, Tabs_.Zoom()});
   }
 }
 
 void TWinMapWindow::Redraw() {
   Ask();
   const SIZE Area = MapArea();
-  const RECT MapRect{0, 0, Area.cx, Area.cy};
+  const int Top = MapTop();
+  const RECT MapRect{0, Top, Area.cx, Top + Area.cy};
   InvalidateRect(Window_, &MapRect, FALSE);
+}
+
+void TWinMapWindow::SetZoom(const TRasterView& Zoom) {
+  Tabs_.SetZoom(Zoom);
+  Redraw();
 }
 
 // The painter's red, green, blue and alpha become the DIB's blue, green, red and unused byte.
@@ -176,7 +232,8 @@ void TWinMapWindow::TakeArrived() {
 }
 
 // The sharp picture as it is; until it comes, the last one moved and scaled from its view to this
-// one (the same fit when the size is the same). Drawn off screen first, so nothing flickers.
+// one (the same fit when the size is the same); nothing of another view. Drawn off screen first, so
+// nothing flickers.
 void TWinMapWindow::Paint() {
   PAINTSTRUCT Paint{};
   const HDC Screen = BeginPaint(Window_, &Paint);
@@ -188,11 +245,11 @@ void TWinMapWindow::Paint() {
     const HGDIOBJ Old = SelectObject(Memory, Bitmap);
     const RECT All{0, 0, Area.cx, Area.cy};
     FillRect(Memory, &All, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (PictureShows_) {
+    if (PictureShows_ && PictureShows_->Shown == Tabs_.Shown()) {
       const int Width = PictureShows_->Width, Height = PictureShows_->Height;
       TPictureMove Move;
       if (Width == Area.cx && Height == Area.cy)
-        Move = PictureMove(PictureShows_->View, View_);
+        Move = PictureMove(PictureShows_->View, Tabs_.Zoom());
       BITMAPINFO Info{};
       Info.bmiHeader.biSize = sizeof Info.bmiHeader;
       Info.bmiHeader.biWidth = Width;
@@ -205,7 +262,7 @@ void TWinMapWindow::Paint() {
                     static_cast<int>(Width * Move.Scale + 0.5), static_cast<int>(Height * Move.Scale + 0.5), 0, 0,
                     Width, Height, Picture_.data(), &Info, DIB_RGB_COLORS, SRCCOPY);
     }
-    BitBlt(Screen, 0, 0, Area.cx, Area.cy, Memory, 0, 0, SRCCOPY);
+    BitBlt(Screen, 0, MapTop(), Area.cx, Area.cy, Memory, 0, 0, SRCCOPY);
     SelectObject(Memory, Old);
     DeleteObject(Bitmap);
     DeleteDC(Memory);
@@ -213,10 +270,7 @@ void TWinMapWindow::Paint() {
   EndPaint(Window_, &Paint);
 }
 
-void TWinMapWindow::FitToWindow() {
-  View_ = {};
-  Redraw();
-}
+void TWinMapWindow::FitToWindow() { SetZoom({}); }
 
 void TWinMapWindow::SetStatus(const std::string& Text) {
   StatusText_ = Text;
@@ -248,7 +302,7 @@ std::optional<std::string> TWinMapWindow::RunSaveDialog() {
 void TWinMapWindow::SaveMap() {
   const std::optional<std::string> Name = PickSaveName_ ? PickSaveName_() : RunSaveDialog();
   if (Name && !Name->empty())
-    SetStatus(SaveMapAs(*Source_, TView::Map, *Name));
+    SetStatus(SaveMapAs(*Source_, Tabs_.Shown(), *Name));
 }
 
 LRESULT CALLBACK TWinMapWindow::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
@@ -258,7 +312,7 @@ LRESULT CALLBACK TWinMapWindow::WindowProc(HWND Window, UINT Message, WPARAM WPa
     SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
   }
   auto* Self = reinterpret_cast<TWinMapWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
-  if (!Self || !Self->StatusBar_)
+  if (!Self || !Self->TabStrip_)
     return DefWindowProcW(Window, Message, WParam, LParam);
   return Self->HandleMessage(Message, WParam, LParam);
 }
@@ -271,9 +325,18 @@ LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
   case WM_ERASEBKGND:
     return 1;
   case WM_SIZE:
-    SendMessageW(StatusBar_, WM_SIZE, 0, 0);
+    Layout();
     Redraw();
     return 0;
+  case WM_NOTIFY: {
+    const auto* Note = reinterpret_cast<const NMHDR*>(LParam);
+    if (Note->hwndFrom == TabStrip_ && Note->code == TCN_SELCHANGE) {
+      const int At = TabCtrl_GetCurSel(TabStrip_);
+      if (At >= 0 && static_cast<std::size_t>(At) < Tabs_.Views().size())
+        ShowView(Tabs_.Views()[static_cast<std::size_t>(At)]);
+    }
+    return 0;
+  }
   case PictureArrived:
     TakeArrived();
     return 0;
@@ -286,8 +349,7 @@ LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
   case WM_MOUSEWHEEL: {
     POINT At{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
     ScreenToClient(Window_, &At);
-    View_ = ZoomedAbout(View_, GET_WHEEL_DELTA_WPARAM(WParam) / double(WHEEL_DELTA), At.x, At.y);
-    Redraw();
+    SetZoom(ZoomedAbout(Tabs_.Zoom(), GET_WHEEL_DELTA_WPARAM(WParam) / double(WHEEL_DELTA), At.x, At.y - MapTop()));
     return 0;
   }
   case WM_LBUTTONDOWN:
@@ -297,9 +359,9 @@ LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
   case WM_MOUSEMOVE:
     if (DragFrom_) {
       const POINT To{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
-      View_ = Panned(View_, To.x - DragFrom_->x, To.y - DragFrom_->y);
+      const POINT From = *DragFrom_;
       DragFrom_ = To;
-      Redraw();
+      SetZoom(Panned(Tabs_.Zoom(), To.x - From.x, To.y - From.y));
     }
     return 0;
   case WM_LBUTTONUP:

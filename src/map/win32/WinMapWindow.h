@@ -1,6 +1,7 @@
-// The map window on Windows, over the system's own window and status bar: the raster painter's
-// picture of the window's size and view, the wheel zooming about the pointer, a drag panning, F or
-// a double click fitting the map, Ctrl+S saving it. The last picture moves and scales at once while
+// The map window on Windows, over the system's own window, tab strip and status bar: the raster
+// painter's picture of the window's size and view, from a report a tab for each of its views with
+// its own zoom and pan, the wheel zooming about the pointer, a drag panning, F or a double click
+// fitting the view shown, Ctrl+S saving it. The last picture moves and scales at once while
 // a sharp one is drawn on a thread of its own. Watching, it follows its file through its folder's
 // change notifications.
 #pragma once
@@ -40,22 +41,32 @@ public:
   // The change notification fired: the file is read once the writer has had a moment.
   void FolderChanged();
 
+  // Shows View, and selects its tab, when it is offered; the map stays otherwise.
+  void ShowView(TView View);
   void FitToWindow();
+  // Saves the view shown.
   void SaveMap();
   // Where SaveMap gets the name from instead of the save dialog (tests); nothing is a cancel.
   void SetSaveNamePicker(std::function<std::optional<std::string>()> Picker) { PickSaveName_ = std::move(Picker); }
 
   const TCirMap& Map() const { return Source_->Map; }
-  const TRasterView& View() const { return View_; }
+  const TViewTabs& Tabs() const { return Tabs_; }
+  // The view shown's zoom and pan.
+  const TRasterView& View() const { return Tabs_.Zoom(); }
   const std::string& StatusText() const { return StatusText_; }
-  // The map area's size in pixels, at the client area's top left.
+  // The tab strip, shown only for a report.
+  HWND TabStrip() const { return TabStrip_; }
+  // The map area's size in pixels, at the client area's left, MapTop() pixels down.
   SIZE MapArea() const;
+  // The height of the tab strip above the map area; 0 when it is hidden.
+  int MapTop() const;
   // Whether the picture shown is the sharp one of the map, the view and the size shown.
   bool Sharp() const;
 
 private:
   struct TShown {
     std::shared_ptr<const TWindowSource> Source;
+    TView Shown = TView::Map;
     int Width = 0, Height = 0;
     TRasterView View;
     bool operator==(const TShown& Other) const;
@@ -74,6 +85,11 @@ private:
   // Asks, and shows the last picture meanwhile.
   void Redraw();
   void TakeArrived();
+  void SetZoom(const TRasterView& Zoom);
+  // The tab strip's tabs for the views offered, the shown one selected; hidden for the map alone.
+  void ShowTabs();
+  // Places the tab strip and the status bar in the client area.
+  void Layout();
   void Reload();
   void SetStatus(const std::string& Text);
   void ShowHint();
@@ -81,11 +97,12 @@ private:
 
   HWND Window_ = nullptr;
   HWND StatusBar_ = nullptr;
+  HWND TabStrip_ = nullptr;
   std::string Path_;
   std::optional<std::string> DecimalSeparator_;
   // Shared with the drawing thread, which may still draw an older one while it is replaced.
   std::shared_ptr<const TWindowSource> Source_;
-  TRasterView View_;
+  TViewTabs Tabs_;
   std::optional<POINT> DragFrom_;
   std::string StatusText_;
   std::function<std::optional<std::string>()> PickSaveName_;

@@ -1,9 +1,12 @@
 // The Windows map window through its own seams: its map area's pixels against the raster painter's
 // picture of the same size and view, the wheel and F, --watch through a rename, junk and a good
-// file again, and Ctrl+S with the save dialog answered by the test. Every wait is bounded.
+// file again, Ctrl+S with the save dialog answered by the test, and a report's tab for each view.
+// Every wait is bounded.
 #include "map/win32/WinMapWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <commctrl.h>
 
 #include <chrono>
 #include <sstream>
@@ -17,6 +20,7 @@ namespace {
 
 constexpr TMapSize Size{360, 240};
 const std::string TwoWells = KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir";
+const std::string Report = KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt";
 
 // Handles the window's messages until Done holds, at most 20 s.
 template <typename TDone>
@@ -41,7 +45,7 @@ std::vector<uint8_t> ShownPixels(const TWinMapWindow& Window) {
   void* Bits = nullptr;
   const HBITMAP Dib = CreateDIBSection(Memory, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
   const HGDIOBJ Old = SelectObject(Memory, Dib);
-  BitBlt(Memory, 0, 0, Area.cx, Area.cy, Screen, 0, 0, SRCCOPY);
+  BitBlt(Memory, 0, 0, Area.cx, Area.cy, Screen, 0, Window.MapTop(), SRCCOPY);
   GdiFlush();
   const auto* Bytes = static_cast<const uint8_t*>(Bits);
   std::vector<uint8_t> Pixels(static_cast<std::size_t>(Area.cx) * Area.cy * 4);
@@ -64,9 +68,66 @@ std::vector<uint8_t> PainterPixels(const TCirMap& Map, TRasterView View) {
   return Painter.Pixels();
 }
 
-TCirMap MapOf(const std::string& Path) {
+// The picture the raster painter draws of View of Source at the test's size.
+std::vector<uint8_t> PainterPixels(const TWindowSource& Source, TView View, TRasterView Zoom) {
+  const std::optional<TVerdict> Verdict = VerdictOf(Source);
+  TRasterPainter Painter(Size.Width, Size.Height, Zoom);
+  DrawViews({Source.Map, View, Verdict ? &*Verdict : nullptr}, Painter);
+  return Painter.Pixels();
+}
+
+TWindowSource SourceOf(const std::string& Path) {
   std::ostringstream Messages;
-  return LoadMap(Path, Messages).value().Map;
+  TLoadedMap Loaded = LoadMap(Path, Messages).value();
+  return {std::move(Loaded.Map), std::move(Loaded.Scan), {}};
+}
+
+TCirMap MapOf(const std::string& Path) { return SourceOf(Path).Map; }
+
+std::string TabNames(HWND Strip) {
+  std::string Names;
+  const int Count = TabCtrl_GetItemCount(Strip);
+  for (int At = 0; At < Count; ++At) {
+    wchar_t Text[32]{};
+    TCITEMW Item{};
+    Item.mask = TCIF_TEXT;
+    Item.pszText = Text;
+    Item.cchTextMax = 32;
+    TabCtrl_GetItem(Strip, At, &Item);
+    Names += (At ? " " : "") + std::string(Text, Text + wcslen(Text));
+  }
+  return Names;
+}
+
+// A click on tab At, as the tab strip tells its window.
+void SelectTab(const TWinMapWindow& Window, int At) {
+  TabCtrl_SetCurSel(Window.TabStrip(), At);
+  NMHDR Note{Window.TabStrip(), 0, static_cast<UINT>(TCN_SELCHANGE)};
+  SendMessageW(Window.Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&Note));
+}
+
+// One wheel step up at the map area's point (100, 80).
+void WheelStep(const TWinMapWindow& Window) {
+  POINT At{100, 80 + Window.MapTop()};
+  ClientToScreen(Window.Handle(), &At);
+  SendMessageW(Window.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(At.x, At.y));
+}
+
+// The view after one WheelStep from the fit: zoomed by 1.25 about (100, 80).
+void ExpectWheelStepped(const TRasterView& View) {
+  EXPECT_DOUBLE_EQ(View.Zoom, 1.25);
+  EXPECT_DOUBLE_EQ(View.ShiftX, -25);
+  EXPECT_DOUBLE_EQ(View.ShiftY, -20);
+}
+
+void CtrlS(const TWinMapWindow& Window) {
+  BYTE Keys[256]{};
+  GetKeyboardState(Keys);
+  Keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(Keys);
+  SendMessageW(Window.Handle(), WM_KEYDOWN, 'S', 0);
+  Keys[VK_CONTROL] = 0;
+  SetKeyboardState(Keys);
 }
 
 // Two wells, then the last well's sections again under another name: three.
@@ -85,9 +146,9 @@ void Replace(const std::string& Path, const std::string& Bytes) {
 
 class MapWindow : public testing::Test {
 protected:
-  void Open(bool Watch) {
-    WriteBytes(Dir / "map.cir", ReadBytes(TwoWells));
-    Window.emplace(GetModuleHandleW(nullptr), MapOf(Dir / "map.cir"), Dir / "map.cir", Size);
+  void Open(bool Watch, const std::string& From = TwoWells) {
+    WriteBytes(Dir / "map.cir", ReadBytes(From));
+    Window.emplace(GetModuleHandleW(nullptr), SourceOf(Dir / "map.cir"), Dir / "map.cir", Size);
     if (Watch)
       Window->Watch();
     Window->Show(SW_SHOWNORMAL);
@@ -111,13 +172,9 @@ TEST_F(MapWindow, ShowsThePaintersPictureAndTheWheelAndFitChangeIt) {
   const std::vector<uint8_t> Fitted = PainterPixels(Window->Map(), {});
   EXPECT_TRUE(ShownPixels(*Window) == Fitted);
 
-  POINT At{100, 80};
-  ClientToScreen(Window->Handle(), &At);
-  SendMessageW(Window->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(At.x, At.y));
+  WheelStep(*Window);
   ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
-  EXPECT_DOUBLE_EQ(Window->View().Zoom, 1.25);
-  EXPECT_DOUBLE_EQ(Window->View().ShiftX, -25);
-  EXPECT_DOUBLE_EQ(Window->View().ShiftY, -20);
+  ExpectWheelStepped(Window->View());
   const std::vector<uint8_t> Zoomed = ShownPixels(*Window);
   EXPECT_TRUE(Zoomed != Fitted);
   EXPECT_TRUE(Zoomed == PainterPixels(Window->Map(), Window->View()));
@@ -129,9 +186,7 @@ TEST_F(MapWindow, ShowsThePaintersPictureAndTheWheelAndFitChangeIt) {
 
 TEST_F(MapWindow, WatchedFileIsRedrawnAndJunkKeepsTheLastMap) {
   Open(true);
-  POINT At{100, 80};
-  ClientToScreen(Window->Handle(), &At);
-  SendMessageW(Window->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(At.x, At.y));
+  WheelStep(*Window);
   const std::string Hint =
       Dir / "map.cir" + "   Wheel: zoom   Drag: pan   F or double click: fit to window   Ctrl+S: save the map";
   EXPECT_EQ(Window->StatusText(), Hint);
@@ -170,15 +225,7 @@ TEST_F(MapWindow, CtrlSSavesWhatKestovarMapWrites) {
       return std::nullopt;
     return Name;
   });
-  const auto CtrlS = [this] {
-    BYTE Keys[256]{};
-    GetKeyboardState(Keys);
-    Keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(Keys);
-    SendMessageW(Window->Handle(), WM_KEYDOWN, 'S', 0);
-    Keys[VK_CONTROL] = 0;
-    SetKeyboardState(Keys);
-  };
+  const auto CtrlS = [this] { ::CtrlS(*Window); };
   const struct {
     std::string File;
     TMapFormat Format;
@@ -201,6 +248,58 @@ TEST_F(MapWindow, CtrlSSavesWhatKestovarMapWrites) {
   CtrlS();
   EXPECT_EQ(Window->StatusText(), Before);
   EXPECT_EQ(ListFolder(Dir.Path()), "map.SVG map.cir map.dxf map.pdf map.png");
+}
+
+TEST_F(MapWindow, CirFileShowsNoTabs) {
+  Open(false);
+  EXPECT_FALSE(IsWindowVisible(Window->TabStrip()));
+  EXPECT_EQ(Window->MapTop(), 0);
+}
+
+TEST_F(MapWindow, ReportShowsEachViewOnItsTabWithItsOwnZoom) {
+  Open(false, Report);
+  const TWindowSource Source = SourceOf(Report);
+  ASSERT_TRUE(IsWindowVisible(Window->TabStrip()));
+  EXPECT_GT(Window->MapTop(), 0);
+  EXPECT_EQ(TabNames(Window->TabStrip()), "Map Ladder SF Table");
+  const SIZE Area = Window->MapArea();
+  ASSERT_EQ(Area.cx, Size.Width);
+  ASSERT_EQ(Area.cy, Size.Height);
+
+  const struct {
+    int Tab;
+    TView View;
+  } Tabs[] = {{1, TView::Ladder}, {2, TView::Sf}, {3, TView::Table}, {0, TView::Map}};
+  for (const auto& Tab : Tabs) {
+    SelectTab(*Window, Tab.Tab);
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+    EXPECT_EQ(Window->Tabs().Shown(), Tab.View);
+    EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, Tab.View, {})) << TViewTabs::Name(Tab.View);
+  }
+
+  SelectTab(*Window, 1);
+  WheelStep(*Window);
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+  ExpectWheelStepped(Window->View());
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Ladder, Window->View()));
+
+  SelectTab(*Window, 0);
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+  EXPECT_DOUBLE_EQ(Window->View().Zoom, 1);
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Map, {}));
+}
+
+TEST_F(MapWindow, CtrlSSavesTheViewShown) {
+  Open(false, Report);
+  const TWindowSource Source = SourceOf(Report);
+  const std::optional<TVerdict> Verdict = VerdictOf(Source);
+  SelectTab(*Window, 2);
+  const std::string Name = Dir / "sf.png";
+  Window->SetSaveNamePicker([&Name]() -> std::optional<std::string> { return Name; });
+  CtrlS(*Window);
+  EXPECT_EQ(Window->StatusText(), "Saved " + Name);
+  EXPECT_EQ(ReadBytes(Name), RenderMap({Source.Map, TView::Sf, &*Verdict}, TMapFormat::Png,
+                                       DefaultMapSize(TMapFormat::Png)));
 }
 
 }  // namespace
