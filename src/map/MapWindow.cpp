@@ -15,12 +15,6 @@
 #include "map/MapSave.h"
 #include "map/MapViewSteps.h"
 
-namespace {
-
-TRasterView RasterView(const QTransform& View) { return {View.m11(), View.dx(), View.dy()}; }
-
-}  // namespace
-
 TMapView::TMapView(TWindowSource Source, QWidget* Parent)
     : QWidget(Parent), Tabs_(Source.Scan.has_value()), Source_(std::make_shared<const TWindowSource>(std::move(Source))),
       Drawer_(std::make_unique<TBackgroundPicture>(

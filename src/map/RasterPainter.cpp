@@ -12,13 +12,9 @@ namespace {
 
 constexpr TRgb White{255, 255, 255};
 
-// The share of the pixel from Low to Low + 1 that lies between From and To.
-double Overlap(double Low, double From, double To) {
-  return std::clamp(std::min(Low + 1, To) - std::max(Low, From), 0.0, 1.0);
-}
-
+// Rounded half up; the sum is never negative, so cutting off its fraction is its floor.
 uint8_t Blend(uint8_t Under, uint8_t Over, double Alpha) {
-  return static_cast<uint8_t>(std::floor(Under + (Over - Under) * Alpha + 0.5));
+  return static_cast<uint8_t>(static_cast<int>(Under + (Over - Under) * Alpha + 0.5));
 }
 
 }  // namespace
@@ -26,7 +22,7 @@ uint8_t Blend(uint8_t Under, uint8_t Over, double Alpha) {
 TRasterPainter::TRasterPainter(int Width, int Height, TRasterView View)
     : Width_(std::max(Width, 1)), Height_(std::max(Height, 1)), View_(View),
       Pixels_(static_cast<std::size_t>(Width_) * static_cast<std::size_t>(Height_) * 4, 255),
-      Converter_(Width_, Height_) {}
+      Drawable_{0, 0, static_cast<double>(Width_), static_cast<double>(Height_)}, Converter_(Width_, Height_) {}
 
 TPoint TRasterPainter::Map(TPoint At) const { return {Left_ + Scale_ * At.X, Top_ - Scale_ * At.Y}; }
 
@@ -69,23 +65,13 @@ void TRasterPainter::Fill(TRgb Colour, double Opacity) {
   }
   const double Strength = std::clamp(Opacity, 0.0, 1.0);
   for (const TCoverageSpan& Span : Converter_.Sweep()) {
-    double RowShare = 1;
-    int Left = Span.Left, Right = Span.Right;
-    if (Clip_) {
-      RowShare = Overlap(Span.Row, Clip_->Top, Clip_->Bottom);
-      Left = std::max(Left, static_cast<int>(std::floor(Clip_->Left)));
-      Right = std::min(Right, static_cast<int>(std::ceil(Clip_->Right)));
-    }
-    const double Alpha = Span.Coverage * Strength * RowShare;
-    if (Alpha <= 0)
-      continue;
+    const double Alpha = Span.Coverage * Strength;
     uint8_t* Pixel = Pixels_.data() + (static_cast<std::size_t>(Span.Row) * static_cast<std::size_t>(Width_) +
-                                       static_cast<std::size_t>(std::max(Left, 0))) * 4;
-    for (int Column = std::max(Left, 0); Column < Right; ++Column, Pixel += 4) {
-      const double Share = Clip_ ? Alpha * Overlap(Column, Clip_->Left, Clip_->Right) : Alpha;
-      Pixel[0] = Blend(Pixel[0], Colour.R, Share);
-      Pixel[1] = Blend(Pixel[1], Colour.G, Share);
-      Pixel[2] = Blend(Pixel[2], Colour.B, Share);
+                                       static_cast<std::size_t>(Span.Left)) * 4;
+    for (int Column = Span.Left; Column < Span.Right; ++Column, Pixel += 4) {
+      Pixel[0] = Blend(Pixel[0], Colour.R, Alpha);
+      Pixel[1] = Blend(Pixel[1], Colour.G, Alpha);
+      Pixel[2] = Blend(Pixel[2], Colour.B, Alpha);
     }
   }
 }
@@ -103,11 +89,12 @@ void TRasterPainter::Polyline(std::span<const TPoint> Points, bool Closed, const
 void TRasterPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole) {
   const TPoint At = Map(Centre);
   const double R = Radius * Scale_, Width = Stroke.Width * SizeScale_;
-  // A circle wholly outside the picture, or round all of it, leaves no mark.
+  // A circle wholly outside what can be drawn on, or round all of it, leaves no mark.
   const double Reach = R + Width;
-  if (At.X + Reach < 0 || At.Y + Reach < 0 || At.X - Reach > Width_ || At.Y - Reach > Height_)
+  if (!Reaches(At, Reach))
     return;
-  const double FarX = std::max(At.X, Width_ - At.X), FarY = std::max(At.Y, Height_ - At.Y);
+  const double FarX = std::max(At.X - Drawable_.Left, Drawable_.Right - At.X);
+  const double FarY = std::max(At.Y - Drawable_.Top, Drawable_.Bottom - At.Y);
   if (R - Width > std::sqrt(FarX * FarX + FarY * FarY))
     return;
   StrokeIn(Stroke.Colour);
@@ -122,7 +109,7 @@ void TRasterPainter::Discs(std::span<const TDisc> Discs, const TFill& Fill, TRol
   for (const TDisc& Disc : Discs) {
     const TPoint At = Map(Disc.Centre);
     const double R = Disc.Radius * Scale_;
-    if (At.X + R >= 0 && At.Y + R >= 0 && At.X - R <= Width_ && At.Y - R <= Height_)
+    if (Reaches(At, R))
       AddDisc(Converter_, At, R);
   }
   this->Fill(Fill.Colour, Fill.Opacity);
@@ -162,12 +149,21 @@ void TRasterPainter::Text(TPoint At, std::string_view Text, const TTextStyle& St
 
 void TRasterPainter::SetClip(const std::optional<TRect>& Clip) {
   FillStrokes();
+  const TPixelRect Picture{0, 0, static_cast<double>(Width_), static_cast<double>(Height_)};
   if (!Clip) {
-    Clip_.reset();
+    Drawable_ = Picture;
+    Converter_.Confine(std::nullopt);
     return;
   }
   const TPoint A = Map({Clip->Left, Clip->Top}), B = Map({Clip->Right, Clip->Bottom});
-  Clip_ = TPixelRect{std::min(A.X, B.X), std::min(A.Y, B.Y), std::max(A.X, B.X), std::max(A.Y, B.Y)};
+  Drawable_ = {std::max(std::min(A.X, B.X), Picture.Left), std::max(std::min(A.Y, B.Y), Picture.Top),
+               std::min(std::max(A.X, B.X), Picture.Right), std::min(std::max(A.Y, B.Y), Picture.Bottom)};
+  Converter_.Confine(Drawable_);
+}
+
+bool TRasterPainter::Reaches(TPoint At, double Reach) const {
+  return At.X + Reach >= Drawable_.Left && At.Y + Reach >= Drawable_.Top && At.X - Reach <= Drawable_.Right &&
+         At.Y - Reach <= Drawable_.Bottom;
 }
 
 void TRasterPainter::End() { FillStrokes(); }

@@ -53,6 +53,8 @@ private:
   // thousand circles cost about one fill. Anything else fills them first.
   void StrokeIn(TRgb Colour);
   void FillStrokes();
+  // Whether a shape within Reach of At can touch a drawable pixel.
+  bool Reaches(TPoint At, double Reach) const;
 
   int Width_, Height_;
   TRasterView View_;
@@ -60,10 +62,8 @@ private:
   double Scale_ = 1;      // pixels per sheet unit, zoom included
   double SizeScale_ = 1;  // the same for widths and text
   double Left_ = 0, Top_ = 0;
-  struct TPixelRect {
-    double Left, Top, Right, Bottom;
-  };
-  std::optional<TPixelRect> Clip_;
+  // What a shape can reach: the picture, or the clip within it.
+  TPixelRect Drawable_;
   TScanConverter Converter_;
   std::optional<TRgb> Strokes_;
   std::function<bool()> GiveUp_;

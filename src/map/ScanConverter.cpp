@@ -1,4 +1,5 @@
-// The scan converter: edges walked cell by cell into the sums, then the sums swept row by row.
+// The scan converter: edges cut to the box, walked row by row and cell by cell into the sums, then
+// the sums swept row by row.
 #include "map/ScanConverter.h"
 
 #include <algorithm>
@@ -9,13 +10,33 @@ namespace {
 
 double Covered(double Winding) { return std::min(1.0, std::abs(Winding)); }
 
+// Every coordinate that reaches the cells lies in the box, at or right of column 0 and at or below
+// row 0, where cutting off the fraction is the floor: a conversion, not a call.
+int Floor(double NonNegative) { return static_cast<int>(NonNegative); }
+
 }  // namespace
 
 TScanConverter::TScanConverter(int Width, int Height)
     : Width_(std::max(Width, 0)), Height_(std::max(Height, 0)),
-      Sums_(static_cast<std::size_t>(Width_ + 1) * static_cast<std::size_t>(Height_), 0.0) {
+      Box_{0, 0, static_cast<double>(Width_), static_cast<double>(Height_)}, BoxLeft_(0), BoxRight_(Width_),
+      Sums_(static_cast<std::size_t>(Width_ + 2) * static_cast<std::size_t>(Height_), 0.0) {
   Top_ = Left_ = std::numeric_limits<int>::max();
   Bottom_ = Right_ = -1;
+}
+
+void TScanConverter::Confine(std::optional<TPixelRect> Box) {
+  const double Width = Width_, Height = Height_;
+  Box_ = Box.value_or(TPixelRect{0, 0, Width, Height});
+  // A rectangle that is no number anywhere leaves nothing to draw.
+  const auto Within = [](double Value, double Low, double High) {
+    return std::isnan(Value) ? Low : std::clamp(Value, Low, High);
+  };
+  Box_.Left = Within(Box_.Left, 0, Width);
+  Box_.Right = Within(Box_.Right, Box_.Left, Width);
+  Box_.Top = Within(Box_.Top, 0, Height);
+  Box_.Bottom = Within(Box_.Bottom, Box_.Top, Height);
+  BoxLeft_ = Floor(Box_.Left);
+  BoxRight_ = Floor(std::ceil(Box_.Right));
 }
 
 void TScanConverter::Clear() { Sweep(); }
@@ -26,16 +47,31 @@ void TScanConverter::Outline(std::span<const TPoint> Points) {
 }
 
 void TScanConverter::Edge(TPoint From, TPoint To) {
+  const double Left = Box_.Left, Top = Box_.Top, Right = Box_.Right, Bottom = Box_.Bottom;
+  // Most edges of a map lie wholly inside (no comparison holds for a coordinate that is not a
+  // number, so those take the careful way).
+  if (From.Y >= Top && From.Y <= Bottom && To.Y >= Top && To.Y <= Bottom && From.X >= Left && From.X <= Right &&
+      To.X >= Left && To.X <= Right) {
+    if (From.Y != To.Y)
+      InBox(From, To);
+    return;
+  }
+  Clipped(From, To);
+}
+
+void TScanConverter::Clipped(TPoint From, TPoint To) {
   if (From.Y == To.Y || !std::isfinite(From.X) || !std::isfinite(From.Y) || !std::isfinite(To.X) ||
       !std::isfinite(To.Y))
     return;
-  // Only the rows of the picture.
+  const double Left = Box_.Left, Top = Box_.Top, Right = Box_.Right, Bottom = Box_.Bottom;
+  if (std::max(From.Y, To.Y) <= Top || std::min(From.Y, To.Y) >= Bottom)
+    return;
+  // Only the rows of the box.
   const auto At = [&](double T) { return TPoint{From.X + (To.X - From.X) * T, From.Y + (To.Y - From.Y) * T}; };
-  const double Rows = Height_;
   double TFrom = 0, TTo = 1;
-  for (const double Y : {0.0, Rows}) {
+  for (const double Y : {Top, Bottom}) {
     const double T = (Y - From.Y) / (To.Y - From.Y);
-    const bool Entering = (From.Y < To.Y) == (Y == 0.0);
+    const bool Entering = (From.Y < To.Y) == (Y == Top);
     if (Entering)
       TFrom = std::max(TFrom, T);
     else
@@ -44,14 +80,13 @@ void TScanConverter::Edge(TPoint From, TPoint To) {
   if (TFrom >= TTo)
     return;
   TPoint Start = TFrom > 0 ? At(TFrom) : From, End = TTo < 1 ? At(TTo) : To;
-  Start.Y = std::clamp(Start.Y, 0.0, Rows);
-  End.Y = std::clamp(End.Y, 0.0, Rows);
-  // Split where the edge crosses the picture's left and right sides: a piece on the left counts as
-  // if it ran down the left side (it covers every pixel to its right), a piece on the right counts
-  // for nothing.
+  Start.Y = std::clamp(Start.Y, Top, Bottom);
+  End.Y = std::clamp(End.Y, Top, Bottom);
+  // Split where the edge crosses the box's left and right sides: a piece beyond either counts as if
+  // it ran down that side, so that what an outline encloses beyond the box starts or ends there.
   double Splits[4] = {0, 1, 1, 1};
   int Count = 1;
-  for (const double X : {0.0, static_cast<double>(Width_)})
+  for (const double X : {Left, Right})
     if ((Start.X - X) * (End.X - X) < 0)
       Splits[Count++] = (X - Start.X) / (End.X - Start.X);
   if (Count == 3 && Splits[1] > Splits[2])
@@ -62,94 +97,109 @@ void TScanConverter::Edge(TPoint From, TPoint To) {
     TPoint P = {Start.X + (End.X - Start.X) * A, Start.Y + (End.Y - Start.Y) * A};
     TPoint Q = B == 1 ? End : TPoint{Start.X + (End.X - Start.X) * B, Start.Y + (End.Y - Start.Y) * B};
     const double Middle = (P.X + Q.X) / 2;
-    if (Middle >= Width_)
-      continue;
-    if (Middle <= 0)
-      P.X = Q.X = 0;
-    P.X = std::clamp(P.X, 0.0, static_cast<double>(Width_));
-    Q.X = std::clamp(Q.X, 0.0, static_cast<double>(Width_));
-    InPicture(P, Q);
+    if (Middle <= Left)
+      P.X = Q.X = Left;
+    else if (Middle >= Right)
+      P.X = Q.X = Right;
+    P.X = std::clamp(P.X, Left, Right);
+    Q.X = std::clamp(Q.X, Left, Right);
+    if (P.Y != Q.Y)
+      InBox(P, Q);
   }
 }
 
-void TScanConverter::InPicture(TPoint From, TPoint To) {
-  if (From.Y == To.Y)
-    return;
-  const double Slope = (To.X - From.X) / (To.Y - From.Y);
-  const double Low = std::min(From.Y, To.Y), High = std::max(From.Y, To.Y);
-  const int First = std::max(0, static_cast<int>(std::floor(Low)));
-  const int Last = std::min(Height_ - 1, static_cast<int>(std::ceil(High)) - 1);
+// An edge within the box, walked from its top down; an edge going up covers negatively.
+void TScanConverter::InBox(TPoint From, TPoint To) {
   const bool Down = To.Y > From.Y;
-  for (int Row = First; Row <= Last; ++Row) {
-    const double Top = std::max(Low, static_cast<double>(Row)), Bottom = std::min(High, Row + 1.0);
-    if (Bottom <= Top)
-      continue;
-    const double XTop = From.X + (Top - From.Y) * Slope, XBottom = From.X + (Bottom - From.Y) * Slope;
-    if (Down)
-      InRow(Row, XTop, Top, XBottom, Bottom);
-    else
-      InRow(Row, XBottom, Bottom, XTop, Top);
+  const TPoint Upper = Down ? From : To, Lower = Down ? To : From;
+  const double Sign = Down ? 1 : -1;
+  const double XPerY = (Lower.X - Upper.X) / (Lower.Y - Upper.Y);
+  // An edge all but upright counts as upright: its steepness would overflow for a width of nothing.
+  const double Across = Lower.X - Upper.X;
+  const double YPerX = std::abs(Across) > 1e-12 ? std::abs((Lower.Y - Upper.Y) / Across) : 0;
+  const int First = Floor(Upper.Y);
+  const int Last = Floor(std::ceil(Lower.Y)) - 1;
+
+  Top_ = std::min(Top_, First);
+  Bottom_ = std::max(Bottom_, Last);
+  Left_ = std::min(Left_, std::max(Floor(std::min(Upper.X, Lower.X)), BoxLeft_));
+  Right_ = std::max(Right_, std::min(Floor(std::max(Upper.X, Lower.X)) + 1, BoxRight_));
+
+  const std::size_t Stride = static_cast<std::size_t>(Width_) + 2;
+  double* RowSums = Sums_.data() + static_cast<std::size_t>(First) * Stride;
+  double YTop = Upper.Y, XTop = Upper.X;
+  for (int Row = First; Row <= Last; ++Row, RowSums += Stride) {
+    const double YBottom = std::min(Lower.Y, Row + 1.0);
+    const double XBottom = YBottom == Lower.Y ? Lower.X : Upper.X + (YBottom - Upper.Y) * XPerY;
+    InRow(RowSums, XTop, XBottom, Sign * (YBottom - YTop), YPerX);
+    YTop = YBottom;
+    XTop = XBottom;
   }
 }
 
-// A piece of edge within one row, walked across the columns it crosses.
-void TScanConverter::InRow(int Row, double XFrom, double YFrom, double XTo, double YTo) {
-  const int ColumnFrom = static_cast<int>(std::floor(XFrom)), ColumnTo = static_cast<int>(std::floor(XTo));
-  if (ColumnFrom == ColumnTo || XFrom == XTo) {
-    Cell(Row, XFrom, XTo, YTo - YFrom);
+// A piece of edge within one row, Height high (signed), walked across the columns it crosses;
+// YPerX is its steepness.
+void TScanConverter::InRow(double* RowSums, double XTop, double XBottom, double Height, double YPerX) {
+  const double XFrom = std::min(XTop, XBottom), XTo = std::max(XTop, XBottom);
+  int Column = std::max(Floor(XFrom), BoxLeft_);
+  const double CoverPerX = Height < 0 ? -YPerX : YPerX;
+  if (XTo <= Column + 2.0) {
+    // Most pieces of a map's outlines lie within two columns. Those are split once, crossing or
+    // not (a piece within one column has nothing beyond the split), and each sum is added to once:
+    // no branch for the processor to guess and no sum waiting for the one before.
+    if (Column >= BoxRight_)
+      return;
+    const double Boundary = Column + 1.0;
+    const double Split = std::min(XTo, Boundary);
+    const double Beyond = (XTo - Split) * CoverPerX, Within = Height - Beyond;
+    const double WithinLeft = Within * std::clamp((XFrom + Split) / 2 - Column, 0.0, 1.0);
+    const double BeyondLeft = Beyond * ((Split + XTo) / 2 - Boundary);
+    RowSums[Column] += Within - WithinLeft;
+    RowSums[Column + 1] += WithinLeft + Beyond - BeyondLeft;
+    RowSums[Column + 2] += BeyondLeft;
     return;
   }
-  const double YPerX = (YTo - YFrom) / (XTo - XFrom);
-  const int Step = XTo > XFrom ? 1 : -1;
-  double X = XFrom, Y = YFrom;
-  for (int Column = ColumnFrom; Column != ColumnTo; Column += Step) {
-    const double Boundary = Step > 0 ? Column + 1.0 : static_cast<double>(Column);
-    const double YAt = YFrom + (Boundary - XFrom) * YPerX;
-    Cell(Row, X, Boundary, YAt - Y);
+  const int ColumnTo = Floor(XTo);
+  double X = XFrom, Used = 0;
+  for (; Column != ColumnTo; ++Column) {
+    const double Boundary = Column + 1.0;
+    const double Cover = (Boundary - X) * CoverPerX;
+    Cell(RowSums, (X + Boundary) / 2, Cover);
+    Used += Cover;
     X = Boundary;
-    Y = YAt;
   }
-  Cell(Row, X, XTo, YTo - Y);
+  Cell(RowSums, (X + XTo) / 2, Height - Used);
 }
 
 // A cell's own pixel gets its cover less the share of it left of the edge; every pixel right of it,
 // its whole cover (through the running sum of the sweep).
-void TScanConverter::Cell(int Row, double XFrom, double XTo, double Cover) {
-  if (Cover == 0)
-    return;
-  const double Middle = (XFrom + XTo) / 2;
-  const int Column = std::max(static_cast<int>(std::floor(Middle)), 0);
-  if (Column >= Width_)
+void TScanConverter::Cell(double* RowSums, double Middle, double Cover) {
+  const int Column = std::max(Floor(Middle), BoxLeft_);
+  if (Column >= BoxRight_)
     return;
   const double Left = Cover * std::clamp(Middle - Column, 0.0, 1.0);
-  double* Sum = Sums_.data() + static_cast<std::size_t>(Row) * static_cast<std::size_t>(Width_ + 1) +
-                static_cast<std::size_t>(Column);
-  Sum[0] += Cover - Left;
-  Sum[1] += Left;
-  Top_ = std::min(Top_, Row);
-  Bottom_ = std::max(Bottom_, Row);
-  Left_ = std::min(Left_, Column);
-  Right_ = std::max(Right_, Column + 1);
+  RowSums[Column] += Cover - Left;
+  RowSums[Column + 1] += Left;
 }
 
 std::vector<TCoverageSpan> TScanConverter::Sweep() {
   std::vector<TCoverageSpan> Spans;
   for (int Row = Top_; Row <= Bottom_; ++Row) {
-    double* Sum = Sums_.data() + static_cast<std::size_t>(Row) * static_cast<std::size_t>(Width_ + 1);
+    double* Sum = Sums_.data() + static_cast<std::size_t>(Row) * static_cast<std::size_t>(Width_ + 2);
     double Winding = 0;
     for (int Column = Left_; Column <= Right_; ++Column) {
       Winding += Sum[Column];
-      Sum[Column] = 0;
       const double Here = Covered(Winding);
-      if (Here <= 1e-9 || Column >= Width_)
+      if (Here <= 1e-9 || Column >= BoxRight_)
         continue;
-      // Past the last cell the winding holds to the row's end.
-      const int End = Column == Right_ ? Width_ : Column + 1;
+      // Past the last cell the winding holds to the box's end.
+      const int End = Column == Right_ ? BoxRight_ : Column + 1;
       if (!Spans.empty() && Spans.back().Row == Row && Spans.back().Right == Column && Spans.back().Coverage == Here)
         Spans.back().Right = End;
       else
         Spans.push_back({Row, Column, End, Here});
     }
+    std::fill(Sum + Left_, Sum + Right_ + 1, 0.0);
   }
   Top_ = Left_ = std::numeric_limits<int>::max();
   Bottom_ = Right_ = -1;

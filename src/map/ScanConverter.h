@@ -3,6 +3,7 @@
 // crosses (nonzero winding, overlaps counted once).
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,14 +16,24 @@ struct TCoverageSpan {
   double Coverage;
 };
 
+// A rectangle in pixel coordinates, y downwards.
+struct TPixelRect {
+  double Left, Top, Right, Bottom;
+};
+
 class TScanConverter {
 public:
   // A picture of Width x Height pixels; pixel (x, y) is the square from x to x + 1 and y to y + 1,
   // y downwards.
   TScanConverter(int Width, int Height);
 
+  // Only what lies within Box (cut to the picture) is covered from now on, each pixel by the area
+  // of it inside both the outlines and the box; all of the picture without one. A clipped map then
+  // costs what its visible part does. A box changes between sweeps only.
+  void Confine(std::optional<TPixelRect> Box);
+
   // One edge of an outline. Outlines must close for the result to mean anything; edges out of the
-  // picture count for what they enclose within it.
+  // box count for what they enclose within it.
   void Edge(TPoint From, TPoint To);
   // The closed outline through Points.
   void Outline(std::span<const TPoint> Points);
@@ -33,13 +44,17 @@ public:
   std::vector<TCoverageSpan> Sweep();
 
 private:
-  void InPicture(TPoint From, TPoint To);
-  void InRow(int Row, double XFrom, double YFrom, double XTo, double YTo);
-  void Cell(int Row, double XFrom, double XTo, double Cover);
+  void Clipped(TPoint From, TPoint To);
+  void InBox(TPoint From, TPoint To);
+  void InRow(double* RowSums, double XTop, double XBottom, double Height, double YPerX);
+  void Cell(double* RowSums, double Middle, double Cover);
 
   int Width_, Height_;
-  // Per pixel, what the cells add to the winding there, in rows of Width_ + 1 (a cell in the last
-  // column adds to the one beyond it too); all zero between sweeps.
+  TPixelRect Box_;
+  // The whole pixels the box touches: columns from BoxLeft_, up to but not including BoxRight_.
+  int BoxLeft_, BoxRight_;
+  // Per pixel, what the cells add to the winding there, in rows of Width_ + 2 (a piece in the last
+  // columns adds to the two beyond it too); all zero between sweeps.
   std::vector<double> Sums_;
   // The rows and columns the cells touched since the last sweep.
   int Top_, Bottom_, Left_, Right_;

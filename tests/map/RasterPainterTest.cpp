@@ -2,9 +2,11 @@
 // the clip, a glyph's box, and its PNG file's layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,62 @@ TEST(RasterPainter, AnchorsAndTheHaloPlaceTheLetters) {
   EXPECT_EQ(Box.Bottom, 40);
   EXPECT_NEAR((Box.Left + Box.Right) / 2.0, 40, 1);
   EXPECT_EQ(Plain.Painter.Pixels(), Haloed.Painter.Pixels());
+}
+
+// The area of the box from (Left, Top) to (Right, Bottom) below the line y = Slope x + Offset (y
+// downwards): the box cut by the line, then the shoelace.
+double AreaBelow(double Left, double Top, double Right, double Bottom, double Slope, double Offset) {
+  if (Right <= Left || Bottom <= Top)
+    return 0;
+  const std::vector<TPoint> Box = {{Left, Top}, {Right, Top}, {Right, Bottom}, {Left, Bottom}};
+  const auto Depth = [&](TPoint P) { return P.Y - (Slope * P.X + Offset); };
+  std::vector<TPoint> Kept;
+  for (std::size_t i = 0; i < Box.size(); ++i) {
+    const TPoint A = Box[i], B = Box[(i + 1) % Box.size()];
+    if (Depth(A) >= 0)
+      Kept.push_back(A);
+    if ((Depth(A) < 0) != (Depth(B) < 0)) {
+      const double T = Depth(A) / (Depth(A) - Depth(B));
+      Kept.push_back({A.X + (B.X - A.X) * T, A.Y + (B.Y - A.Y) * T});
+    }
+  }
+  double Twice = 0;
+  for (std::size_t i = 0; i < Kept.size(); ++i)
+    Twice += Kept[i].X * Kept[(i + 1) % Kept.size()].Y - Kept[(i + 1) % Kept.size()].X * Kept[i].Y;
+  return std::abs(Twice) / 2;
+}
+
+TEST(RasterPainter, ASlantedEdgeCoversEachPixelByItsShareWithinTheClip) {
+  // Half-planes whose edge crosses many columns a row, about two, or one; their outlines reach far
+  // beyond the picture and the clip on every side.
+  const double Slopes[] = {0.3, -1, 4, -2.5};
+  struct TClip {
+    double Left, Top, Right, Bottom;
+  };
+  const std::optional<TClip> Clips[] = {std::nullopt, TClip{5.5, 2.25, 15, 8}, TClip{-3, 4.5, 30, 40}};
+  for (const double Slope : Slopes)
+    for (const auto& Clip : Clips) {
+      TPicture Picture(20, 12);
+      const double Offset = 6.3 - Slope * 10.2;
+      const auto On = [&](double X) { return Picture.At(X, Slope * X + Offset); };
+      if (Clip)
+        Picture.Painter.SetClip(TRect{Clip->Left, Picture.Height - Clip->Bottom, Clip->Right, Picture.Height - Clip->Top});
+      const double Far = 400;
+      const std::vector<TPoint> HalfPlane = {On(-Far / std::abs(Slope)), On(Far / std::abs(Slope)),
+                                             Picture.At(Far / std::abs(Slope), 1e4),
+                                             Picture.At(-Far / std::abs(Slope), 1e4)};
+      Picture.Painter.Polygon(HalfPlane, {Black, 1}, TRole::Marker);
+      Picture.Painter.SetClip(std::nullopt);
+      const TClip Within = Clip.value_or(TClip{0, 0, 20, 12});
+      for (int Row = 0; Row < 12; ++Row)
+        for (int Column = 0; Column < 20; ++Column) {
+          const double Covered =
+              AreaBelow(std::max<double>(Column, Within.Left), std::max<double>(Row, Within.Top),
+                        std::min(Column + 1.0, Within.Right), std::min(Row + 1.0, Within.Bottom), Slope, Offset);
+          EXPECT_NEAR(Picture.Red(Column, Row), 255 * (1 - Covered), 0.51)
+              << "slope " << Slope << (Clip ? " clipped" : "") << " at " << Column << "," << Row;
+        }
+    }
 }
 
 TEST(RasterPainter, ACharacterTheFontsLackIsAQuestionMark) {
