@@ -1,6 +1,9 @@
 // The drawing thread: it waits for a request, draws it, hands it over unless a newer one came.
 #include "map/BackgroundPicture.h"
 
+#include <algorithm>
+
+#include "map/RasterPicture.h"
 #include "map/Views.h"
 
 TBackgroundPicture::TBackgroundPicture(TDone Done) : Done_(std::move(Done)), Thread_([this] { Run(); }) {}
@@ -42,11 +45,10 @@ void TBackgroundPicture::Run() {
       const std::lock_guard Lock(Mutex_);
       return Stopping_ || Latest_ != Number;
     };
-    TRasterPainter Painter(Job.Width, Job.Height, Job.View);
-    Painter.GiveUpWhen(Outdated);
     const std::optional<TVerdict> Verdict = VerdictOf(*Job.Source);
-    DrawViews({Job.Source->Map, Job.Shown, Verdict ? &*Verdict : nullptr}, Painter);
+    std::vector<uint8_t> Pixels =
+        DrawPicture({Job.Source->Map, Job.Shown, Verdict ? &*Verdict : nullptr}, Job.Width, Job.Height, Job.View, Outdated);
     if (!Outdated())
-      Done_(Number, Painter.Width(), Painter.Height(), Painter.Pixels());
+      Done_(Number, std::max(Job.Width, 1), std::max(Job.Height, 1), std::move(Pixels));
   }
 }

@@ -7,7 +7,7 @@
 #include "map/DxfPainter.h"
 #include "map/PdfPainter.h"
 #include "map/PngFile.h"
-#include "map/RasterPainter.h"
+#include "map/RasterPicture.h"
 #include "map/SvgPainter.h"
 #include "survey/TextFile.h"
 
@@ -39,11 +39,8 @@ std::string RenderMap(const TDrawing& Drawing, TMapFormat Format, TMapSize Size)
   switch (Format) {
   case TMapFormat::Svg: return Drawn(TSvgPainter(Size.Width, Size.Height));
   case TMapFormat::Pdf: return Drawn(TPdfPainter(Size.Width, Size.Height, Drawing.Map.Header.Well));
-  case TMapFormat::Png: {
-    TRasterPainter Painter(Size.Width, Size.Height);
-    DrawViews(Drawing, Painter);
-    return PngFile(Painter.Width(), Painter.Height(), Painter.Pixels());
-  }
+  case TMapFormat::Png:
+    return PngFile(std::max(Size.Width, 1), std::max(Size.Height, 1), DrawPicture(Drawing, Size.Width, Size.Height));
   default: return Drawn(TDxfPainter());
   }
 }

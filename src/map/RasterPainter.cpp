@@ -19,10 +19,18 @@ uint8_t Blend(uint8_t Under, uint8_t Over, double Alpha) {
 
 }  // namespace
 
-TRasterPainter::TRasterPainter(int Width, int Height, TRasterView View)
+TRasterPainter::TRasterPainter(int Width, int Height, TRasterView View, TRowBand Rows)
     : Width_(std::max(Width, 1)), Height_(std::max(Height, 1)), View_(View),
-      Pixels_(static_cast<std::size_t>(Width_) * static_cast<std::size_t>(Height_) * 4, 255),
-      Drawable_{0, 0, static_cast<double>(Width_), static_cast<double>(Height_)}, Converter_(Width_, Height_) {}
+      First_(std::clamp(Rows.First, 0, Height_)), End_(std::clamp(Rows.End, First_, Height_)),
+      Pixels_(static_cast<std::size_t>(Width_) * static_cast<std::size_t>(End_ - First_) * 4, 255),
+      Drawable_(Band({0, 0, static_cast<double>(Width_), static_cast<double>(Height_)})),
+      Converter_(Width_, Height_, {First_, End_}) {}
+
+TPixelRect TRasterPainter::Band(TPixelRect Rect) const {
+  Rect.Top = std::max(Rect.Top, static_cast<double>(First_));
+  Rect.Bottom = std::min(Rect.Bottom, static_cast<double>(End_));
+  return Rect;
+}
 
 TPoint TRasterPainter::Map(TPoint At) const { return {Left_ + Scale_ * At.X, Top_ - Scale_ * At.Y}; }
 
@@ -66,7 +74,7 @@ void TRasterPainter::Fill(TRgb Colour, double Opacity) {
   const double Strength = std::clamp(Opacity, 0.0, 1.0);
   for (const TCoverageSpan& Span : Converter_.Sweep()) {
     const double Alpha = Span.Coverage * Strength;
-    uint8_t* Pixel = Pixels_.data() + (static_cast<std::size_t>(Span.Row) * static_cast<std::size_t>(Width_) +
+    uint8_t* Pixel = Pixels_.data() + (static_cast<std::size_t>(Span.Row - First_) * static_cast<std::size_t>(Width_) +
                                        static_cast<std::size_t>(Span.Left)) * 4;
     for (int Column = Span.Left; Column < Span.Right; ++Column, Pixel += 4) {
       Pixel[0] = Blend(Pixel[0], Colour.R, Alpha);
@@ -87,6 +95,9 @@ void TRasterPainter::Polyline(std::span<const TPoint> Points, bool Closed, const
 }
 
 void TRasterPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole) {
+  // Joined to its colour's strokes before anything is skipped: what is filled together then does
+  // not depend on what a painter can reach, and painters of a band give a whole painter's pixels.
+  StrokeIn(Stroke.Colour);
   const TPoint At = Map(Centre);
   const double R = Radius * Scale_, Width = Stroke.Width * SizeScale_;
   // A circle wholly outside what can be drawn on, or round all of it, leaves no mark.
@@ -97,7 +108,6 @@ void TRasterPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke,
   const double FarY = std::max(At.Y - Drawable_.Top, Drawable_.Bottom - At.Y);
   if (R - Width > std::sqrt(FarX * FarX + FarY * FarY))
     return;
-  StrokeIn(Stroke.Colour);
   if (Stroke.Dash == TDash::Solid)
     AddRing(Converter_, At, R, Width / 2);
   else
@@ -151,14 +161,15 @@ void TRasterPainter::SetClip(const std::optional<TRect>& Clip) {
   FillStrokes();
   const TPixelRect Picture{0, 0, static_cast<double>(Width_), static_cast<double>(Height_)};
   if (!Clip) {
-    Drawable_ = Picture;
+    Drawable_ = Band(Picture);
     Converter_.Confine(std::nullopt);
     return;
   }
   const TPoint A = Map({Clip->Left, Clip->Top}), B = Map({Clip->Right, Clip->Bottom});
-  Drawable_ = {std::max(std::min(A.X, B.X), Picture.Left), std::max(std::min(A.Y, B.Y), Picture.Top),
-               std::min(std::max(A.X, B.X), Picture.Right), std::min(std::max(A.Y, B.Y), Picture.Bottom)};
-  Converter_.Confine(Drawable_);
+  const TPixelRect Clipped{std::max(std::min(A.X, B.X), Picture.Left), std::max(std::min(A.Y, B.Y), Picture.Top),
+                           std::min(std::max(A.X, B.X), Picture.Right), std::min(std::max(A.Y, B.Y), Picture.Bottom)};
+  Drawable_ = Band(Clipped);
+  Converter_.Confine(Clipped);
 }
 
 bool TRasterPainter::Reaches(TPoint At, double Reach) const {

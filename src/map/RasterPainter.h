@@ -22,7 +22,9 @@ public:
   // A white picture of Width x Height pixels; the sheet is fitted into it, centred, Y upwards, then
   // View applies. Line widths and text follow the fit only, so that zooming in spreads the map
   // without thickening it.
-  TRasterPainter(int Width, int Height, TRasterView View = {});
+  // With Rows, the picture's rows of that band alone, each with the pixels the whole picture has
+  // there.
+  TRasterPainter(int Width, int Height, TRasterView View = {}, TRowBand Rows = {});
 
   void Begin(const TRect& Sheet) override;
   void BeginLayer(const TLayer& Layer) override;
@@ -41,7 +43,8 @@ public:
 
   int Width() const { return Width_; }
   int Height() const { return Height_; }
-  // Row by row from the top, four bytes a pixel: red, green, blue and alpha (always opaque).
+  // Row by row from the top (of the band), four bytes a pixel: red, green, blue and alpha (always
+  // opaque).
   const std::vector<uint8_t>& Pixels() const { return Pixels_; }
 
 private:
@@ -56,8 +59,12 @@ private:
   // Whether a shape within Reach of At can touch a drawable pixel.
   bool Reaches(TPoint At, double Reach) const;
 
+  // Rect within the band's rows.
+  TPixelRect Band(TPixelRect Rect) const;
+
   int Width_, Height_;
   TRasterView View_;
+  int First_, End_;
   std::vector<uint8_t> Pixels_;
   double Scale_ = 1;      // pixels per sheet unit, zoom included
   double SizeScale_ = 1;  // the same for widths and text

@@ -16,10 +16,11 @@ int Floor(double NonNegative) { return static_cast<int>(NonNegative); }
 
 }  // namespace
 
-TScanConverter::TScanConverter(int Width, int Height)
+TScanConverter::TScanConverter(int Width, int Height, TRowBand Rows)
     : Width_(std::max(Width, 0)), Height_(std::max(Height, 0)),
       Box_{0, 0, static_cast<double>(Width_), static_cast<double>(Height_)}, BoxLeft_(0), BoxRight_(Width_),
-      Sums_(static_cast<std::size_t>(Width_ + 2) * static_cast<std::size_t>(Height_), 0.0) {
+      BandTop_(std::clamp(Rows.First, 0, Height_)), BandEnd_(std::clamp(Rows.End, BandTop_, Height_)),
+      Sums_(static_cast<std::size_t>(Width_ + 2) * static_cast<std::size_t>(BandEnd_ - BandTop_), 0.0) {
   Top_ = Left_ = std::numeric_limits<int>::max();
   Bottom_ = Right_ = -1;
 }
@@ -108,17 +109,21 @@ void TScanConverter::Clipped(TPoint From, TPoint To) {
   }
 }
 
-// An edge within the box, walked from its top down; an edge going up covers negatively.
+// An edge within the box, walked from its top down, in the rows of the band; an edge going up
+// covers negatively. A row's piece comes out the same whichever band it is walked in.
 void TScanConverter::InBox(TPoint From, TPoint To) {
   const bool Down = To.Y > From.Y;
   const TPoint Upper = Down ? From : To, Lower = Down ? To : From;
+  const int Top = Floor(Upper.Y);
+  const int First = std::max(Top, BandTop_);
+  const int Last = std::min(Floor(std::ceil(Lower.Y)), BandEnd_) - 1;
+  if (First > Last)
+    return;
   const double Sign = Down ? 1 : -1;
   const double XPerY = (Lower.X - Upper.X) / (Lower.Y - Upper.Y);
   // An edge all but upright counts as upright: its steepness would overflow for a width of nothing.
   const double Across = Lower.X - Upper.X;
   const double YPerX = std::abs(Across) > 1e-12 ? std::abs((Lower.Y - Upper.Y) / Across) : 0;
-  const int First = Floor(Upper.Y);
-  const int Last = Floor(std::ceil(Lower.Y)) - 1;
 
   Top_ = std::min(Top_, First);
   Bottom_ = std::max(Bottom_, Last);
@@ -126,8 +131,12 @@ void TScanConverter::InBox(TPoint From, TPoint To) {
   Right_ = std::max(Right_, std::min(Floor(std::max(Upper.X, Lower.X)) + 1, BoxRight_));
 
   const std::size_t Stride = static_cast<std::size_t>(Width_) + 2;
-  double* RowSums = Sums_.data() + static_cast<std::size_t>(First) * Stride;
+  double* RowSums = Sums_.data() + static_cast<std::size_t>(First - BandTop_) * Stride;
   double YTop = Upper.Y, XTop = Upper.X;
+  if (First > Top) {
+    YTop = First;
+    XTop = Upper.X + (YTop - Upper.Y) * XPerY;
+  }
   for (int Row = First; Row <= Last; ++Row, RowSums += Stride) {
     const double YBottom = std::min(Lower.Y, Row + 1.0);
     const double XBottom = YBottom == Lower.Y ? Lower.X : Upper.X + (YBottom - Upper.Y) * XPerY;
@@ -185,7 +194,7 @@ void TScanConverter::Cell(double* RowSums, double Middle, double Cover) {
 std::vector<TCoverageSpan> TScanConverter::Sweep() {
   std::vector<TCoverageSpan> Spans;
   for (int Row = Top_; Row <= Bottom_; ++Row) {
-    double* Sum = Sums_.data() + static_cast<std::size_t>(Row) * static_cast<std::size_t>(Width_ + 2);
+    double* Sum = Sums_.data() + static_cast<std::size_t>(Row - BandTop_) * static_cast<std::size_t>(Width_ + 2);
     double Winding = 0;
     for (int Column = Left_; Column <= Right_; ++Column) {
       Winding += Sum[Column];

@@ -21,11 +21,17 @@ struct TPixelRect {
   double Left, Top, Right, Bottom;
 };
 
+// The rows First up to, not including, End: the share of a picture one painter draws.
+struct TRowBand {
+  int First = 0, End = 1 << 30;
+};
+
 class TScanConverter {
 public:
-  // A picture of Width x Height pixels; pixel (x, y) is the square from x to x + 1 and y to y + 1,
-  // y downwards.
-  TScanConverter(int Width, int Height);
+  // A picture of Width x Height pixels, of which the rows of Rows are covered (pictures drawn in
+  // bands at once give each row the pixels of one drawn whole); pixel (x, y) is the square from x
+  // to x + 1 and y to y + 1, y downwards.
+  TScanConverter(int Width, int Height, TRowBand Rows = {});
 
   // Only what lies within Box (cut to the picture) is covered from now on, each pixel by the area
   // of it inside both the outlines and the box; all of the picture without one. A clipped map then
@@ -53,8 +59,9 @@ private:
   TPixelRect Box_;
   // The whole pixels the box touches: columns from BoxLeft_, up to but not including BoxRight_.
   int BoxLeft_, BoxRight_;
-  // Per pixel, what the cells add to the winding there, in rows of Width_ + 2 (a piece in the last
-  // columns adds to the two beyond it too); all zero between sweeps.
+  int BandTop_, BandEnd_;
+  // Per pixel of the band, what the cells add to the winding there, in rows of Width_ + 2 (a piece
+  // in the last columns adds to the two beyond it too); all zero between sweeps.
   std::vector<double> Sums_;
   // The rows and columns the cells touched since the last sweep.
   int Top_, Bottom_, Left_, Right_;

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "cir/CirReader.h"
 #include "map/PngFile.h"
 #include "map/RasterPainter.h"
+#include "map/RasterPicture.h"
 #include "map/WellStroke.h"
 
 namespace {
@@ -218,6 +220,28 @@ TEST(RasterPainter, ASlantedEdgeCoversEachPixelByItsShareWithinTheClip) {
               << "slope " << Slope << (Clip ? " clipped" : "") << " at " << Column << "," << Row;
         }
     }
+}
+
+TEST(RasterPicture, PaintersOfBandsGiveThePixelsOfTheWholePicture) {
+  // Maps zoomed so that the clip, circles, traces and labels cross the bands' edges; heights that
+  // do not divide evenly.
+  const struct {
+    const char* Cir;
+    int Width, Height;
+    TRasterView View;
+  } Cases[] = {
+      {"examples/expected/np04-tc-report.cir", 601, 397, {}},
+      {"examples/expected/np04-tc-report.cir", 480, 333, {2.5, -300, -120}},
+      {"tests/map/two-wells.cir", 300, 211, {1.7, -40, -60}},
+  };
+  for (const auto& Case : Cases) {
+    const TCirMap Map = ReadCirFile(std::string(KESTOVAR_SOURCE_DIR) + "/" + Case.Cir);
+    TRasterPainter Whole(Case.Width, Case.Height, Case.View);
+    DrawViews({Map}, Whole);
+    for (const int Bands : {1, 2, 3, 7})
+      EXPECT_TRUE(DrawPicture({Map}, Case.Width, Case.Height, Case.View, {}, Bands) == Whole.Pixels())
+          << Case.Cir << " at " << Case.Width << "x" << Case.Height << " in " << Bands << " bands";
+  }
 }
 
 TEST(RasterPainter, ACharacterTheFontsLackIsAQuestionMark) {
