@@ -6,8 +6,9 @@
 # report's size plus 16 MB; the start-up: the CPU time of converting the small example report, as
 # a ratio to cp of the same report; then the map of the report's CIR file drawn as SVG, PNG and PDF,
 # each against the conversion, and the PNG against the SVG; then the ladder, SF and table views of
-# the report, each against the map of the report in the same format. Then runs the Google
-# benchmarks. Absolute times drift on shared machines; the ratios are what to compare.
+# the report, each against the map of the report in the same format; the map window's wheel and
+# drag steps and its sharp redraw. Then runs the Google benchmarks. Absolute times drift on shared
+# machines; the ratios are what to compare.
 #   KESTOVAR_BENCH_RUNS    rounds of the measured commands (default 11)
 #   KESTOVAR_BENCH_BEFORE  an earlier kestovar-convert, measured in the same interleaved rounds, so
 #                          that before and after share the machine's load
@@ -23,12 +24,13 @@ build_dir=${KESTOVAR_BENCH_DIR:-build-bench}
 runs=${KESTOVAR_BENCH_RUNS:-11}
 # The options as a default build has them (so kestovar-convert is the one users get), tests aside.
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DKESTOVAR_BUILD_TESTS=OFF -DKESTOVAR_BUILD_BENCH=ON >/dev/null
-cmake --build "$build_dir" -j2 --target kestovar-convert kestovar-map kestovar-genreport kestovar-bench >/dev/null
+cmake --build "$build_dir" -j2 --target kestovar-convert kestovar-map kestovar-genreport kestovar-bench kestovar-window-bench >/dev/null
 convert=$(realpath "$build_dir/bin/kestovar-convert")
 example=$(realpath examples/np04-tc-report.txt)
 genreport=$(realpath "$build_dir/bench/kestovar-genreport")
 bench=$(realpath "$build_dir/bench/kestovar-bench")
 map=$(realpath "$build_dir/bin/kestovar-map")
+window_bench=$(realpath "$build_dir/bench/kestovar-window-bench")
 before=${KESTOVAR_BENCH_BEFORE:+$(realpath "$KESTOVAR_BENCH_BEFORE")}
 
 work=$(mktemp -d -t kestovar-bench-XXXXXX)
@@ -179,6 +181,24 @@ for format in "${formats[@]}"; do
       'BEGIN { printf "  %-34s %8.2f %8.2f   %s (%.2f s; map %.2f s)\n", name, w / mw, c / mc, (w <= 1.5 * mw) ? "met" : "MISSED", w, mw }'
   done
 done
+
+# The map window on the report's map, at its default size, with Qt's offscreen platform: a wheel
+# step and a drag step (the event and the last picture shown moved, while the sharp one is drawn),
+# and the sharp redraw after a wheel step.
+"$window_bench" --map=report.cir --benchmark_format=csv 2>/dev/null >window.csv
+awk -F, '
+function show(name, label, goal) {
+  if (!(name in ms)) { printf "  %-34s no result\n", label; return }
+  if (goal > 0) printf "  %-34s %8.1f ms   %s\n", label " (goal < " goal " ms)", ms[name], (ms[name] < goal) ? "met" : "MISSED"
+  else printf "  %-34s %8.1f ms\n", label, ms[name]
+}
+$1 ~ /^"BM_/ { gsub(/"/, "", $1); split($1, part, "/"); ms[part[1]] = $3 * (($5 ~ /us/) ? 0.001 : 1) }
+END {
+  print "map window, 1200 x 800, the report'"'"'s map (real time)"
+  show("BM_WheelStep", "wheel step", 100)
+  show("BM_DragStep", "drag step", 100)
+  show("BM_SharpRedraw", "sharp redraw after a wheel step", 0)
+}' window.csv
 
 echo
 "$bench" --benchmark_counters_tabular=true
