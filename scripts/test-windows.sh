@@ -91,10 +91,7 @@ echo "Generated report: the same bytes as the Linux build, and the same messages
 # Many reports of varied shapes and seeds, and the conversion fuzzer's seed corpus (reports that
 # fail, and some without wellpath), converted in as few runs as Windows' command line takes (32,767
 # characters, some kept for the program's own path) and as many Linux runs: every output file, every
-# run's exit status and every message must be the same. A run takes at most 50 reports: it checks
-# each report's outputs against every earlier report's files, and under Wine these checks, which
-# grow with the square of a run's reports, took 8.5 minutes for the first 321 of 505 reports in one
-# run, and slowed on.
+# run's exit status and every message must be the same.
 mkdir -p "$work/many/linux" "$work/many/windows"
 for ((i = 0; i < 500; i++)); do
   "$linux_dir/bench/kestovar-genreport" --wells $((i % 6)) --stations $((i * 97 % 301)) --seed $((i + 2)) \
@@ -105,14 +102,14 @@ cp "$work/many/linux/"*.txt "$work/many/windows/"
 reports=()
 while IFS= read -r name; do reports+=("$name"); done < <(cd "$work/many/linux" && ls -- *.txt)
 # Each batch's report names go to a file of its own, one a line.
-batches=0 length=0 count=0
+batches=0 length=0
 for name in "${reports[@]}"; do
-  if ((batches == 0 || length + ${#name} + 1 > 30000 || count == 50)); then
-    batches=$((batches + 1)) length=0 count=0
+  if ((batches == 0 || length + ${#name} + 1 > 30000)); then
+    batches=$((batches + 1)) length=0
     : >"$work/many/batch-$batches"
   fi
   echo "$name" >>"$work/many/batch-$batches"
-  length=$((length + ${#name} + 1)) count=$((count + 1))
+  length=$((length + ${#name} + 1))
 done
 for ((b = 1; b <= batches; b++)); do
   mapfile -t batch <"$work/many/batch-$b"

@@ -103,16 +103,18 @@ TReportOutcome ConvertReport(const std::string& Report, const TBatchOptions& Opt
   THeadlessWindow Window(Report, Messages);
   const std::string CirPath = CirPathOf(Report, Options);
   const std::string SidePath = SidePathOf(Report, Options);
-  const auto Clash = Earlier.ClashOf(CirPath, SidePath);
-  Earlier.Add(Report, CirPath, SidePath);
-  if (Clash) {
+  TReportOutcome Outcome = TReportOutcome::Failed;
+  if (const auto Clash = Earlier.ClashOf(CirPath, SidePath)) {
     Window.Report(*Clash);
-    return TReportOutcome::Failed;
+  } else {
+    TFormState Form(Window);
+    Form.SidePath = SidePath;
+    Outcome = FillAndConvert(Report, Options, Window, Form, {nullptr, LookAtChain});
   }
-
-  TFormState Form(Window);
-  Form.SidePath = SidePath;
-  return FillAndConvert(Report, Options, Window, Form, {nullptr, LookAtChain});
+  // Recorded once its outputs are on disk as the conversion left them (a replaced output is a new
+  // entry of the system's).
+  Earlier.Add(Report, CirPath, SidePath);
+  return Outcome;
 }
 
 std::optional<std::string> MapPathClash(const std::string& MapPath, const std::string& Report,

@@ -37,14 +37,20 @@ bool FileExists(const std::string& Path) {
   return Entry.Exists && !Entry.IsFolder;
 }
 
-bool SameFile(const std::string& PathA, const std::string& PathB) {
-  const TOsEntry EntryA = OsEntryOf(PathA), EntryB = OsEntryOf(PathB);
-  if (EntryA.Identified && EntryB.Identified)
-    return EntryA.Volume == EntryB.Volume && EntryA.Index == EntryB.Index;
+TFileKeys FileKeysOf(const std::string& Path) {
+  const TOsEntry Entry = OsEntryOf(Path);
   std::error_code Ignored;
-  const auto CanonicalA = std::filesystem::weakly_canonical(std::filesystem::absolute(Utf8Path(PathA), Ignored), Ignored);
-  const auto CanonicalB = std::filesystem::weakly_canonical(std::filesystem::absolute(Utf8Path(PathB), Ignored), Ignored);
-  return CanonicalA == CanonicalB;
+  const auto Resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(Utf8Path(Path), Ignored), Ignored);
+  const std::u8string Text = Resolved.u8string();
+  return {Entry.Identified ? std::to_string(Entry.Volume) + ":" + std::to_string(Entry.Index) : std::string(),
+          std::string(Text.begin(), Text.end())};
+}
+
+bool SameFile(const std::string& PathA, const std::string& PathB) {
+  const TFileKeys A = FileKeysOf(PathA), B = FileKeysOf(PathB);
+  if (!A.Identity.empty() && !B.Identity.empty())
+    return A.Identity == B.Identity;
+  return A.Resolved == B.Resolved;
 }
 
 std::string SwapLastThree(const std::string& Path, const std::string& Suffix) {

@@ -15,6 +15,15 @@ bool FileExists(const std::string& Path);
 // same absolute path once "." and ".." and links of their folders are resolved.
 bool SameFile(const std::string& PathA, const std::string& PathB);
 
+// What SameFile compares of a path, as texts: the system's identity of its entry where it exists,
+// and its resolved absolute path. Two paths name the same file when their identities are equal, or
+// where either has none, their paths.
+struct TFileKeys {
+  std::string Identity;  // empty where the entry does not exist
+  std::string Resolved;
+};
+TFileKeys FileKeysOf(const std::string& Path);
+
 // The path less its last three characters, followed by Suffix ("plan7.txt", "cir" -> "plan7.cir");
 // a path of three characters or fewer gives Suffix alone. Counts bytes, not extensions.
 std::string SwapLastThree(const std::string& Path, const std::string& Suffix);
