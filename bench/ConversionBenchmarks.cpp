@@ -168,18 +168,33 @@ void BM_PlotWell(benchmark::State& State, TPlotRoute Route) {
 BENCHMARK_CAPTURE(BM_PlotWell, Fast, TPlotRoute::FastWithFallback);
 BENCHMARK_CAPTURE(BM_PlotWell, ExtendedOnly, TPlotRoute::ExtendedOnly);
 
+// Reads the big report into the chain from Root, as the conversion reads it.
+void ReadBigReport(TCWell* Root) {
+  std::ostream NoMessages(nullptr);
+  THeadlessWindow Window("report.txt", NoMessages);
+  TFormState Form(Window);
+  Window.SetEditText(TControl::eRondFile, TBenchFiles::Get().ReportPath());
+  PrefillFromReport(Form);
+  if (!ReadData(Form, Root))
+    throw std::runtime_error("cannot read the big report");
+}
+
+// The reading alone, chain released included: against BM_ConvertInMemory, the share of a
+// conversion that a reading thread of its own could take off the plotting and writing.
+void BM_ReadBigReport(benchmark::State& State) {
+  for (auto _ : State) {
+    TWellChain Chain;
+    ReadBigReport(Chain.Root());
+    benchmark::DoNotOptimize(Chain.Root()->NextWell);
+  }
+  State.SetBytesProcessed(TBenchFiles::Get().ReportBytes() * State.iterations());
+}
+BENCHMARK(BM_ReadBigReport)->Unit(benchmark::kMillisecond);
+
 // The big report read into its chain once, for the plot of all its wells.
 class TBigReportChain {
 public:
-  TBigReportChain() {
-    std::ostream NoMessages(nullptr);
-    THeadlessWindow Window("report.txt", NoMessages);
-    TFormState Form(Window);
-    Window.SetEditText(TControl::eRondFile, TBenchFiles::Get().ReportPath());
-    PrefillFromReport(Form);
-    if (!ReadData(Form, Chain_.Root()))
-      throw std::runtime_error("cannot read the big report");
-  }
+  TBigReportChain() { ReadBigReport(Chain_.Root()); }
   static const TBigReportChain& Get() {
     static const TBigReportChain Chain;
     return Chain;
