@@ -69,6 +69,9 @@ struct TDecimal {
   char Digits[MaxDigits + 1];  // the first Count are the digits; every one after them is '0'
   int Count = 0;
   int Exponent = 0;
+  // The same Count digits as one whole number, where the quick rounding gave them so and left
+  // Digits to SpellDigits.
+  uint64_t Number = 0;
 };
 
 // The digits the form keeps: Exponent + Decimals of them, Precision at most.
@@ -194,21 +197,56 @@ bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded)
   if (Distance <= (Unit >> 29) && Distance * WholePowerOfTen(18 - Kept) <= Unit)
     return false;
 
-  uint64_t Number = Whole + (AboveHalf ? 1 : 0);
+  const uint64_t Number = Whole + (AboveHalf ? 1 : 0);
   if (Number == WholePowerOfTen(Kept)) {
-    Rounded.Digits[0] = '1';
+    Rounded.Number = 1;
     Rounded.Count = 1;
     Rounded.Exponent = Exponent + 1;
     return true;
   }
-  // Two digits at a time, from the last.
+  Rounded.Number = Number;
   Rounded.Count = Kept;
-  int Place = Kept;
-  for (; Place >= 2; Place -= 2, Number /= 100)
-    std::memcpy(Rounded.Digits + Place - 2, DigitPairs + 2 * (Number % 100), 2);
-  if (Place == 1)
-    Rounded.Digits[0] = static_cast<char>('0' + Number);
   return true;
+}
+
+// Writes Number as exactly Width digits, zeros in front, at At, two at a time from the last; gives
+// the end.
+char* WriteDigits(char* At, uint64_t Number, int Width) {
+  char* const End = At + Width;
+  char* Place = End;
+  for (; Place - At >= 2; Number /= 100) {
+    Place -= 2;
+    std::memcpy(Place, DigitPairs + 2 * (Number % 100), 2);
+  }
+  if (Place > At)
+    *At = static_cast<char>('0' + Number % 10);
+  return End;
+}
+
+// The quick rounding's digits as characters, for the forms that take them from there.
+void SpellDigits(TDecimal& Rounded) { WriteDigits(Rounded.Digits, Rounded.Number, Rounded.Count); }
+
+// The fixed form of the quick rounding's Number, straight from the whole number: the text's room
+// filled with zeros, the separator put in, and the digits written from the last, whose place lies
+// Count - Exponent digits behind the point (before it where that is not above 0). Gives the same
+// text as the window of the spelt digits, without reading back characters just written.
+char* WriteFixedNumber(char* At, bool Negative, const TDecimal& Rounded, int Decimals, char Separator) {
+  uint64_t Number = Rounded.Number;
+  const int Exponent = Number == 0 ? 0 : Rounded.Exponent;
+  if (Number != 0 && Negative)
+    *At++ = '-';
+  std::memset(At, '0', MaxFixedLength - 1);
+  char* const Point = At + std::max(Exponent, 1);
+  if (Decimals > 0)
+    *Point = Separator;
+  const int Behind = Rounded.Count - Exponent;
+  char* Place = Behind > 0 ? Point + Behind : Point - 1 + Behind;
+  for (; Number != 0; Number /= 10) {
+    if (Place == Point)
+      --Place;
+    *Place-- = static_cast<char>('0' + Number % 10);
+  }
+  return Decimals > 0 ? Point + 1 + Decimals : Point;
 }
 
 }  // namespace
@@ -304,9 +342,14 @@ char* WriteFixedBy(bool MayRoundFast, char* At, double Value, int Precision, int
   bool Negative = false;
   if (Value != 0) {
     const double Magnitude = std::fabs(Value);
-    if (!MayRoundFast || !RoundFast(Magnitude, Precision, Decimals, Rounded))
-      RoundExact(Magnitude, Precision, Decimals, Rounded);
     Negative = Value < 0;
+    if (MayRoundFast && RoundFast(Magnitude, Precision, Decimals, Rounded)) {
+      if (Rounded.Number == 0 || Rounded.Exponent <= Precision)
+        return WriteFixedNumber(At, Negative, Rounded, Decimals, Separator);
+      SpellDigits(Rounded);
+    } else {
+      RoundExact(Magnitude, Precision, Decimals, Rounded);
+    }
   }
   while (Rounded.Count > 0 && Rounded.Digits[Rounded.Count - 1] == '0')
     --Rounded.Count;
