@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "ReportGenerator.h"
+#include "cir/FastStationPlace.h"
 #include "cir/PlotWell.h"
+#include "convert/Actions.h"
 #include "convert/BatchConvert.h"
+#include "convert/HeadlessWindow.h"
+#include "reader/Reader.h"
 #include "survey/DoubleLinkedList.h"
 #include "survey/Fields.h"
 #include "survey/Numbers.h"
@@ -132,7 +136,7 @@ BENCHMARK(BM_ReadNumber);
 
 void BM_AppendFixed(benchmark::State& State) {
   TWellPlot Plot;
-  PlotWell(OneWell().Well.FirstStation, CirPlotScale, Plot);
+  PlotWell(OneWell().Well.FirstStation, CirPlotScale, TPlotRoute::FastWithFallback, Plot);
   std::vector<double> Values;
   for (const TCircleEntry& C : Plot.Circles)
     Values.insert(Values.end(), {C.X, C.Y, C.Radius});
@@ -152,16 +156,104 @@ void BM_AppendFixed(benchmark::State& State) {
 }
 BENCHMARK(BM_AppendFixed);
 
-void BM_PlotWell(benchmark::State& State) {
+void BM_PlotWell(benchmark::State& State, TPlotRoute Route) {
   const TCWell& Well = OneWell().Well;
   TWellPlot Plot;
   for (auto _ : State) {
-    PlotWell(Well.FirstStation, CirPlotScale, Plot);
+    PlotWell(Well.FirstStation, CirPlotScale, Route, Plot);
     benchmark::DoNotOptimize(Plot.Circles.data());
   }
   SetRate(State, "stations/s", Well.StationCount);
 }
-BENCHMARK(BM_PlotWell);
+BENCHMARK_CAPTURE(BM_PlotWell, Fast, TPlotRoute::FastWithFallback);
+BENCHMARK_CAPTURE(BM_PlotWell, ExtendedOnly, TPlotRoute::ExtendedOnly);
+
+// Reads the big report into the chain from Root, as the conversion reads it.
+void ReadBigReport(TCWell* Root) {
+  std::ostream NoMessages(nullptr);
+  THeadlessWindow Window("report.txt", NoMessages);
+  TFormState Form(Window);
+  Window.SetEditText(TControl::eRondFile, TBenchFiles::Get().ReportPath());
+  PrefillFromReport(Form);
+  if (!ReadData(Form, Root))
+    throw std::runtime_error("cannot read the big report");
+}
+
+// The reading alone, chain released included: against BM_ConvertInMemory, the share of a
+// conversion that a reading thread of its own could take off the plotting and writing.
+void BM_ReadBigReport(benchmark::State& State) {
+  for (auto _ : State) {
+    TWellChain Chain;
+    ReadBigReport(Chain.Root());
+    benchmark::DoNotOptimize(Chain.Root()->NextWell);
+  }
+  State.SetBytesProcessed(TBenchFiles::Get().ReportBytes() * State.iterations());
+}
+BENCHMARK(BM_ReadBigReport)->Unit(benchmark::kMillisecond);
+
+// The big report read into its chain once, for the plot of all its wells.
+class TBigReportChain {
+public:
+  TBigReportChain() { ReadBigReport(Chain_.Root()); }
+  static const TBigReportChain& Get() {
+    static const TBigReportChain Chain;
+    return Chain;
+  }
+  const TCWell* Root() const { return Chain_.Root(); }
+
+private:
+  TWellChain Chain_;
+};
+
+// Every well of the big report plotted by Route. The counters tell how often the fast route falls
+// back: wells plotted again the extended way, stations placed again the extended way (both as
+// their texts could have differed), and stations it leaves to the extended route from the start.
+void BM_PlotBigReport(benchmark::State& State, TPlotRoute Route) {
+  const TCWell* Root = TBigReportChain::Get().Root();
+  TWellPlot Plot;
+  int64_t Wells = 0, Replotted = 0, PlacedAgain = 0, Stations = 0, Declined = 0;
+  for (const TCWell* Well = Root; Well != nullptr; Well = Well->NextWell) {
+    ++Wells;
+    Replotted += PlotWell(Well->FirstStation, CirPlotScale, Route, Plot) != Route ? 1 : 0;
+    PlacedAgain += Plot.StationsPlacedAgain;
+    for (const TCSurveyRpt* S = Well->FirstStation; S != nullptr; S = S->Next, ++Stations)
+      Declined += FastStationPlace(*S, CirPlotScale) ? 0 : 1;
+  }
+  for (auto _ : State)
+    for (const TCWell* Well = Root; Well != nullptr; Well = Well->NextWell) {
+      PlotWell(Well->FirstStation, CirPlotScale, Route, Plot);
+      benchmark::DoNotOptimize(Plot.Circles.data());
+    }
+  State.counters["wells"] = static_cast<double>(Wells);
+  State.counters["wells_replotted"] = static_cast<double>(Replotted);
+  State.counters["placed_again"] = static_cast<double>(PlacedAgain);
+  State.counters["stations"] = static_cast<double>(Stations);
+  State.counters["stations_declined"] = static_cast<double>(Declined);
+  SetRate(State, "stations/s", Stations);
+}
+BENCHMARK_CAPTURE(BM_PlotBigReport, Fast, TPlotRoute::FastWithFallback)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlotBigReport, ExtendedOnly, TPlotRoute::ExtendedOnly)->Unit(benchmark::kMillisecond);
+
+// The whole conversion of the big report by Route, its texts kept in memory: the conversion
+// sequence is where the route is chosen.
+void BM_ConvertInMemory(benchmark::State& State, TPlotRoute Route) {
+  std::ostream NoMessages(nullptr);
+  for (auto _ : State) {
+    THeadlessWindow Window("report.txt", NoMessages);
+    TFormState Form(Window);
+    Window.SetEditText(TControl::eRondFile, TBenchFiles::Get().ReportPath());
+    PrefillFromReport(Form);
+    TCirTexts Texts;
+    if (RunConversion(Form, {&Texts, {}, Route}) != TConvertResult::Converted) {
+      State.SkipWithError("the conversion failed");
+      break;
+    }
+    benchmark::DoNotOptimize(Texts.Cir.data());
+  }
+  State.SetBytesProcessed(TBenchFiles::Get().ReportBytes() * State.iterations());
+}
+BENCHMARK_CAPTURE(BM_ConvertInMemory, Fast, TPlotRoute::FastWithFallback)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ConvertInMemory, ExtendedOnly, TPlotRoute::ExtendedOnly)->Unit(benchmark::kMillisecond);
 
 // The big report's 200,000 stations taken into one well and released with it.
 void BM_AddStations(benchmark::State& State) {

@@ -6,12 +6,14 @@
 // nothing else; the conversion either ends well and replaces both outputs by complete files whose
 // every line ends with CR LF, or ends with one of the reader's or the writer's own errors and leaves
 // both earlier outputs as they were. The same conversion in memory gives the files' very bytes, and
-// its scan gives the closest-approach table and every view of the report.
+// its scan gives the closest-approach table and every view of the report. In memory, the extended
+// route alone gives the same texts, the same messages and the same error as the fast route.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -68,6 +70,31 @@ void LookAtTheVerdict(const TScan& Scan, const std::string& CirText) {
   }
 }
 
+// One conversion in memory, as the picker's prefill and Convert run it, by Route.
+struct TMemoryRun {
+  TConvertResult Result = TConvertResult::ReportNotRead;
+  std::string Error, Messages;
+  TCirTexts Texts;
+  TScan Scan;
+};
+
+TMemoryRun ConvertInMemory(const std::string& Report, TPlotRoute Route) {
+  TMemoryRun Run;
+  std::ostringstream Messages;
+  THeadlessWindow Window("r.txt", Messages);
+  TFormState Form(Window);
+  try {
+    Window.SetEditText(TControl::eRondFile, Report);
+    PrefillFromReport(Form);
+    Run.Result = RunConversion(
+        Form, {&Run.Texts, [&Run](const TCWell* Root) { Run.Scan = ScanChain(Root, CirPlotScale); }, Route});
+  } catch (const EKestovarError& Raised) {
+    Run.Error = Raised.what();
+  }
+  Run.Messages = Messages.str();
+  return Run;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
@@ -97,6 +124,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   Check(ListFolder(Folder.Path()) == "r.bla r.cir r.txt", "files left beside the outputs", ListFolder(Folder.Path()));
   const std::string CirText = ReadBytes(Cir);
   const std::string SideText = ReadBytes(Side);
+  const TMemoryRun Fast = ConvertInMemory(Report, TPlotRoute::FastWithFallback);
+  const TMemoryRun Extended = ConvertInMemory(Report, TPlotRoute::ExtendedOnly);
+  Check(Fast.Error == Error, "in memory, the conversion raised otherwise", Fast.Error);
+  Check(Extended.Error == Fast.Error, "the extended route raised otherwise", Extended.Error);
+  Check(Extended.Result == Fast.Result, "the extended route ended otherwise");
+  Check(Extended.Messages == Fast.Messages, "the extended route's messages differ", Extended.Messages);
+  Check(Extended.Texts.Cir == Fast.Texts.Cir, "the extended route's CIR text differs", Extended.Texts.Cir);
+  Check(Extended.Texts.Side == Fast.Texts.Side, "the extended route's side text differs", Extended.Texts.Side);
   if (Error.empty()) {
     Check(Result == TConvertResult::Converted || Result == TConvertResult::NoWellpath, "no error, yet not converted",
           Window.GetStatusText(StatusPanelStage));
@@ -106,18 +141,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
     Check(LinesEndWithCrLf(SideText) && std::count(SideText.begin(), SideText.end(), '\n') ==
                                             std::count(SideText.begin(), SideText.end(), '\r'),
           "a side line without CR LF", SideText);
-    THeadlessWindow MemoryWindow("r.txt", Silent);
-    TFormState MemoryForm(MemoryWindow);
-    MemoryWindow.SetEditText(TControl::eRondFile, Report);
-    PrefillFromReport(MemoryForm);
-    TCirTexts Texts;
-    TScan Scan;
-    Check(RunConversion(MemoryForm, {&Texts, [&Scan](const TCWell* Root) { Scan = ScanChain(Root, CirPlotScale); }}) ==
-              Result,
-          "in memory, the conversion ended otherwise");
-    Check(Texts.Cir == CirText, "the CIR text in memory differs from the file", Texts.Cir);
-    Check(Texts.Side == SideText, "the side text in memory differs from the file", Texts.Side);
-    LookAtTheVerdict(Scan, Texts.Cir);
+    Check(Fast.Result == Result, "in memory, the conversion ended otherwise");
+    Check(Fast.Texts.Cir == CirText, "the CIR text in memory differs from the file", Fast.Texts.Cir);
+    Check(Fast.Texts.Side == SideText, "the side text in memory differs from the file", Fast.Texts.Side);
+    LookAtTheVerdict(Fast.Scan, Fast.Texts.Cir);
   } else {
     Check(IsReportError(Error), "an error a report should not cause", Error);
     Check(CirText == EarlierCir, "a failed conversion changed the CIR file", CirText);

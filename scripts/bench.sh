@@ -7,8 +7,10 @@
 # a ratio to cp of the same report; then the map of the report's CIR file drawn as SVG, PNG and PDF,
 # each against the conversion, and the PNG against the SVG; then the ladder, SF and table views of
 # the report, each against the map of the report in the same format; the map window's wheel and
-# drag steps and its sharp redraw. Then runs the Google benchmarks. Absolute times drift on shared
-# machines; the ratios are what to compare.
+# drag steps and its sharp redraw. Then runs the Google benchmarks, among them the plot's two
+# routes on the report (BM_PlotBigReport: how often the fast route falls back; BM_ConvertInMemory:
+# the conversion by each route; BM_ReadBigReport: its reading alone). Absolute times drift on
+# shared machines; the ratios are what to compare.
 #   KESTOVAR_BENCH_RUNS    rounds of the measured commands (default 11)
 #   KESTOVAR_BENCH_BEFORE  an earlier kestovar-convert, measured in the same interleaved rounds, so
 #                          that before and after share the machine's load

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "cir/NumberForms.h"
 #include "cir/PlotWell.h"
 #include "form/FileGuard.h"
 #include "survey/FileSystem.h"
@@ -13,10 +14,6 @@
 
 namespace {
 
-constexpr int Precision = 4;
-constexpr int CirDecimals = 6;
-constexpr int SideDecimals = 3;
-constexpr int SideDepthDecimals = 2;
 // The CIR file joins its fields with commas, so its numbers always carry the full stop.
 constexpr char CirSeparator = '.';
 
@@ -78,7 +75,7 @@ void WriteCirNumbers(TLineWriter& Out, std::initializer_list<double> Values) {
   for (const double& Value : Values) {
     if (&Value != Values.begin())
       *At++ = ',';
-    At = WriteFixed(At, Value, Precision, CirDecimals, CirSeparator);
+    At = WriteFixed(At, Value, OutputPrecision, CirDecimals, CirSeparator);
   }
   WriteNumberLine(Out, Line, At);
 }
@@ -121,21 +118,21 @@ void WriteWellBlock(TLineWriter& Cir, const TWellPlot& Plot, const std::string& 
 void WriteSideRecords(TLineWriter& Side, const TWellPlot& Plot, char Separator) {
   for (const TSideRecord& R : Plot.SideRecords) {
     char Line[NumberLineRoom];
-    char* At = WriteFixed(Line, R.X, Precision, SideDecimals, Separator);
+    char* At = WriteFixed(Line, R.X, OutputPrecision, SideDecimals, Separator);
     *At++ = ' ';
-    At = WriteFixed(At, R.Y, Precision, SideDecimals, Separator);
+    At = WriteFixed(At, R.Y, OutputPrecision, SideDecimals, Separator);
     *At++ = ' ';
-    At = WriteFixed(At, R.Radius, Precision, SideDecimals, Separator);
+    At = WriteFixed(At, R.Radius, OutputPrecision, SideDecimals, Separator);
     if (R.Interpolated) {
       *At++ = ' ';
-      At = WriteFixed(At, R.TicDepth, Precision, SideDepthDecimals, Separator);
+      At = WriteFixed(At, R.TicDepth, OutputPrecision, SideDepthDecimals, Separator);
       *At++ = ' ';
     } else {
       // A first record has no tic depth; its place always reads 0.00, full stop included.
       constexpr std::string_view NoTicDepth = " 0.00 ";
       At = std::copy(NoTicDepth.begin(), NoTicDepth.end(), At);
     }
-    At = WriteFixed(At, R.Depth, Precision, SideDepthDecimals, Separator);
+    At = WriteFixed(At, R.Depth, OutputPrecision, SideDepthDecimals, Separator);
     WriteNumberLine(Side, Line, At);
   }
 }
@@ -168,14 +165,14 @@ bool OutputsAreApart(TWindowOps& Window, const std::string& CirPath, const std::
 } // namespace
 
 void WriteCirText(const TWindowOps& Window, const TCWell* Root, double PlotScale, char DecimalSeparator,
-                  const TTextSink& CirSink, const TTextSink& SideSink) {
+                  TPlotRoute Route, const TTextSink& CirSink, const TTextSink& SideSink) {
   TLineWriter Cir(CirSink);
   TLineWriter Side(SideSink);
   WriteHeader(Cir, Window);
   TWellPlot Plot;
   for (const TCWell* Well = Root; Well != nullptr; Well = Well->NextWell) {
     Side.WriteLine("");
-    PlotWell(Well->FirstStation, PlotScale, Plot);
+    PlotWell(Well->FirstStation, PlotScale, Route, Plot);
     WriteSideRecords(Side, Plot, DecimalSeparator);
     if (Well->FirstStation != nullptr)
       WriteWellBlock(Cir, Plot, Well->WellName);
@@ -191,14 +188,14 @@ void StartWriting(TFormState& Form) {
 
 }  // namespace
 
-uint8_t WriteCirTexts(TFormState& Form, const TCWell* Root, TCirTexts& Texts) {
+uint8_t WriteCirTexts(TFormState& Form, const TCWell* Root, TPlotRoute Route, TCirTexts& Texts) {
   StartWriting(Form);
-  WriteCirText(Form.Window, Root, Form.PlotScale, Form.DecimalSeparator,
+  WriteCirText(Form.Window, Root, Form.PlotScale, Form.DecimalSeparator, Route,
                [&](std::string_view Text) { Texts.Cir += Text; }, [&](std::string_view Text) { Texts.Side += Text; });
   return 1;
 }
 
-uint8_t WriteCirFile(TFormState& Form, TCWell* Root) {
+uint8_t WriteCirFile(TFormState& Form, TCWell* Root, TPlotRoute Route) {
   TWindowOps& Window = Form.Window;
   StartWriting(Form);
   const std::string CirPath = Window.GetEditText(TControl::eDXFFile);
@@ -215,7 +212,7 @@ uint8_t WriteCirFile(TFormState& Form, TCWell* Root) {
   Form.CirFile.Rewrite();
   Form.SideFile.Rewrite();
 
-  WriteCirText(Window, Root, Form.PlotScale, Form.DecimalSeparator,
+  WriteCirText(Window, Root, Form.PlotScale, Form.DecimalSeparator, Route,
                [&](std::string_view Text) { Form.CirFile.Write(Text); },
                [&](std::string_view Text) { Form.SideFile.Write(Text); });
 

@@ -6,14 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "cir/PlotWell.h"
 #include "form/FormState.h"
 #include "survey/DoubleLinkedList.h"
 
 // 1 when both files are written; 0 when eDXFFile is empty, the report's name is too short to name
 // the side file beside it, or the outputs would overwrite the report or each other (the user is
 // told which), and nothing was written. A failed file operation raises EInOutError; neither file
-// is then replaced, and no temporary file is left.
-uint8_t WriteCirFile(TFormState& Form, TCWell* Root);
+// is then replaced, and no temporary file is left. The wells are plotted by Route.
+uint8_t WriteCirFile(TFormState& Form, TCWell* Root, TPlotRoute Route);
 
 // Report units per plot unit, the scale every write uses.
 inline constexpr double CirPlotScale = 20.0;
@@ -25,7 +26,7 @@ using TTextSink = std::function<void(std::string_view)>;
 // the memo of Window, handed to Cir and Side: what WriteCirFile writes, for a caller that keeps
 // them in memory. Raises the arithmetic faults of the plot geometry; raises whatever a sink raises.
 void WriteCirText(const TWindowOps& Window, const TCWell* Root, double PlotScale, char DecimalSeparator,
-                  const TTextSink& Cir, const TTextSink& Side);
+                  TPlotRoute Route, const TTextSink& Cir, const TTextSink& Side);
 
 // The two texts of a conversion kept in memory.
 struct TCirTexts {
@@ -34,4 +35,4 @@ struct TCirTexts {
 
 // WriteCirFile for a caller that keeps the texts instead of files: the same stage text and plot
 // scale, the texts in Texts, no file touched. Always 1; raises as WriteCirText does.
-uint8_t WriteCirTexts(TFormState& Form, const TCWell* Root, TCirTexts& Texts);
+uint8_t WriteCirTexts(TFormState& Form, const TCWell* Root, TPlotRoute Route, TCirTexts& Texts);

@@ -3,8 +3,12 @@
 #include "cir/PlotWell.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "cir/FastStationPlace.h"
+#include "cir/NumberForms.h"
 #include "survey/Arithmetic.h"
+#include "survey/Numbers.h"
 
 namespace {
 
@@ -39,16 +43,125 @@ double StepFraction(const TCircleEntry& P, const TCircleEntry& C, double TicDept
   return StoreDouble(std::clamp<TExtended>(F, -1, 0));
 }
 
-// The record between the previous circle entry P and the new one C, at C's tic depth. The fraction
-// is formed for this record alone.
-TSideRecord InterpolatedRecord(const TCircleEntry& P, const TCircleEntry& C, double TicDepthOfC) {
-  const double F = StepFraction(P, C, TicDepthOfC);
+// The record between the previous circle entry P and the new one C, at C's tic depth, F of the way
+// (StepFraction, formed for this record alone).
+TSideRecord InterpolatedRecord(const TCircleEntry& P, const TCircleEntry& C, double F, double TicDepthOfC) {
   return {true,
           Interpolate(P.X, C.X, F),
           Interpolate(P.Y, C.Y, F),
           Interpolate(P.Radius, C.Radius, F),
           TicDepthOfC,
           C.Depth};
+}
+
+// Whether every value within Slack of Value gives Value's text in the form of Decimals decimals; a
+// Slack of 0 says Value is the extended route's own.
+bool TextHolds(double Value, double Slack, int Decimals) {
+  return Slack == 0 || FixedTextHolds(Value, Slack, OutputPrecision, Decimals);
+}
+
+bool PlaceHolds(const TWellPoint& At, double Slack, int Decimals) {
+  return TextHolds(At.X, Slack, Decimals) && TextHolds(At.Y, Slack, Decimals);
+}
+
+// The slack of a value both routes work out alike, by a few extended operations and one store,
+// from values within Slack of the extended route's, no value on the way above Size: each route's
+// rounding stays within 1.01 u Size (u = 2^-53), and an interpolated record or a tic's second point
+// moves no farther than its inputs do.
+double DerivedSlack(double Slack, double Size) { return Slack == 0 ? 0 : Slack + 0x1p-51 * Size; }
+
+// The slack of a record F of the way from P to C, whose places have slacks SlackP and SlackC. At
+// F = 0, where the tic depth lies at or above P, the record is P itself in both routes.
+double InterpolatedSlack(const TCircleEntry& P, const TCircleEntry& C, double F, double SlackP, double SlackC) {
+  if (F == 0)
+    return SlackP;
+  const double Size = std::fabs(P.X) + std::fabs(P.Y) + std::fabs(C.X) + std::fabs(C.Y) + SlackP + SlackC;
+  return DerivedSlack(std::max(SlackP, SlackC), Size);
+}
+
+TBoundedPlace PlaceBy(TPlotRoute Route, const TCSurveyRpt& Station, double PlotScale) {
+  if (Route == TPlotRoute::FastWithFallback)
+    if (const auto Fast = FastStationPlace(Station, PlotScale))
+      return *Fast;
+  return {StationPlace(Station, PlotScale), 0};
+}
+
+// The entries of station S placed at Place, appended to Plot; CircleSlack becomes the place's slack
+// where S gives a circle. False where a text of a value could differ from the extended route's;
+// what was appended is then the caller's to take back.
+bool PlotStation(const TCSurveyRpt& S, const TBoundedPlace& Place, TExtended Scale, double PreviousCircleSlack,
+                 double& CircleSlack, TWellPlot& Plot) {
+  const auto [At, Slack] = Place;
+  const auto [X, Y] = At;
+  const bool IsCircle = Scale * CircleLimit > S.Separation;
+  const bool IsPoint = Scale * TraceLimit > S.Distance;
+  // The circle, the well point and the tic each write X and Y in the CIR file's form.
+  if ((IsCircle || IsPoint) && !PlaceHolds(At, Slack, CirDecimals))
+    return false;
+
+  if (IsCircle) {
+    const TCircleEntry C{X, Y, StoreDouble(Divide(static_cast<TExtended>(S.Distance) - S.Separation, Scale)),
+                         S.RefDepth};
+    Plot.Circles.push_back(C);
+    const auto TicDepthOfC = static_cast<double>(TicDepth(S.RefDepth));
+    if (Plot.Circles.size() == 1) {
+      if (!PlaceHolds(At, Slack, SideDecimals))
+        return false;
+      Plot.SideRecords.push_back({false, C.X, C.Y, C.Radius, 0, C.Depth});
+    } else if (S.RefDepth > InterpolationMinDepth) {
+      const TCircleEntry& P = Plot.Circles[Plot.Circles.size() - 2];
+      const double F = StepFraction(P, C, TicDepthOfC);
+      const TSideRecord R = InterpolatedRecord(P, C, F, TicDepthOfC);
+      if (!PlaceHolds({R.X, R.Y}, InterpolatedSlack(P, C, F, PreviousCircleSlack, Slack), SideDecimals))
+        return false;
+      Plot.SideRecords.push_back(R);
+    }
+    CircleSlack = Slack;
+  }
+
+  if (IsPoint) {
+    Plot.Points.push_back({X, Y});
+    // A station off the circle limit is judged by the latest circle before it.
+    if (!Plot.Circles.empty() && Plot.Circles.back().Depth > TicBlackoutDepth) {
+      const TTicEntry T{X, Y, StoreDouble(X + TicOffset), StoreDouble(Y + TicOffset), 0, S.RefDepth};
+      const double Size = std::fabs(X) + std::fabs(Y) + Slack + static_cast<double>(TicOffset);
+      if (!PlaceHolds({T.X2, T.Y2}, DerivedSlack(Slack, Size), CirDecimals))
+        return false;
+      Plot.Tics.push_back(T);
+    }
+  }
+  return true;
+}
+
+// PlotWell by Route, one station after another. A station whose texts could differ is placed again
+// the extended way; false, Plot then unfinished, where even that cannot settle them (a record that
+// leans on the previous circle's slack). The checks raise nothing, and a station the fast route
+// places would raise nothing the extended way, so the faults come as the extended route raises them.
+bool PlotStations(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot) {
+  Plot.Circles.clear();
+  Plot.Points.clear();
+  Plot.Tics.clear();
+  Plot.SideRecords.clear();
+  Plot.StationsPlacedAgain = 0;
+
+  const TExtended Scale = PlotScale;
+  double PreviousCircleSlack = 0;
+  for (const TCSurveyRpt* S = FirstStation; S != nullptr; S = S->Next) {
+    const std::size_t Sizes[] = {Plot.Circles.size(), Plot.Points.size(), Plot.Tics.size(), Plot.SideRecords.size()};
+    double CircleSlack = PreviousCircleSlack;
+    if (!PlotStation(*S, PlaceBy(Route, *S, PlotScale), Scale, PreviousCircleSlack, CircleSlack, Plot)) {
+      Plot.Circles.resize(Sizes[0]);
+      Plot.Points.resize(Sizes[1]);
+      Plot.Tics.resize(Sizes[2]);
+      Plot.SideRecords.resize(Sizes[3]);
+      ++Plot.StationsPlacedAgain;
+      CircleSlack = PreviousCircleSlack;
+      if (!PlotStation(*S, {StationPlace(*S, PlotScale), 0}, Scale, PreviousCircleSlack, CircleSlack, Plot))
+        return false;
+    }
+    PreviousCircleSlack = CircleSlack;
+  }
+  return true;
 }
 
 } // namespace
@@ -64,32 +177,9 @@ TWellPoint StationPlace(const TCSurveyRpt& Station, double PlotScale) {
   return {StoreDouble(Turn.Cos * Reach), StoreDouble(Turn.Sin * Reach)};
 }
 
-void PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TWellPlot& Plot) {
-  Plot.Circles.clear();
-  Plot.Points.clear();
-  Plot.Tics.clear();
-  Plot.SideRecords.clear();
-
-  const TExtended Scale = PlotScale;
-  for (const TCSurveyRpt* S = FirstStation; S != nullptr; S = S->Next) {
-    const auto [X, Y] = StationPlace(*S, PlotScale);
-
-    if (Scale * CircleLimit > S->Separation) {
-      const TCircleEntry C{X, Y, StoreDouble(Divide(static_cast<TExtended>(S->Distance) - S->Separation, Scale)),
-                           S->RefDepth};
-      Plot.Circles.push_back(C);
-      const auto TicDepthOfC = static_cast<double>(TicDepth(S->RefDepth));
-      if (Plot.Circles.size() == 1)
-        Plot.SideRecords.push_back({false, C.X, C.Y, C.Radius, 0, C.Depth});
-      else if (S->RefDepth > InterpolationMinDepth)
-        Plot.SideRecords.push_back(InterpolatedRecord(Plot.Circles[Plot.Circles.size() - 2], C, TicDepthOfC));
-    }
-
-    if (Scale * TraceLimit > S->Distance) {
-      Plot.Points.push_back({X, Y});
-      // A station off the circle limit is judged by the latest circle before it.
-      if (!Plot.Circles.empty() && Plot.Circles.back().Depth > TicBlackoutDepth)
-        Plot.Tics.push_back({X, Y, StoreDouble(X + TicOffset), StoreDouble(Y + TicOffset), 0, S->RefDepth});
-    }
-  }
+TPlotRoute PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot) {
+  if (Route == TPlotRoute::FastWithFallback && PlotStations(FirstStation, PlotScale, Route, Plot))
+    return Route;
+  PlotStations(FirstStation, PlotScale, TPlotRoute::ExtendedOnly, Plot);
+  return TPlotRoute::ExtendedOnly;
 }

@@ -31,6 +31,9 @@ struct TWellPlot {
   std::vector<TWellPoint> Points;
   std::vector<TTicEntry> Tics;
   std::vector<TSideRecord> SideRecords;
+  // Stations the fast route placed, then placed again the extended way, as a text of theirs could
+  // have differed.
+  int StationsPlacedAgain = 0;
 };
 
 // The depth of the tic below a circle station: RefDepth - 50, its fraction cut off, cut toward zero
@@ -41,6 +44,18 @@ int64_t TicDepth(double RefDepth);
 // Where Station lies on the map at PlotScale: by its bearing and distance from the centre.
 TWellPoint StationPlace(const TCSurveyRpt& Station, double PlotScale);
 
-// Fills Plot (emptied first, its storage reused) from the stations that start at FirstStation.
-// Raises the arithmetic faults (a depth too large for the tic depth, for instance).
-void PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TWellPlot& Plot);
+// How the stations are placed. Both give the same texts in both outputs and the same faults.
+enum class TPlotRoute {
+  // In double precision (FastStationPlace), each value checked against the texts it and the
+  // values worked out from it become: a station whose texts could come out otherwise is placed
+  // again the extended way, as is a station beyond the double's bound, and a well where even that
+  // cannot settle them (a record leaning on the previous circle) is plotted again the extended way.
+  FastWithFallback,
+  // Every station in the extended format (StationPlace): the reference the fast route answers to.
+  ExtendedOnly,
+};
+
+// Fills Plot (emptied first, its storage reused) from the stations that start at FirstStation, by
+// Route. Raises the arithmetic faults (a depth too large for the tic depth, for instance). Gives the
+// route the well was plotted by at last: ExtendedOnly where the fast route fell back for all of it.
+TPlotRoute PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot);

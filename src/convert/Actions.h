@@ -21,6 +21,8 @@ struct TConversionSteps {
   TCirTexts* InMemory = nullptr;
   // Shown the filled chain once its texts are written, before it is released.
   std::function<void(const TCWell* Root)> LookAtChain;
+  // How the stations are placed: the one choice of it, which every conversion takes from here.
+  TPlotRoute Route = TPlotRoute::FastWithFallback;
 };
 
 // The conversion: reads the report into a new chain, writes the two texts, reports each stage in

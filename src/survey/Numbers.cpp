@@ -69,6 +69,9 @@ struct TDecimal {
   char Digits[MaxDigits + 1];  // the first Count are the digits; every one after them is '0'
   int Count = 0;
   int Exponent = 0;
+  // The same Count digits as one whole number, where the quick rounding gave them so and left
+  // Digits to SpellDigits.
+  uint64_t Number = 0;
 };
 
 // The digits the form keeps: Exponent + Decimals of them, Precision at most.
@@ -128,6 +131,16 @@ uint64_t WholePowerOfTen(int Power) { return WholePowersOfTen[static_cast<std::s
 
 __extension__ typedef unsigned __int128 TWide;
 
+// E with 10^(E-1) <= Magnitude < 10^E, for a Magnitude from 10^-17 to 10^18; next to a power of ten
+// below one it may be one off, as those powers are not exact.
+int DecimalExponent(double Magnitude) {
+  // Magnitude lies in [2^(B-1), 2^B), which leaves two decimal exponents; 78913 / 2^18 is
+  // log10(2) closely enough for any B of a double.
+  const int BiasedExponent = static_cast<int>(std::bit_cast<uint64_t>(Magnitude) >> 52);
+  const int Exponent = (((BiasedExponent - 1022) * 78913) >> 18) + 1;
+  return Magnitude < DoublePowerOfTen(Exponent - 1) ? Exponent - 1 : Exponent;
+}
+
 constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                               "8081828384858687888990919293949596979899";
@@ -148,12 +161,8 @@ bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded)
   const uint64_t Mantissa = (Bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
   const int Shift = 1075 - BiasedExponent;  // Magnitude = Mantissa / 2^Shift, Shift from 1 to 96
 
-  // Magnitude lies in [2^(B-1), 2^B), which leaves two decimal exponents; 78913 / 2^18 is
-  // log10(2) closely enough for any B of a double.
-  int Exponent = (((BiasedExponent - 1022) * 78913) >> 18) + 1;
   // Below zero the powers are not exact, which does no harm (see above).
-  if (Magnitude < DoublePowerOfTen(Exponent - 1))
-    --Exponent;
+  const int Exponent = DecimalExponent(Magnitude);
   const int Kept = KeptDigits(Exponent, Precision, Decimals);
   Rounded.Exponent = Exponent;
   if (Kept < 0) {
@@ -188,21 +197,56 @@ bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded)
   if (Distance <= (Unit >> 29) && Distance * WholePowerOfTen(18 - Kept) <= Unit)
     return false;
 
-  uint64_t Number = Whole + (AboveHalf ? 1 : 0);
+  const uint64_t Number = Whole + (AboveHalf ? 1 : 0);
   if (Number == WholePowerOfTen(Kept)) {
-    Rounded.Digits[0] = '1';
+    Rounded.Number = 1;
     Rounded.Count = 1;
     Rounded.Exponent = Exponent + 1;
     return true;
   }
-  // Two digits at a time, from the last.
+  Rounded.Number = Number;
   Rounded.Count = Kept;
-  int Place = Kept;
-  for (; Place >= 2; Place -= 2, Number /= 100)
-    std::memcpy(Rounded.Digits + Place - 2, DigitPairs + 2 * (Number % 100), 2);
-  if (Place == 1)
-    Rounded.Digits[0] = static_cast<char>('0' + Number);
   return true;
+}
+
+// Writes Number as exactly Width digits, zeros in front, at At, two at a time from the last; gives
+// the end.
+char* WriteDigits(char* At, uint64_t Number, int Width) {
+  char* const End = At + Width;
+  char* Place = End;
+  for (; Place - At >= 2; Number /= 100) {
+    Place -= 2;
+    std::memcpy(Place, DigitPairs + 2 * (Number % 100), 2);
+  }
+  if (Place > At)
+    *At = static_cast<char>('0' + Number % 10);
+  return End;
+}
+
+// The quick rounding's digits as characters, for the forms that take them from there.
+void SpellDigits(TDecimal& Rounded) { WriteDigits(Rounded.Digits, Rounded.Number, Rounded.Count); }
+
+// The fixed form of the quick rounding's Number, straight from the whole number: the text's room
+// filled with zeros, the separator put in, and the digits written from the last, whose place lies
+// Count - Exponent digits behind the point (before it where that is not above 0). Gives the same
+// text as the window of the spelt digits, without reading back characters just written.
+char* WriteFixedNumber(char* At, bool Negative, const TDecimal& Rounded, int Decimals, char Separator) {
+  uint64_t Number = Rounded.Number;
+  const int Exponent = Number == 0 ? 0 : Rounded.Exponent;
+  if (Number != 0 && Negative)
+    *At++ = '-';
+  std::memset(At, '0', MaxFixedLength - 1);
+  char* const Point = At + std::max(Exponent, 1);
+  if (Decimals > 0)
+    *Point = Separator;
+  const int Behind = Rounded.Count - Exponent;
+  char* Place = Behind > 0 ? Point + Behind : Point - 1 + Behind;
+  for (; Number != 0; Number /= 10) {
+    if (Place == Point)
+      --Place;
+    *Place-- = static_cast<char>('0' + Number % 10);
+  }
+  return Decimals > 0 ? Point + 1 + Decimals : Point;
 }
 
 }  // namespace
@@ -298,9 +342,14 @@ char* WriteFixedBy(bool MayRoundFast, char* At, double Value, int Precision, int
   bool Negative = false;
   if (Value != 0) {
     const double Magnitude = std::fabs(Value);
-    if (!MayRoundFast || !RoundFast(Magnitude, Precision, Decimals, Rounded))
-      RoundExact(Magnitude, Precision, Decimals, Rounded);
     Negative = Value < 0;
+    if (MayRoundFast && RoundFast(Magnitude, Precision, Decimals, Rounded)) {
+      if (Rounded.Number == 0 || Rounded.Exponent <= Precision)
+        return WriteFixedNumber(At, Negative, Rounded, Decimals, Separator);
+      SpellDigits(Rounded);
+    } else {
+      RoundExact(Magnitude, Precision, Decimals, Rounded);
+    }
   }
   while (Rounded.Count > 0 && Rounded.Digits[Rounded.Count - 1] == '0')
     --Rounded.Count;
@@ -367,6 +416,36 @@ std::string FormatFixed(double Value, int Precision, int Decimals, char Separato
   std::string Text;
   AppendFixed(Text, Value, Precision, Decimals, Separator);
   return Text;
+}
+
+bool FixedTextHolds(double Value, double Slack, int Precision, int Decimals) {
+  constexpr double MaxMagnitude = 1e15;
+  constexpr int MaxHeldDigits = 15;
+  // Far above the rounding of the few double operations here (a unit of the last place of Scaled
+  // each, two where a power of ten below one takes part), and above the 18-digit rounding, which
+  // moves a value by half a unit of its 18th digit.
+  constexpr double Rounding = 0x1p-40;
+  Precision = std::clamp(Precision, 2, MaxDigits);
+  Decimals = std::clamp(Decimals, 0, MaxDigits);
+  const double Magnitude = std::fabs(Value);
+  if (!(Magnitude < MaxMagnitude) || Precision > MaxHeldDigits || Decimals > MaxHeldDigits)
+    return false;
+
+  // The text is the magnitude rounded, half away from zero, to the grid of the last kept digit, so
+  // it holds inside the cell of that grid around the digits kept; in units of the grid the
+  // magnitude is Scaled, the digits kept Whole. Below 10^-Decimals the grid is 10^-Decimals and
+  // the cell of 0 reaches across zero (a zero has no sign in the text).
+  const int Exponent = Magnitude < DoublePowerOfTen(-Decimals) ? -Decimals : DecimalExponent(Magnitude);
+  const int Kept = KeptDigits(Exponent, Precision, Decimals);
+  const double Grids = DoublePowerOfTen(Kept > 0 ? Kept - Exponent : Decimals);  // grid steps a unit
+  const double Scaled = Magnitude * Grids;
+  const auto Whole = static_cast<double>(static_cast<int64_t>(Scaled + 0.5));
+  const double Above = Whole + 0.5 - Scaled;
+  // Below the power of ten that starts its decade the grid may be ten times finer (fewer integer
+  // digits leave room for one more decimal), so the cell of that power reaches only a twentieth of
+  // a step below it. A decimal exponent one off beside a power of ten gives that same cell.
+  const double Below = Scaled - Whole + (Kept > 0 && Whole == DoublePowerOfTen(Kept - 1) ? 0.05 : 0.5);
+  return Slack * Grids * (1 + Rounding) < std::min(Above, Below) - Rounding * std::max(Scaled, 1.0);
 }
 
 void AppendInteger(std::string& Out, int64_t Value) {

@@ -29,5 +29,11 @@ std::string FormatFixed(double Value, int Precision, int Decimals, char Separato
 // always agree with this one.
 std::string FormatFixedPlain(double Value, int Precision, int Decimals, char Separator);
 
+// Whether every value within Slack of Value (Slack or less away, either way) gives Value's
+// fixed-point text at Precision and Decimals. May say false where they would: it does for a value
+// that is no finite number, of magnitude 10^15 or more, or with more than 15 digits. Tells whether
+// a value known only to lie near Value has Value's text.
+bool FixedTextHolds(double Value, double Slack, int Precision, int Decimals);
+
 // Integer form: decimal digits, "-" in front of a negative value. Appends to Out.
 void AppendInteger(std::string& Out, int64_t Value);

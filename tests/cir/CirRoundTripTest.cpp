@@ -43,7 +43,7 @@ TCirMap ExpectedMap(const TFakeWindow& Window, TCWell* Root) {
     if (!Well->FirstStation)
       continue;
     TWellPlot Plot;
-    PlotWell(Well->FirstStation, 20, Plot);
+    PlotWell(Well->FirstStation, 20, TPlotRoute::FastWithFallback, Plot);
     TMapWell& Expected = Map.Wells.emplace_back();
     Expected.Name = Well->WellName;
     for (const auto& C : Plot.Circles)
@@ -67,7 +67,7 @@ TEST(CirRoundTrip, TheExampleReportComesBackWellForWell) {
   PrefillFromReport(Form);
   TWellChain Chain;
   ASSERT_TRUE(ReadData(Form, Chain.Root()));
-  ASSERT_EQ(WriteCirFile(Form, Chain.Root()), 1);
+  ASSERT_EQ(WriteCirFile(Form, Chain.Root(), TPlotRoute::FastWithFallback), 1);
 
   const TCirMap Map = ReadCirFile(Window.GetEditText(TControl::eDXFFile));
   EXPECT_EQ(Map, ExpectedMap(Window, Chain.Root()));

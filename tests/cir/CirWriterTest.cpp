@@ -65,7 +65,7 @@ struct TWriteRun {
     return *Last->NextWell;
   }
 
-  uint8_t Write() { return WriteCirFile(Form, Chain.Root()); }
+  uint8_t Write() { return WriteCirFile(Form, Chain.Root(), TPlotRoute::FastWithFallback); }
 };
 
 void AddStation(TCWell& Well, double RefDepth, double Bearing, double Distance, double Separation) {

@@ -22,7 +22,7 @@ TWellPlot Plot(std::initializer_list<TStation> Stations) {
   for (const TStation& S : Stations)
     Well.AddStation(S.RefDepth, 0, 0, 0, S.Bearing, 0, S.Distance, S.Separation);
   TWellPlot Result;
-  PlotWell(Well.FirstStation, Scale, Result);
+  PlotWell(Well.FirstStation, Scale, TPlotRoute::ExtendedOnly, Result);
   return Result;
 }
 
@@ -191,7 +191,7 @@ TEST(PlotWell, ListsGrowPastThreeHundredEntries) {
     Well.AddStation(1000 + i, 0, 0, 0, 90, 0, 100, 60);
   TWellPlot P;
 
-  PlotWell(Well.FirstStation, Scale, P);
+  PlotWell(Well.FirstStation, Scale, TPlotRoute::ExtendedOnly, P);
 
   EXPECT_EQ(P.Circles.size(), 450u);
   EXPECT_EQ(P.Points.size(), 450u);
@@ -210,8 +210,8 @@ TEST(PlotWell, EachWellStartsWithEmptyLists) {
   Second.AddStation(800, 0, 0, 0, 270, 0, 100, 60);
   TWellPlot P;
 
-  PlotWell(First.FirstStation, Scale, P);
-  PlotWell(Second.FirstStation, Scale, P);
+  PlotWell(First.FirstStation, Scale, TPlotRoute::ExtendedOnly, P);
+  PlotWell(Second.FirstStation, Scale, TPlotRoute::ExtendedOnly, P);
 
   ASSERT_EQ(P.Circles.size(), 1u);
   EXPECT_EQ(P.Points.size(), 1u);
@@ -224,7 +224,7 @@ TEST(PlotWell, EachWellStartsWithEmptyLists) {
 TEST(PlotWell, AWellWithoutStationsGivesNothing) {
   TWellPlot P = Plot({{1000, 90, 100, 60}});
 
-  PlotWell(nullptr, Scale, P);
+  PlotWell(nullptr, Scale, TPlotRoute::ExtendedOnly, P);
 
   EXPECT_TRUE(P.Circles.empty());
   EXPECT_TRUE(P.Points.empty());

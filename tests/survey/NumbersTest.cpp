@@ -226,3 +226,77 @@ TEST(FixedFormTest, QuickRouteAgreesWithThePlainRoute) {
 }
 
 }  // namespace
+
+namespace {
+
+struct THoldsRow {
+  double Value, Slack;
+  int Precision, Decimals;
+  bool Holds;
+};
+
+// Cells of the fixed form as the writer's numbers meet them: 4 digits with 6 or 3 decimals.
+const THoldsRow HoldsRows[] = {
+  {1.2344, 1e-9, 4, 6, true},           // "1.234000" from 1.2335 to 1.2345
+  {1.2344, 1e-4, 4, 6, false},          // 1.2345 gives "1.235000"
+  {1.2345, 1e-15, 4, 6, false},         // on the half itself
+  {-1.2344, 9e-5, 4, 6, true},          // the sign aside, the same cell
+  {1e-7, 3.9e-7, 4, 6, true},           // every value from -2.9e-7 to 4.9e-7 gives "0.000000"
+  {1e-7, 4.1e-7, 4, 6, false},          // 5.1e-7 gives "0.000001"
+  {4.9e-7, 2e-8, 4, 6, false},
+  {10.0, 4e-4, 4, 6, true},             // 9.9996 rounds to 10.00 as well
+  {10.0, 6e-4, 4, 6, false},            // 9.9994 gives "9.999000"
+  {10.0, 4.9e-3, 4, 6, false},          // the slack reaches both ways: 9.9951 gives "9.995000"
+  {10.004, 9e-4, 4, 6, true},           // "10.000000" up to 10.005
+  {0.0004, 9e-5, 4, 3, true},           // "0.000" at 3 decimals below 0.0005
+  {0.0004, 1.1e-4, 4, 3, false},
+  {123456.7, 1, 4, 6, true},            // "1.235E5" from 123450 to 123550
+  {123456.7, 94, 4, 6, false},
+  {std::numeric_limits<double>::infinity(), 0, 4, 6, false},
+  {1e15, 1, 4, 6, false},               // beyond the magnitudes it works out
+};
+
+TEST(FixedTextHoldsTest, KnowsTheCellsOfTheWritersForms) {
+  for (const THoldsRow& Row : HoldsRows)
+    EXPECT_EQ(FixedTextHolds(Row.Value, Row.Slack, Row.Precision, Row.Decimals), Row.Holds)
+        << Row.Value << " +- " << Row.Slack << " (" << Row.Precision << ", " << Row.Decimals << ")";
+}
+
+// Wherever it says the text holds, the values at both ends of the slack and between give the same
+// text: random values of every magnitude it takes, many right beside a rounding half, and slacks
+// from far below to far above a unit of the last place.
+TEST(FixedTextHoldsTest, NeverClaimsACellItDoesNotHave) {
+  std::mt19937_64 Random(20261216);
+  std::uniform_int_distribution<int> PowerOfTen(-10, 14);
+  std::uniform_real_distribution<double> Mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> SlackPower(-17, -3);
+  std::uniform_int_distribution<int> AnyDecimals(0, 8);
+  std::uniform_int_distribution<int> UlpSteps(-40, 40);
+  int Held = 0;
+  constexpr int Draws = 300000;
+  for (int i = 0; i < Draws; ++i) {
+    const int Precision = i % 5 == 4 ? 2 + AnyDecimals(Random) : 4;
+    const int Decimals = i % 3 == 0 ? 3 : i % 3 == 1 ? 6 : AnyDecimals(Random);
+    double Value = Mantissa(Random) * std::pow(10.0, PowerOfTen(Random));
+    if (i % 2 == 1) {
+      const double Unit = std::pow(10.0, -Decimals);
+      Value = (std::floor(Value / Unit) + 0.5) * Unit;
+      for (int Step = UlpSteps(Random); Step != 0; Step += Step > 0 ? -1 : 1)
+        Value = std::nextafter(Value, Step > 0 ? INFINITY : 0.0);
+    }
+    if (i % 4 >= 2)
+      Value = -Value;
+    const double Slack = std::fabs(Value) * std::pow(10.0, SlackPower(Random));
+    if (!FixedTextHolds(Value, Slack, Precision, Decimals))
+      continue;
+    ++Held;
+    const std::string Text = FormatFixed(Value, Precision, Decimals, '.');
+    for (const double Moved : {Value - Slack, Value - Slack / 3, Value + Slack / 7, Value + Slack})
+      ASSERT_EQ(FormatFixed(Moved, Precision, Decimals, '.'), Text)
+          << std::hexfloat << Value << " +- " << Slack << " (" << Precision << ", " << Decimals << ")";
+  }
+  // Most draws lie well inside their cells: a check that said no to everything would be useless.
+  EXPECT_GT(Held, Draws / 3);
+}
+
+}  // namespace
