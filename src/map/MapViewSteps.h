@@ -2,7 +2,13 @@
 // sharp one for the new view is drawn: arithmetic that the windows of every system share.
 #pragma once
 
+#include <string_view>
+
 #include "map/RasterPainter.h"
+
+// What the status bar of a map window tells of its keys and mouse, the same on every system.
+inline constexpr std::string_view MapWindowHint =
+    "Wheel: zoom   Drag: pan   F or double click: fit to window   Ctrl+S: save the view";
 
 // The zoom of Notches notches of the wheel (whole or not; negative zooms out).
 double NotchesZoom(double Notches);

@@ -156,8 +156,7 @@ TMapWindow::TMapWindow(TWindowSource Source, const QString& Title, TView First)
 }
 
 void TMapWindow::ShowHint() {
-  statusBar()->showMessage(
-      QStringLiteral("Wheel: zoom   Drag: pan   F or double click: fit to window   Ctrl+S: save the view"));
+  statusBar()->showMessage(QString::fromUtf8(MapWindowHint.data(), static_cast<qsizetype>(MapWindowHint.size())));
 }
 
 void TMapWindow::SetSource(TWindowSource Source) {

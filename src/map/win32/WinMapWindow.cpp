@@ -278,7 +278,7 @@ void TWinMapWindow::SetStatus(const std::string& Text) {
 }
 
 void TWinMapWindow::ShowHint() {
-  SetStatus(Path_ + "   Wheel: zoom   Drag: pan   F or double click: fit to window   Ctrl+S: save the map");
+  SetStatus(Path_ + "   " + std::string(MapWindowHint));
 }
 
 std::optional<std::string> TWinMapWindow::RunSaveDialog() {

@@ -188,7 +188,7 @@ TEST_F(MapWindow, WatchedFileIsRedrawnAndJunkKeepsTheLastMap) {
   Open(true);
   WheelStep(*Window);
   const std::string Hint =
-      Dir / "map.cir" + "   Wheel: zoom   Drag: pan   F or double click: fit to window   Ctrl+S: save the map";
+      Dir / "map.cir" + "   Wheel: zoom   Drag: pan   F or double click: fit to window   Ctrl+S: save the view";
   EXPECT_EQ(Window->StatusText(), Hint);
 
   const std::string Three = WithOneMoreWell(ReadBytes(TwoWells));
