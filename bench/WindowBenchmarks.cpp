@@ -9,10 +9,10 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
+#include "MapArgument.h"
 #include "cir/CirReader.h"
 #include "map/MapWindow.h"
 
@@ -94,15 +94,7 @@ BENCHMARK(BM_SharpRedraw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime
 }  // namespace
 
 int main(int Argc, char** Argv) {
-  // --map=FILE is this program's own; the rest is the benchmark library's.
-  int Kept = 1;
-  for (int i = 1; i < Argc; ++i) {
-    if (std::strncmp(Argv[i], "--map=", 6) == 0)
-      MapPath = Argv[i] + 6;
-    else
-      Argv[Kept++] = Argv[i];
-  }
-  Argc = Kept;
+  MapPath = TakeMapArgument(Argc, Argv);
   if (MapPath.empty()) {
     std::fprintf(stderr, "Usage: kestovar-window-bench --map=FILE.cir [benchmark options]\n");
     return 2;

@@ -26,13 +26,15 @@ build_dir=${KESTOVAR_BENCH_DIR:-build-bench}
 runs=${KESTOVAR_BENCH_RUNS:-11}
 # The options as a default build has them (so kestovar-convert is the one users get), tests aside.
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DKESTOVAR_BUILD_TESTS=OFF -DKESTOVAR_BUILD_BENCH=ON >/dev/null
-cmake --build "$build_dir" -j2 --target kestovar-convert kestovar-map kestovar-genreport kestovar-bench kestovar-window-bench >/dev/null
+cmake --build "$build_dir" -j2 --target kestovar-convert kestovar-map kestovar-genreport kestovar-bench kestovar-map-bench \
+  kestovar-window-bench >/dev/null
 convert=$(realpath "$build_dir/bin/kestovar-convert")
 example=$(realpath examples/np04-tc-report.txt)
 genreport=$(realpath "$build_dir/bench/kestovar-genreport")
 bench=$(realpath "$build_dir/bench/kestovar-bench")
 map=$(realpath "$build_dir/bin/kestovar-map")
 window_bench=$(realpath "$build_dir/bench/kestovar-window-bench")
+map_bench=$(realpath "$build_dir/bench/kestovar-map-bench")
 before=${KESTOVAR_BENCH_BEFORE:+$(realpath "$KESTOVAR_BENCH_BEFORE")}
 
 work=$(mktemp -d -t kestovar-bench-XXXXXX)
@@ -159,6 +161,34 @@ done
 awk -v pw="$(median 1 <map-png.times)" -v pc="$(median 3 <map-png.times)" \
   -v sw="$(median 1 <map-svg.times)" -v sc="$(median 3 <map-svg.times)" \
   'BEGIN { printf "%-36s %8.2f %8.2f   %s\n", "PNG / SVG (target <= 0.5)", pw / sw, pc / sc, (pw <= 0.5 * sw) ? "met" : "MISSED" }'
+
+# Where the map's time goes, in memory: the reading and the layout are in every format's time, so
+# what half the SVG's time leaves for the PNG's picture is that half less them and the compression.
+"$map_bench" --map=report.cir --benchmark_format=csv --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true 2>/dev/null >map-steps.csv
+awk -F, '
+$1 ~ /_median"$/ { name = $1; gsub(/"|_median|\/real_time/, "", name); ms[name] = $3 * (($5 ~ /us/) ? 0.001 : 1) }
+function step(name, label) {
+  if (!(name in ms)) { printf "  %-34s no result\n", label; missing = 1; return }
+  printf "  %-34s %8.1f ms\n", label, ms[name]
+}
+END {
+  print "the map in memory, step by step (kestovar-map-bench, medians of 3)"
+  step("BM_ReadMap", "reading the CIR file")
+  step("BM_LayOutMap", "layout (nothing drawn)")
+  step("BM_RenderMap/Svg", "SVG")
+  step("BM_RenderMap/Png", "PNG")
+  step("BM_DrawPicture/bands:1", "  its picture, one painter")
+  step("BM_DrawPicture/bands:0", "  its picture, one a processor")
+  step("BM_PngFile", "  its compression")
+  if (missing) exit
+  left = ms["BM_RenderMap/Svg"] / 2 - ms["BM_ReadMap"] - ms["BM_PngFile"]
+  if (left > 0)
+    printf "  %-34s %8.1f ms   (the picture takes %.1f times that)\n", "half the SVG leaves the picture", left,
+           ms["BM_DrawPicture/bands:0"] / left
+  else
+    printf "  %-34s %8.1f ms   (none: no picture is quick enough)\n", "half the SVG leaves the picture", left
+}' map-steps.csv
 
 # The verdict's views of the report, each against the travelling cylinder map of the same report in
 # the same format (both convert the report in memory first, as kestovar-map does).
