@@ -10,7 +10,10 @@
 
 namespace {
 
-constexpr double Tolerance = 0.05;  // pixels
+// How far, in pixels, a side may stray from its circle. Each circle keeps its area, so a finer cut
+// changes a picture by little (a twentieth instead of a fifth: 0.14/255 on average over the big
+// map) and costs much: its edges are most of a picture's work.
+constexpr double Tolerance = 0.2;
 constexpr double Pi = 3.14159265358979323846;
 constexpr int FewestSides = 8, MostSides = 8192;
 

@@ -8,7 +8,7 @@
 #include "map/Painter.h"
 #include "map/ScanConverter.h"
 
-// A disc, as a polygon of as many sides as keep it within a twentieth of a pixel of the circle,
+// A disc, as a polygon of as many sides as keep it within a fifth of a pixel of the circle,
 // with the circle's area.
 void AddDisc(TScanConverter& Converter, TPoint Centre, double Radius);
 
