@@ -1,12 +1,17 @@
-// The --map=FILE.cir option of the map's benchmark programs: taken out of the arguments, so that
-// the rest are the benchmark library's.
+// What the map's benchmark programs share: their --map=FILE.cir option, taken out of the arguments
+// so that the rest are the benchmark library's, and the library's run over those.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
 #include <cstring>
 #include <string>
 
-inline std::string TakeMapArgument(int& Argc, char** Argv) {
-  std::string Path;
+// Path becomes the file named by --map; false when none is named (the usage then said on Program's
+// behalf).
+inline bool TakeMapArgument(int& Argc, char** Argv, const char* Program, std::string& Path) {
+  Path.clear();
   int Kept = 1;
   for (int i = 1; i < Argc; ++i) {
     if (std::strncmp(Argv[i], "--map=", 6) == 0)
@@ -15,5 +20,16 @@ inline std::string TakeMapArgument(int& Argc, char** Argv) {
       Argv[Kept++] = Argv[i];
   }
   Argc = Kept;
-  return Path;
+  if (Path.empty()) {
+    std::fprintf(stderr, "Usage: %s --map=FILE.cir [benchmark options]\n", Program);
+    return false;
+  }
+  return true;
+}
+
+inline int RunBenchmarks(int Argc, char** Argv) {
+  benchmark::Initialize(&Argc, Argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }

@@ -5,7 +5,6 @@
 // part of every format's time that no painter can take away.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -116,13 +115,7 @@ BENCHMARK(BM_PngFile)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int Argc, char** Argv) {
-  MapPath = TakeMapArgument(Argc, Argv);
-  if (MapPath.empty()) {
-    std::fprintf(stderr, "Usage: kestovar-map-bench --map=FILE.cir [benchmark options]\n");
+  if (!TakeMapArgument(Argc, Argv, "kestovar-map-bench", MapPath))
     return 2;
-  }
-  benchmark::Initialize(&Argc, Argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks(Argc, Argv);
 }

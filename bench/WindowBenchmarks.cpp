@@ -8,7 +8,6 @@
 #include <QDeadlineTimer>
 #include <QMouseEvent>
 #include <QWheelEvent>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -94,15 +93,9 @@ BENCHMARK(BM_SharpRedraw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime
 }  // namespace
 
 int main(int Argc, char** Argv) {
-  MapPath = TakeMapArgument(Argc, Argv);
-  if (MapPath.empty()) {
-    std::fprintf(stderr, "Usage: kestovar-window-bench --map=FILE.cir [benchmark options]\n");
+  if (!TakeMapArgument(Argc, Argv, "kestovar-window-bench", MapPath))
     return 2;
-  }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication Application(Argc, Argv);
-  benchmark::Initialize(&Argc, Argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks(Argc, Argv);
 }
