@@ -100,15 +100,15 @@ void BM_DrawPicture(benchmark::State& State) {
   const TDrawing Drawing{Map()};
   const TMapSize Size = DefaultMapSize(TMapFormat::Png);
   for (auto _ : State)
-    benchmark::DoNotOptimize(DrawPicture(Drawing, Size.Width, Size.Height, {}, {}, static_cast<int>(State.range(0))).data());
+    benchmark::DoNotOptimize(DrawPicture(Drawing, Size.Width, Size.Height, {}, {}, static_cast<int>(State.range(0))).Pixels.data());
 }
 BENCHMARK(BM_DrawPicture)->ArgName("bands")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PngFile(benchmark::State& State) {
   const TMapSize Size = DefaultMapSize(TMapFormat::Png);
-  const std::vector<uint8_t> Pixels = DrawPicture(TDrawing{Map()}, Size.Width, Size.Height);
+  const TPicture Picture = DrawPicture(TDrawing{Map()}, Size.Width, Size.Height);
   for (auto _ : State)
-    benchmark::DoNotOptimize(PngFile(Size.Width, Size.Height, Pixels).data());
+    benchmark::DoNotOptimize(PngFile(Picture.Width, Picture.Height, Picture.Pixels).data());
 }
 BENCHMARK(BM_PngFile)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,6 @@
 // The drawing thread: it waits for a request, draws it, hands it over unless a newer one came.
 #include "map/BackgroundPicture.h"
 
-#include <algorithm>
-
 #include "map/RasterPicture.h"
 #include "map/Views.h"
 
@@ -46,9 +44,9 @@ void TBackgroundPicture::Run() {
       return Stopping_ || Latest_ != Number;
     };
     const std::optional<TVerdict> Verdict = VerdictOf(*Job.Source);
-    std::vector<uint8_t> Pixels =
+    TPicture Picture =
         DrawPicture({Job.Source->Map, Job.Shown, Verdict ? &*Verdict : nullptr}, Job.Width, Job.Height, Job.View, Outdated);
     if (!Outdated())
-      Done_(Number, std::max(Job.Width, 1), std::max(Job.Height, 1), std::move(Pixels));
+      Done_(Number, Picture.Width, Picture.Height, std::move(Picture.Pixels));
   }
 }

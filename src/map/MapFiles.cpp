@@ -39,8 +39,10 @@ std::string RenderMap(const TDrawing& Drawing, TMapFormat Format, TMapSize Size)
   switch (Format) {
   case TMapFormat::Svg: return Drawn(TSvgPainter(Size.Width, Size.Height));
   case TMapFormat::Pdf: return Drawn(TPdfPainter(Size.Width, Size.Height, Drawing.Map.Header.Well));
-  case TMapFormat::Png:
-    return PngFile(std::max(Size.Width, 1), std::max(Size.Height, 1), DrawPicture(Drawing, Size.Width, Size.Height));
+  case TMapFormat::Png: {
+    const TPicture Picture = DrawPicture(Drawing, Size.Width, Size.Height);
+    return PngFile(Picture.Width, Picture.Height, Picture.Pixels);
+  }
   default: return Drawn(TDxfPainter());
   }
 }

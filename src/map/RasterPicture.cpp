@@ -6,7 +6,7 @@
 #include <exception>
 #include <thread>
 
-std::vector<uint8_t> DrawPicture(const TDrawing& Drawing, int Width, int Height, TRasterView View,
+TPicture DrawPicture(const TDrawing& Drawing, int Width, int Height, TRasterView View,
                                  const std::function<bool()>& GiveUp, int Bands) {
   Width = std::max(Width, 1);
   Height = std::max(Height, 1);
@@ -40,5 +40,5 @@ std::vector<uint8_t> DrawPicture(const TDrawing& Drawing, int Width, int Height,
   for (const std::exception_ptr& Failure : Failures)
     if (Failure)
       std::rethrow_exception(Failure);
-  return Pixels;
+  return {Width, Height, std::move(Pixels)};
 }

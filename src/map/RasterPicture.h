@@ -10,9 +10,15 @@
 #include "map/RasterPainter.h"
 #include "map/Views.h"
 
-// The Width x Height picture of Drawing in View: RGBA rows from the top, as TRasterPainter gives
-// them. Bands: how many painters share the rows; 0 for one a processor. GiveUp as
-// TRasterPainter::GiveUpWhen, asked on every painter's thread. What a painter throws is thrown here
-// once all have ended.
-std::vector<uint8_t> DrawPicture(const TDrawing& Drawing, int Width, int Height, TRasterView View = {},
-                                 const std::function<bool()>& GiveUp = {}, int Bands = 0);
+// A drawn picture: RGBA rows from the top, as TRasterPainter gives them, of its size (at least one
+// pixel each way, whatever was asked).
+struct TPicture {
+  int Width, Height;
+  std::vector<uint8_t> Pixels;
+};
+
+// The Width x Height picture of Drawing in View. Bands: how many painters share the rows; 0 for one
+// a processor. GiveUp as TRasterPainter::GiveUpWhen, asked on every painter's thread. What a
+// painter throws is thrown here once all have ended.
+TPicture DrawPicture(const TDrawing& Drawing, int Width, int Height, TRasterView View = {},
+                     const std::function<bool()>& GiveUp = {}, int Bands = 0);

@@ -239,7 +239,7 @@ TEST(RasterPicture, PaintersOfBandsGiveThePixelsOfTheWholePicture) {
     TRasterPainter Whole(Case.Width, Case.Height, Case.View);
     DrawViews({Map}, Whole);
     for (const int Bands : {1, 2, 3, 7})
-      EXPECT_TRUE(DrawPicture({Map}, Case.Width, Case.Height, Case.View, {}, Bands) == Whole.Pixels())
+      EXPECT_TRUE(DrawPicture({Map}, Case.Width, Case.Height, Case.View, {}, Bands).Pixels == Whole.Pixels())
           << Case.Cir << " at " << Case.Width << "x" << Case.Height << " in " << Bands << " bands";
   }
 }
