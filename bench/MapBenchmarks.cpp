@@ -13,10 +13,10 @@
 
 #include "MapArgument.h"
 #include "cir/CirReader.h"
-#include "map/MapFiles.h"
-#include "map/PngFile.h"
-#include "map/RasterPicture.h"
-#include "map/Views.h"
+#include "map/files/MapFiles.h"
+#include "paint/PngFile.h"
+#include "map/files/RasterPicture.h"
+#include "map/draw/Views.h"
 
 namespace {
 

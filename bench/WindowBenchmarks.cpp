@@ -13,7 +13,7 @@
 
 #include "MapArgument.h"
 #include "cir/CirReader.h"
-#include "map/MapWindow.h"
+#include "map/window/MapWindow.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "cir/CirWriter.h"
 #include "convert/Actions.h"
 #include "convert/HeadlessWindow.h"
-#include "map/MapFiles.h"
+#include "map/files/MapFiles.h"
 #include "survey/Errors.h"
 #include "support/LineEnds.h"
 #include "support/TempDir.h"

@@ -13,11 +13,11 @@
 #include <string_view>
 
 #include "cir/CirReader.h"
-#include "map/DxfPainter.h"
-#include "map/MapDrawing.h"
-#include "map/PdfPainter.h"
-#include "map/RasterPainter.h"
-#include "map/SvgPainter.h"
+#include "paint/DxfPainter.h"
+#include "map/draw/MapDrawing.h"
+#include "paint/PdfPainter.h"
+#include "paint/RasterPainter.h"
+#include "paint/SvgPainter.h"
 
 namespace {
 

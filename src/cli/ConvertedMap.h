@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "map/MapFiles.h"
+#include "map/files/MapFiles.h"
 
 // Draws the map of Cir into MapPath, in Format, with the closest approaches of Verdict (the same
 // conversion's) marked on it. True when it is written; otherwise a line on Errors. The caller has

@@ -12,7 +12,7 @@
 #include "cli/HeaderOptions.h"
 #include "form/ControlTable.h"
 #include "cir/CirWriter.h"
-#include "map/MapFiles.h"
+#include "map/files/MapFiles.h"
 #include "verdict/VerdictOptions.h"
 #include "survey/os/Os.h"
 #include "Version.h"

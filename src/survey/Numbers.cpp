@@ -133,7 +133,7 @@ __extension__ typedef unsigned __int128 TWide;
 
 // E with 10^(E-1) <= Magnitude < 10^E, for a Magnitude from 10^-17 to 10^18; next to a power of ten
 // below one it may be one off, as those powers are not exact.
-int DecimalExponent(double Magnitude) {
+int DecimalExponentAbove(double Magnitude) {
   // Magnitude lies in [2^(B-1), 2^B), which leaves two decimal exponents; 78913 / 2^18 is
   // log10(2) closely enough for any B of a double.
   const int BiasedExponent = static_cast<int>(std::bit_cast<uint64_t>(Magnitude) >> 52);
@@ -162,7 +162,7 @@ bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded)
   const int Shift = 1075 - BiasedExponent;  // Magnitude = Mantissa / 2^Shift, Shift from 1 to 96
 
   // Below zero the powers are not exact, which does no harm (see above).
-  const int Exponent = DecimalExponent(Magnitude);
+  const int Exponent = DecimalExponentAbove(Magnitude);
   const int Kept = KeptDigits(Exponent, Precision, Decimals);
   Rounded.Exponent = Exponent;
   if (Kept < 0) {
@@ -435,7 +435,7 @@ bool FixedTextHolds(double Value, double Slack, int Precision, int Decimals) {
   // it holds inside the cell of that grid around the digits kept; in units of the grid the
   // magnitude is Scaled, the digits kept Whole. Below 10^-Decimals the grid is 10^-Decimals and
   // the cell of 0 reaches across zero (a zero has no sign in the text).
-  const int Exponent = Magnitude < DoublePowerOfTen(-Decimals) ? -Decimals : DecimalExponent(Magnitude);
+  const int Exponent = Magnitude < DoublePowerOfTen(-Decimals) ? -Decimals : DecimalExponentAbove(Magnitude);
   const int Kept = KeptDigits(Exponent, Precision, Decimals);
   const double Grids = DoublePowerOfTen(Kept > 0 ? Kept - Exponent : Decimals);  // grid steps a unit
   const double Scaled = Magnitude * Grids;

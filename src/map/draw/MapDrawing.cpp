@@ -1,0 +1,542 @@
+// What the map shows and where: sizes are fractions of the base text height, so that the map reads
+// the same at every extent.
+#include "map/draw/MapDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+#include "map/draw/DrawingNames.h"
+#include "map/draw/LabelPlacer.h"
+#include "map/draw/MapLayout.h"
+#include "map/draw/NumberText.h"
+#include "paint/PlaneMath.h"
+#include "map/draw/TitleBlock.h"
+#include "map/draw/WellStroke.h"
+
+namespace {
+
+constexpr TRgb RingGrey{140, 140, 140};
+constexpr TRgb SpokeGrey{200, 200, 200};
+constexpr double CircleFillOpacity = 0.15;
+
+std::string FormatNumber(double Value, int Decimals) {
+  char Text[64];
+  std::snprintf(Text, sizeof Text, "%.*f", Decimals, Value);
+  return Text;
+}
+
+// Decimals that a multiple of Step needs: none for steps of 1 and more.
+int StepDecimals(double Step) { return std::max(0, -FloorDecimalExponent(Step * (1 + 1e-9))); }
+
+TPoint Along(TPoint From, TPoint Direction, double Distance) {
+  return {From.X + Direction.X * Distance, From.Y + Direction.Y * Distance};
+}
+
+// Unit vector of (X, Y); Fallback when it has no length.
+TPoint Unit(double X, double Y, TPoint Fallback) {
+  const double Length = Hypotenuse(X, Y);
+  return Length > 0 ? TPoint{X / Length, Y / Length} : Fallback;
+}
+
+// Bearings are clockwise from up.
+TPoint BearingDirection(double Degrees) {
+  const TDirection Direction = DegreesDirection(Degrees);
+  return {Direction.Sine, Direction.Cosine};
+}
+
+// Legend rows in text heights: a well's name, and a name with a note below it.
+constexpr double LegendRowShare = 1.6;
+constexpr double LegendNotedRowShare = 2.6;
+// The legend of a map without wells.
+constexpr const char* NoWellpathNote = "No wellpath was found.";
+
+// Why a well shows less on the map than the CIR file holds of it; empty when it shows everything.
+std::string LegendNote(const TWellCoverage& Coverage) {
+  std::string Note = Coverage.Shown ? "" : "no station inside the map";
+  if (Coverage.Covering > 0) {
+    if (!Note.empty())
+      Note += "; ";
+    Note += Coverage.Covering == 1 ? "1 circle covers the whole map"
+                                   : std::to_string(Coverage.Covering) + " circles cover the whole map";
+  }
+  return Note;
+}
+
+// A text and where it goes.
+struct TLabel {
+  TPoint At;
+  std::string Text;
+  TTextStyle Style;
+  TRole Role;
+};
+
+// A well's closest approach on the map, and its label once placed.
+struct TMarker {
+  TPoint At;
+  std::string Text;
+  TRgb Colour;
+  std::optional<TLabel> Placed;
+};
+
+// Where a well's name is wished for: past End, in Direction.
+struct TNameAnchor {
+  TPoint End, Direction;
+  std::string Text;
+};
+
+// Where a depth label is wished for: beyond the tic at At, across the trace.
+struct TDepthAnchor {
+  TPoint At, Across;
+  std::string Text;
+};
+
+struct TWellLabels {
+  std::optional<TNameAnchor> Name;
+  std::vector<TDepthAnchor> Depths;
+  std::optional<TLabel> Placed;        // the name where it found room
+  std::optional<TPoint> Leader;        // where the leader from the name's anchor meets its box
+  std::vector<TLabel> PlacedDepths;
+};
+
+// Candidates of a well name's first round lie next to its anchor; later rounds need a leader.
+constexpr std::size_t FirstRound = 12;
+
+// Direction turned counter-clockwise by Degrees.
+TPoint Turned(TPoint Direction, double Degrees) {
+  const TDirection Turn = DegreesDirection(Degrees);
+  return {Direction.X * Turn.Cosine - Direction.Y * Turn.Sine, Direction.X * Turn.Sine + Direction.Y * Turn.Cosine};
+}
+
+bool Inside(const TRect& Box, const TRect& Frame) {
+  return Box.Left >= Frame.Left && Box.Right <= Frame.Right && Box.Bottom >= Frame.Bottom && Box.Top <= Frame.Top;
+}
+
+class TMapDrawer {
+public:
+  TMapDrawer(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict)
+      : Map_(Map), Painter_(Painter), Layout_(LayOutMap(Map)), H_(Layout_.TextHeight),
+        // The CIR file's wells are the scan's wells that hold stations, in the same order.
+        Verdict_(Verdict && Verdict->Scan->Wells.size() == Map.Wells.size() ? Verdict : nullptr) {
+    for (const auto& Well : Map_.Wells)
+      Notes_.push_back(LegendNote(CoverageOf(Well, Layout_.MapFrame)));
+  }
+
+  void Draw() {
+    Painter_.Begin(Layout_.Sheet);
+    DrawFrames();
+    DrawRingsAndSpokes();
+    for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
+      DrawWellShapes(i);
+    PlaceLabels();
+    DrawLabels();
+    for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
+      DrawWellLabels(i);
+    Painter_.End();
+  }
+
+private:
+  // Empty texts (a blank header box, an empty survey-program line) draw nothing.
+  void Text(TPoint At, std::string_view Content, const TTextStyle& Style, TRole Role) {
+    if (!Content.empty())
+      Painter_.Text(At, Content, Style, Role);
+  }
+
+  void Rectangle(const TRect& Rect, const TStroke& Stroke, TRole Role) {
+    const TPoint Corners[] = {{Rect.Left, Rect.Bottom}, {Rect.Right, Rect.Bottom}, {Rect.Right, Rect.Top},
+                              {Rect.Left, Rect.Top}};
+    Painter_.Polyline(Corners, true, Stroke, Role);
+  }
+
+  void DrawFrames() {
+    Painter_.BeginLayer({FrameLayer, Black});
+    Rectangle(Layout_.MapFrame, {Black, 0.1 * H_}, Role::Frame);
+    Rectangle(Layout_.Panel, {Black, 0.1 * H_}, Role::Frame);
+  }
+
+  void DrawRingsAndSpokes() {
+    Painter_.BeginLayer({RingsLayer, RingGrey});
+    const double Outer = Layout_.OuterRadius;
+    for (int Bearing = 0; Bearing < 360; Bearing += 30)
+      Painter_.Line({0, 0}, Along({0, 0}, BearingDirection(Bearing), Outer), {SpokeGrey, 0.06 * H_}, Role::Spoke);
+    for (int Ring = 1; Ring <= Layout_.Rings.Count; ++Ring)
+      Painter_.Circle({0, 0}, Outer * Ring / Layout_.Rings.Count, {RingGrey, 0.08 * H_}, Role::Ring);
+  }
+
+  // The bearings round the outer ring: the four cardinal letters and every 30 degrees between.
+  std::vector<TLabel> BearingLabels() const {
+    std::vector<TLabel> Labels;
+    for (int Bearing = 0; Bearing < 360; Bearing += 30) {
+      const bool Cardinal = Bearing % 90 == 0;
+      const std::string Label = Cardinal ? std::string(1, "NESW"[Bearing / 90]) : std::to_string(Bearing);
+      const TTextStyle Style{Cardinal ? 1.3 * H_ : 0.75 * H_, Cardinal ? Black : LabelGrey, THorizontal::Centre,
+                             TVertical::Middle, Cardinal ? TFont::Bold : TFont::Sans};
+      Labels.push_back({Along({0, 0}, BearingDirection(Bearing), Layout_.OuterRadius + 1.8 * H_), Label, Style,
+                        Role::Bearing});
+    }
+    return Labels;
+  }
+
+  void DrawLabels() {
+    Painter_.BeginLayer({LabelsLayer, LabelGrey});
+    for (const auto& Label : RingLabels_)
+      Draw(Label);
+    for (const TMarker& Marker : Markers_)
+      if (Marker.Placed)
+        Draw(*Marker.Placed);
+    for (const auto& Label : BearingLabels())
+      Draw(Label);
+    DrawScaleBar();
+    DrawTitleBlock();
+  }
+
+  TPoint ScaleBarStart() const { return {Layout_.MapFrame.Left + 1.5 * H_, Layout_.MapFrame.Bottom + 2.2 * H_}; }
+
+  // The corner the scale bar and its texts take, which labels keep clear of.
+  TRect ScaleBarArea() const {
+    const TPoint Start = ScaleBarStart();
+    const double Length = Layout_.Rings.Step / ReportUnitsPerPlotUnit;
+    return {Layout_.MapFrame.Left, Layout_.MapFrame.Bottom, std::max(Start.X + Length + H_, Start.X + 22 * 0.6 * H_),
+            Start.Y + 2 * H_};
+  }
+
+  // One ring interval, in the map frame's lower left corner, clear of the rings.
+  void DrawScaleBar() {
+    const TPoint Start = ScaleBarStart();
+    const double Length = Layout_.Rings.Step / ReportUnitsPerPlotUnit;
+    const TStroke Bar{Black, 0.12 * H_};
+    Painter_.Line(Start, {Start.X + Length, Start.Y}, Bar, Role::ScaleBar);
+    for (const double At : {0.0, 0.5, 1.0})
+      Painter_.Line({Start.X + At * Length, Start.Y}, {Start.X + At * Length, Start.Y + 0.5 * H_}, Bar,
+                    Role::ScaleBar);
+    const TTextStyle Label{0.7 * H_, Black, THorizontal::Centre};
+    Text({Start.X, Start.Y + 0.8 * H_}, "0", Label, Role::ScaleBar);
+    Text({Start.X + Length, Start.Y + 0.8 * H_}, FormatNumber(Layout_.Rings.Step, StepDecimals(Layout_.Rings.Step)),
+         Label, Role::ScaleBar);
+    Text({Start.X, Start.Y - 0.6 * H_}, "report units (1 plot unit = " + FormatNumber(ReportUnitsPerPlotUnit, 0) + ")",
+         {0.6 * H_, LabelGrey, THorizontal::Left, TVertical::Top}, Role::ScaleBar);
+  }
+
+  // The panel: title, header fields, then the legend and the survey program, which shrink together
+  // when they would run out of the panel.
+  void DrawTitleBlock() {
+    const TRect& Panel = Layout_.Panel;
+    const double Pad = 1.2 * H_;
+    const double Left = Panel.Left + Pad;
+    double Y = ::DrawTitleBlock(Painter_, Panel, H_, "Travelling Cylinder Map", Map_.Header);
+
+    std::size_t Widest = 0;
+    for (const auto& Line : Map_.SurveyProgram)
+      Widest = std::max(Widest, Line.size());
+    const double Width = Panel.Width() - 2 * Pad;
+    // Two headings, the legend's rows (a well with a note takes a second line) and the survey
+    // program's rows, at full size.
+    double LegendRows = 0;
+    for (const auto& Note : Notes_)
+      LegendRows += Note.empty() ? LegendRowShare : LegendNotedRowShare;
+    if (Map_.Wells.empty())
+      LegendRows = LegendRowShare;
+    const double Bands = Verdict_ ? BandLegendHeight(Verdict_->Levels, H_) + 0.6 * H_ : 0;
+    const double Wanted = (5.2 + LegendRows + 1.3 * static_cast<double>(Map_.SurveyProgram.size())) * H_ + Bands;
+    const double Room = Y - (Panel.Bottom + Pad);
+    const double Shrink = Wanted > Room ? Room / Wanted : 1;
+
+    Y -= 0.6 * H_;
+    Text({Left, Y}, "Wells", {H_, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}, Role::Title);
+    Y -= 2 * H_ * Shrink;
+    LegendLeft_ = Left;
+    LegendRight_ = Panel.Right - Pad;
+    LegendHeight_ = H_ * Shrink;
+    for (const auto& Note : Notes_) {
+      LegendRows_.push_back(Y);
+      Y -= (Note.empty() ? LegendRowShare : LegendNotedRowShare) * LegendHeight_;
+    }
+    // An empty map must not read as "no offset well nearby".
+    if (Map_.Wells.empty()) {
+      Text({Left, Y}, NoWellpathNote, {FittingHeight(NoWellpathNote, LegendRight_ - Left, LegendHeight_), LabelGrey},
+           Role::LegendNote);
+      Y -= LegendRowShare * LegendHeight_;
+    }
+
+    if (Verdict_) {
+      Y -= 0.6 * H_ * Shrink;
+      Y = DrawBandLegend(Painter_, Left, Panel.Right - Pad, Y, H_ * Shrink, Verdict_->Levels);
+    }
+
+    Y -= 0.6 * H_ * Shrink;
+    Text({Left, Y}, "Survey program", {H_, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},
+                  Role::Title);
+    Y -= 1.8 * H_ * Shrink;
+    // A monospaced character advances about 0.82 of its capitals' height.
+    const double Mono = std::min(0.9 * H_ * Shrink, Widest > 0 ? Width / (0.82 * static_cast<double>(Widest)) : H_);
+    for (const auto& Line : Map_.SurveyProgram) {
+      Text({Left, Y}, Line, {Mono, Black, THorizontal::Left, TVertical::Baseline, TFont::Mono}, Role::Title);
+      Y -= 1.45 * Mono;
+    }
+  }
+
+  // A well's shapes: its no-go circles, its trace and its tic marks. Its labels wait for PlaceLabels.
+  void DrawWellShapes(std::size_t Index) {
+    const TMapWell& Well = Map_.Wells[Index];
+    const TWellStroke Stroke = WellStroke(Index);
+    const TRgb Colour = Stroke.Colour;
+    Painter_.BeginLayer(WellLayer(Index, Well.Name));
+
+    // The no-go area first, tinted once however many circles overlap, then every circle's outline.
+    // A circle larger than the outer ring (a blank separation gives one) would only tint the whole
+    // map: it keeps its outline alone.
+    Painter_.SetClip(Layout_.MapFrame);
+    std::vector<TDisc> Area;
+    for (const auto& Circle : Well.Circles)
+      if (std::abs(Circle.Radius) <= Layout_.OuterRadius)
+        Area.push_back({{Circle.X, Circle.Y}, std::abs(Circle.Radius)});
+    Painter_.Discs(Area, {Colour, CircleFillOpacity}, Role::NoGoArea);
+    for (const auto& Circle : Well.Circles)
+      Painter_.Circle({Circle.X, Circle.Y}, std::abs(Circle.Radius),
+                      {Colour, 0.09 * H_, Circle.Radius < 0 ? TDash::Dashed : TDash::Solid}, Role::NoGo);
+    Painter_.SetClip(std::nullopt);
+
+    std::vector<TPoint> Trace;
+    Trace.reserve(Well.Points.size());
+    for (const auto& Point : Well.Points)
+      Trace.push_back({Point.X, Point.Y});
+    if (!Trace.empty())
+      Painter_.Polyline(Trace, false, {Colour, 0.16 * H_, Stroke.Dash}, Role::Trace);
+
+    TWellLabels& Labels = WellLabels_[Index];
+    DrawTics(Well, Trace, Colour, Labels);
+    AnchorName(Well, Trace, Labels);
+    if (Verdict_)
+      DrawVerdictMarks(Index);
+  }
+
+  // The well's stations in the stop and caution bands, small; its closest approach by SF, larger,
+  // its label placed with the others. Stations outside the map frame are not marked.
+  void DrawVerdictMarks(std::size_t Index) {
+    const TScanWell& Well = Verdict_->Scan->Wells[Index];
+    for (const TScanStation& Station : Well.Stations) {
+      const TBand Band = BandOf(Station.Sf, Verdict_->Levels);
+      if ((Band == TBand::Stop || Band == TBand::DeepCaution || Band == TBand::Caution) &&
+          Layout_.MapFrame.Contains({Station.X, Station.Y}))
+        Painter_.Polygon(SquareAt({Station.X, Station.Y}, 0.25 * H_), {BandColour(Band), 1}, Role::Marker);
+    }
+    const TClosest Closest = ClosestOf(Well);
+    if (!Closest.Sf)
+      return;
+    const TScanStation& At = Well.Stations[Closest.Sf->Station];
+    if (!Layout_.MapFrame.Contains({At.X, At.Y}))
+      return;
+    const TBand Band = BandOf(Closest.Sf->Value, Verdict_->Levels);
+    Painter_.Polygon(DiamondAt({At.X, At.Y}, 0.6 * H_), {BandColour(Band), 1}, Role::Marker);
+    Markers_.push_back({{At.X, At.Y}, MarkerText(Closest.Sf->Value, Closest.Sf->Depth, Verdict_->Levels),
+                        BandColour(Band), std::nullopt});
+  }
+
+  // A tic is a short mark across the trace on its right-hand side; its depth label is wished for
+  // beyond it. Depth labels closer than a few text heights to the last one are left out so that
+  // they stay legible.
+  void DrawTics(const TMapWell& Well, const std::vector<TPoint>& Trace, TRgb Colour, TWellLabels& Labels) {
+    std::size_t OnTrace = 0;
+    std::optional<TPoint> LastLabel;
+    for (const auto& Tic : Well.Tics) {
+      const TPoint At{Tic.X, Tic.Y};
+      while (OnTrace < Trace.size() && (Trace[OnTrace].X != At.X || Trace[OnTrace].Y != At.Y))
+        ++OnTrace;
+      // Off the trace (a file written by hand), the tic's own offset gives the side.
+      TPoint Across = Unit(Tic.X2 - Tic.X, Tic.Y2 - Tic.Y, {std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2});
+      if (OnTrace < Trace.size()) {
+        const TPoint& Before = Trace[OnTrace == 0 ? 0 : OnTrace - 1];
+        const TPoint& After = Trace[std::min(OnTrace + 1, Trace.size() - 1)];
+        Across = Unit(After.Y - Before.Y, Before.X - After.X, Across);
+      } else {
+        OnTrace = 0;
+      }
+      Painter_.Line(At, Along(At, Across, 0.7 * H_), {Colour, 0.1 * H_}, Role::Tic);
+      if (LastLabel && Hypotenuse(At.X - LastLabel->X, At.Y - LastLabel->Y) < 2.5 * H_)
+        continue;
+      LastLabel = At;
+      Labels.Depths.push_back({At, Across, FormatNumber(Tic.Depth, 0)});
+    }
+  }
+
+  // The name goes past the end of the trace, in its direction; a well without a trace is named
+  // beside its last circle inside the map, and one without either is named in the legend alone,
+  // which carries the full name anyway.
+  void AnchorName(const TMapWell& Well, const std::vector<TPoint>& Trace, TWellLabels& Labels) {
+    TPoint Direction{1, 0};
+    if (!Trace.empty()) {
+      const TPoint End = Trace.back();
+      if (Trace.size() > 1) {
+        const TPoint& Before = Trace[Trace.size() - 2];
+        Direction = Unit(End.X - Before.X, End.Y - Before.Y, Direction);
+      }
+      Labels.Name = {End, Direction, ShortName(Well.Name)};
+      return;
+    }
+    for (auto Circle = Well.Circles.rbegin(); Circle != Well.Circles.rend(); ++Circle)
+      if (Layout_.MapFrame.Contains({Circle->X, Circle->Y})) {
+        Labels.Name = {{Circle->X, Circle->Y}, Direction, ShortName(Well.Name)};
+        return;
+      }
+  }
+
+  // Every label finds its place here, after every shape is drawn: first the texts whose place is
+  // fixed, then the ring labels, the well names (each finds one) and last the depth labels (those
+  // that find none are left out).
+  void PlaceLabels() {
+    Placer_.Take(Layout_.Panel);
+    Placer_.Take(ScaleBarArea());
+    for (const auto& Bearing : BearingLabels())
+      Placer_.Take(TextBox(Bearing.At, Bearing.Text, Bearing.Style));
+    PlaceRingLabels();
+    for (const TMarker& Marker : Markers_)
+      Placer_.Take({Marker.At.X - 0.6 * H_, Marker.At.Y - 0.6 * H_, Marker.At.X + 0.6 * H_, Marker.At.Y + 0.6 * H_});
+    for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
+      PlaceName(i);
+    PlaceMarkerLabels();
+    for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
+      PlaceDepths(i);
+  }
+
+  // Each closest approach's label round its marker, nearest first; one that finds no room is left
+  // out rather than laid over another.
+  void PlaceMarkerLabels() {
+    for (TMarker& Marker : Markers_) {
+      const TTextStyle Style{0.8 * H_, Marker.Colour, THorizontal::Centre, TVertical::Middle, TFont::Bold, true};
+      std::vector<TLabel> Candidates;
+      for (double Gap = 0.8 * H_; Gap < 6 * H_; Gap += 0.8 * H_)
+        for (const double Turn : {45, 135, -45, -135, 0, 180, 90, -90})
+          Candidates.push_back(Beside(Marker.At, Turned({1, 0}, Turn), Gap, Marker.Text, Style, Role::MarkerLabel));
+      if (const auto Chosen = TakeFirstFree(Candidates))
+        Marker.Placed = Candidates[*Chosen];
+    }
+  }
+
+  // A label's candidate places are kept to those inside the map frame: one outside stands in as the
+  // panel, which is always taken.
+  std::optional<std::size_t> TakeFirstFree(const std::vector<TLabel>& Candidates) {
+    std::vector<TRect> Boxes;
+    Boxes.reserve(Candidates.size());
+    for (const auto& Candidate : Candidates) {
+      const TRect Box = TextBox(Candidate.At, Candidate.Text, Candidate.Style);
+      Boxes.push_back(Inside(Box, Layout_.MapFrame) ? Box : Layout_.Panel);
+    }
+    return Placer_.TakeFirstFree(Boxes);
+  }
+
+  // Each ring's value beside the north spoke, or where the ring is free further round.
+  void PlaceRingLabels() {
+    const double Outer = Layout_.OuterRadius;
+    const int Decimals = StepDecimals(Layout_.Rings.Step);
+    const TTextStyle Style{0.8 * H_, LabelGrey, THorizontal::Left, TVertical::Baseline, TFont::Sans, true};
+    for (int Ring = 1; Ring <= Layout_.Rings.Count; ++Ring) {
+      const double Radius = Outer * Ring / Layout_.Rings.Count;
+      const std::string Text = FormatNumber(Layout_.Rings.Step * Ring, Decimals);
+      std::vector<TLabel> Candidates;
+      for (int Turn = 0; Turn <= 180; Turn += 10)
+        for (const int Bearing : {Turn, -Turn}) {
+          const TPoint On = Along({0, 0}, BearingDirection(Bearing), Radius);
+          Candidates.push_back({{On.X + 0.3 * H_, On.Y + 0.3 * H_}, Text, Style, Role::RingLabel});
+        }
+      if (const auto Chosen = TakeFirstFree(Candidates))
+        RingLabels_.push_back(Candidates[*Chosen]);
+    }
+  }
+
+  // Around the end of the trace, nearest first and the trace's own direction first of each round;
+  // a name that has to move away from the end gets a leader line back to it.
+  void PlaceName(std::size_t Index) {
+    TWellLabels& Labels = WellLabels_[Index];
+    if (!Labels.Name)
+      return;
+    const TNameAnchor& Anchor = *Labels.Name;
+    const TTextStyle Style{0.9 * H_, WellStroke(Index).Colour, THorizontal::Centre, TVertical::Middle, TFont::Bold, true};
+    const double Reach = Hypotenuse(Layout_.MapFrame.Width(), Layout_.MapFrame.Height());
+    std::vector<TLabel> Candidates;
+    for (double Gap = 0.6 * H_; Gap < Reach; Gap += 0.9 * H_)
+      for (const double Turn : {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180})
+        Candidates.push_back(Beside(Anchor.End, Turned(Anchor.Direction, Turn), Gap, Anchor.Text, Style,
+                                    Role::WellName));
+    const auto Chosen = TakeFirstFree(Candidates);
+    // Nowhere free in the whole frame: the first place all the same, so that no well goes unnamed.
+    const std::size_t Place = Chosen.value_or(0);
+    Labels.Placed = Candidates[Place];
+    if (Place >= FirstRound) {
+      const TRect Box = TextBox(Labels.Placed->At, Labels.Placed->Text, Style);
+      Labels.Leader = {std::clamp(Anchor.End.X, Box.Left, Box.Right), std::clamp(Anchor.End.Y, Box.Bottom, Box.Top)};
+    }
+  }
+
+  // Beyond the tic, else on the other side of the trace, else a little turned; else none.
+  void PlaceDepths(std::size_t Index) {
+    TWellLabels& Labels = WellLabels_[Index];
+    const TTextStyle Style{0.7 * H_, WellStroke(Index).Colour, THorizontal::Centre, TVertical::Middle, TFont::Sans, true};
+    for (const auto& Depth : Labels.Depths) {
+      std::vector<TLabel> Candidates;
+      for (const auto& [Turn, Gap] : {std::pair{0.0, 0.9}, {180.0, 0.3}, {40.0, 0.9}, {-40.0, 0.9}})
+        Candidates.push_back(Beside(Depth.At, Turned(Depth.Across, Turn), Gap * H_, Depth.Text, Style,
+                                    Role::TicLabel));
+      if (const auto Chosen = TakeFirstFree(Candidates))
+        Labels.PlacedDepths.push_back(Candidates[*Chosen]);
+    }
+  }
+
+  // The label of Text whose box lies Gap beyond From in Direction, centred on that line.
+  static TLabel Beside(TPoint From, TPoint Direction, double Gap, const std::string& Text, const TTextStyle& Style,
+                       TRole Role) {
+    const TRect Box = TextBox({0, 0}, Text, Style);
+    const double Reach = std::abs(Direction.X) * Box.Width() / 2 + std::abs(Direction.Y) * Box.Height() / 2;
+    // The box's middle lies a little above the anchor of a text set halfway up its capitals.
+    const TPoint Middle = Along(From, Direction, Gap + Reach);
+    return {{Middle.X, Middle.Y - (Box.Top + Box.Bottom) / 2}, Text, Style, Role};
+  }
+
+  // A well's labels, in its own layer once more, over every shape; then its legend row.
+  void DrawWellLabels(std::size_t Index) {
+    const TMapWell& Well = Map_.Wells[Index];
+    const TWellStroke Stroke = WellStroke(Index);
+    const TRgb Colour = Stroke.Colour;
+    const TWellLabels& Labels = WellLabels_[Index];
+    Painter_.BeginLayer(WellLayer(Index, Well.Name));
+    if (Labels.Leader)
+      Painter_.Line(Labels.Name->End, *Labels.Leader, {Colour, 0.08 * H_}, Role::Leader);
+    for (const auto& Depth : Labels.PlacedDepths)
+      Draw(Depth);
+    if (Labels.Placed)
+      Draw(*Labels.Placed);
+
+    const double Y = LegendRows_[Index];
+    const double Mid = Y + 0.5 * LegendHeight_;
+    // The well's stroke, long enough to show two rounds of its dashes.
+    Painter_.Line({LegendLeft_, Mid}, {LegendLeft_ + 2.4 * LegendHeight_, Mid},
+                  {Colour, 0.12 * LegendHeight_, Stroke.Dash}, Role::Legend);
+    const std::string Name = Well.Name.empty() ? "(no name)" : Well.Name;
+    const double NameLeft = LegendLeft_ + 3.2 * LegendHeight_;
+    Text({NameLeft, Y}, Name, {FittingHeight(Name, LegendRight_ - NameLeft, LegendHeight_), Colour},
+                  Role::Legend);
+    const std::string& Note = Notes_[Index];
+    Text({NameLeft, Y - 1.1 * LegendHeight_}, Note,
+         {FittingHeight(Note, LegendRight_ - NameLeft, 0.75 * LegendHeight_), LabelGrey}, Role::LegendNote);
+  }
+
+  void Draw(const TLabel& Label) { Text(Label.At, Label.Text, Label.Style, Label.Role); }
+
+  const TCirMap& Map_;
+  TPainter& Painter_;
+  const TMapLayout Layout_;
+  const double H_;
+  const TVerdict* Verdict_;
+  std::vector<TMarker> Markers_;  // per well with an SF, its closest approach
+  std::vector<TWellLabels> WellLabels_ = std::vector<TWellLabels>(Map_.Wells.size());
+  std::vector<TLabel> RingLabels_;
+  TLabelPlacer Placer_{4 * H_};
+  std::vector<std::string> Notes_;  // per well, what the legend says of what the map cannot show
+  std::vector<double> LegendRows_;  // per well, the baseline of its legend row
+  double LegendLeft_ = 0, LegendRight_ = 0, LegendHeight_ = 0;
+};
+
+}  // namespace
+
+void DrawMap(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict) { TMapDrawer(Map, Painter, Verdict).Draw(); }

@@ -1,0 +1,360 @@
+// The ladder plot, the SF plot and the closest-approach table, drawn through the painter.
+#include "map/draw/VerdictCharts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "map/draw/ChartAxis.h"
+#include "map/draw/LabelPlacer.h"
+#include "map/draw/DrawingNames.h"
+#include "map/draw/NumberText.h"
+#include "paint/PlaneMath.h"
+#include "map/draw/TitleBlock.h"
+#include "map/draw/WellStroke.h"
+
+namespace {
+
+// Sheet units: a sheet of the map's proportions, the chart on the left, the panel on the right.
+constexpr TRect Sheet{0, 0, 160, 100};
+constexpr TRect Frame{16, 12, 108, 90};
+constexpr TRect Panel{113, 4, 156, 96};
+constexpr double H = 1.5;
+constexpr TRgb GridGrey{215, 215, 215};
+constexpr TRgb LevelGrey{60, 60, 60};
+constexpr double BandTint = 0.14;
+
+std::string TickText(double Value, double Step) {
+  const int Decimals = std::max(0, -FloorDecimalExponent(Step * (1 + 1e-9)));
+  char Text[64];
+  std::snprintf(Text, sizeof Text, "%.*f", Decimals, Value == 0 ? 0.0 : Value);
+  return Text;
+}
+
+// Halfway to white: the combined uncertainty's line beside the well's own.
+TRgb Lighter(TRgb C) {
+  return {static_cast<uint8_t>((C.R + 255) / 2), static_cast<uint8_t>((C.G + 255) / 2),
+          static_cast<uint8_t>((C.B + 255) / 2)};
+}
+
+struct TPlacedText {
+  TPoint At;
+  std::string Text;
+  TTextStyle Style;
+  TRole Role;
+};
+
+// One chart: its sheet, frame, panel and axes, and the labels kept apart by the map's placer.
+class TChart {
+public:
+  TChart(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter)
+      : Map_(Map), Verdict_(Verdict), Painter_(Painter) {}
+
+  // The sheet, the frames, the title block, the wells' legend and, for the charts that colour by
+  // band, the bands' legend.
+  void Begin(const char* Title, bool WithBands) {
+    Painter_.Begin(Sheet);
+    Painter_.BeginLayer({FrameLayer, Black});
+    Rectangle(Panel);
+    Placer_.Take(Panel);
+    double Y = DrawTitleBlock(Painter_, Panel, H, Title, Map_.Header);
+    const double Left = Panel.Left + 1.2 * H;
+    const double Right = Panel.Right - 1.2 * H;
+    const double Bands = WithBands ? BandLegendHeight(Verdict_.Levels, H) + H : 0;
+    const std::vector<TScanWell>& Wells = Verdict_.Scan->Wells;
+    Y -= 0.6 * H;
+    Painter_.Text({Left, Y}, "Wells", {H, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}, Role::Title);
+    const double Room = Y - 1.2 * H - (Panel.Bottom + 1.2 * H + Bands);
+    const double Row = std::min(1.5 * H, Room / std::max<double>(1, static_cast<double>(Wells.size())));
+    Y -= 1.2 * H + Row;
+    for (std::size_t i = 0; i < Wells.size(); ++i) {
+      const TWellStroke Stroke = WellStroke(i);
+      const double Mid = Y + 0.35 * Row;
+      Painter_.Line({Left, Mid}, {Left + 3 * H, Mid}, {Stroke.Colour, 0.1 * Row, Stroke.Dash}, Role::Legend);
+      const std::string Name = ShortName(Wells[i].Name);
+      Painter_.Text({Left + 3.6 * H, Y}, Name.empty() ? "(no name)" : Name,
+                    {FittingHeight(Name, Right - Left - 3.6 * H, 0.75 * Row), Stroke.Colour}, Role::Legend);
+      Y -= Row;
+    }
+    if (Wells.empty())
+      Painter_.Text({Left, Y}, "No wellpath was found.", {0.9 * H, LabelGrey}, Role::LegendNote);
+    if (WithBands)
+      DrawBandLegend(Painter_, Left, Right, Panel.Bottom + 1.2 * H + Bands - 1.4 * H, H, Verdict_.Levels);
+  }
+
+  // The frame, grid lines at the round ticks, their values, and the axes' titles.
+  void Axes(const TAxis& X, const TAxis& Y, const std::string& XTitle, const std::string& YTitle) {
+    X_ = X;
+    Y_ = Y;
+    Painter_.BeginLayer({"AXES", LabelGrey});
+    Fixed({{(Frame.Left + Frame.Right) / 2, Frame.Bottom - 3.6 * H}, XTitle, {H, Black, THorizontal::Centre},
+           Role::AxisLabel});
+    Fixed({{Frame.Left, Frame.Top + 1.2 * H}, YTitle, {H, Black}, Role::AxisLabel});
+    // A tick's value that would meet another's is left out: the grid line still shows the step.
+    const TTextStyle Tick{0.8 * H, LabelGrey, THorizontal::Centre, TVertical::Top};
+    for (double V = X.Low; V <= X.High + X.Step / 2; V += X.Step) {
+      const double Sx = At(V, Y.Low).X;
+      Painter_.Line({Sx, Frame.Bottom}, {Sx, Frame.Top}, {GridGrey, 0.06}, Role::Axis);
+      Fixed({{Sx, Frame.Bottom - 0.7 * H}, TickText(V, X.Step), Tick, Role::AxisLabel}, true);
+    }
+    const TTextStyle Side{0.8 * H, LabelGrey, THorizontal::Right, TVertical::Middle};
+    for (double V = Y.Low; V <= Y.High + Y.Step / 2; V += Y.Step) {
+      const double Sy = At(X.Low, V).Y;
+      Painter_.Line({Frame.Left, Sy}, {Frame.Right, Sy}, {GridGrey, 0.06}, Role::Axis);
+      Fixed({{Frame.Left - 0.7 * H, Sy}, TickText(V, Y.Step), Side, Role::AxisLabel}, true);
+    }
+    Rectangle(Frame);
+  }
+
+  // Where the value X, Y lies on the sheet: inside the frame, a value beyond it at its edge.
+  TPoint At(double X, double Y) const {
+    const double Sx = Frame.Left + (X - X_.Low) / (X_.High - X_.Low) * Frame.Width();
+    const double Sy = Frame.Bottom + (Y - Y_.Low) / (Y_.High - Y_.Low) * Frame.Height();
+    return {std::clamp(std::isnan(Sx) ? Frame.Left : Sx, Frame.Left, Frame.Right),
+            std::clamp(std::isnan(Sy) ? Frame.Bottom : Sy, Frame.Bottom, Frame.Top)};
+  }
+
+  // Each well's closest approach by SF, a diamond at Value (of the station) in its band's colour;
+  // its label round it where it meets no other.
+  void Markers(double (*Value)(const TScanStation&)) {
+    const std::vector<TScanWell>& Wells = Verdict_.Scan->Wells;
+    std::vector<std::pair<TPoint, TBand>> Marks;
+    for (const TScanWell& Well : Wells) {
+      const TClosest C = ClosestOf(Well);
+      if (!C.Sf)
+        continue;
+      const TPoint P = At(C.Sf->Depth, Value(Well.Stations[C.Sf->Station]));
+      const TBand Band = BandOf(C.Sf->Value, Verdict_.Levels);
+      Marks.push_back({P, Band});
+      Placer_.Take({P.X - 0.5 * H, P.Y - 0.5 * H, P.X + 0.5 * H, P.Y + 0.5 * H});
+      Pending_.push_back({P, MarkerText(C.Sf->Value, C.Sf->Depth, Verdict_.Levels),
+                          {0.8 * H, BandColour(Band), THorizontal::Centre, TVertical::Middle, TFont::Bold, true},
+                          Role::MarkerLabel});
+    }
+    Painter_.BeginLayer({"MARKERS", Black});
+    for (const auto& [P, Band] : Marks)
+      Painter_.Polygon(DiamondAt(P, 0.5 * H), {BandColour(Band), 1}, Role::Marker);
+  }
+
+  // The labels, over everything; then the end of the sheet.
+  void End() {
+    Painter_.BeginLayer({LabelsLayer, LabelGrey});
+    for (const TPlacedText& Label : Fixed_)
+      Painter_.Text(Label.At, Label.Text, Label.Style, Label.Role);
+    for (const TPlacedText& Label : Pending_)
+      if (const auto Placed = Place(Label))
+        Painter_.Text(Placed->At, Placed->Text, Placed->Style, Placed->Role);
+    Painter_.End();
+  }
+
+  // A text whose place is fixed; when OnlyIfFree, left out where it would meet an earlier one.
+  void Fixed(const TPlacedText& Label, bool OnlyIfFree = false) {
+    const TRect Box = TextBox(Label.At, Label.Text, Label.Style);
+    if (Label.Text.empty() || (OnlyIfFree && !Placer_.IsFree(Box)))
+      return;
+    Placer_.Take(Box);
+    Fixed_.push_back(Label);
+  }
+
+  void Rectangle(const TRect& R) {
+    const TPoint Corners[] = {{R.Left, R.Bottom}, {R.Right, R.Bottom}, {R.Right, R.Top}, {R.Left, R.Top}};
+    Painter_.Polyline(Corners, true, {Black, 0.1}, Role::Frame);
+  }
+
+  TPainter& Painter() { return Painter_; }
+
+private:
+  // Round the anchor, nearest first, inside the frame; none when all are taken.
+  std::optional<TPlacedText> Place(const TPlacedText& Label) {
+    std::vector<TPlacedText> Candidates;
+    std::vector<TRect> Boxes;
+    const TRect Box = TextBox({0, 0}, Label.Text, Label.Style);
+    for (double Gap = 0.9 * H; Gap < 8 * H; Gap += 0.9 * H)
+      for (const double Degrees : {45.0, 135.0, -45.0, -135.0, 90.0, -90.0, 0.0, 180.0}) {
+        const TDirection Turn = DegreesDirection(Degrees);
+        const TPoint Direction{Turn.Cosine, Turn.Sine};
+        const double Reach = std::abs(Direction.X) * Box.Width() / 2 + std::abs(Direction.Y) * Box.Height() / 2;
+        const TPoint Middle{Label.At.X + Direction.X * (Gap + Reach), Label.At.Y + Direction.Y * (Gap + Reach)};
+        TPlacedText Candidate = Label;
+        Candidate.At = {Middle.X, Middle.Y - (Box.Top + Box.Bottom) / 2};
+        const TRect B = TextBox(Candidate.At, Candidate.Text, Candidate.Style);
+        const bool Inside = B.Left >= Frame.Left && B.Right <= Frame.Right && B.Bottom >= Frame.Bottom &&
+                            B.Top <= Frame.Top;
+        Boxes.push_back(Inside ? B : Panel);
+        Candidates.push_back(Candidate);
+      }
+    if (const auto Chosen = Placer_.TakeFirstFree(Boxes))
+      return Candidates[*Chosen];
+    return std::nullopt;
+  }
+
+  const TCirMap& Map_;
+  const TVerdict& Verdict_;
+  TPainter& Painter_;
+  TAxis X_{0, 1, 1}, Y_{0, 1, 1};
+  TLabelPlacer Placer_{4 * H};
+  std::vector<TPlacedText> Fixed_;
+  std::vector<TPlacedText> Pending_;
+};
+
+// An axis's title with the report's unit, or "report units" when it gave none.
+std::string WithUnit(const std::string& Title, const TScan& Scan) {
+  return Title + " (" + (Scan.Unit.empty() ? std::string("report units") : Scan.Unit) + ")";
+}
+
+// The reference depths every station spans; 0 to 1 without stations.
+TAxis DepthAxis(const TScan& Scan) {
+  double Low = INFINITY, High = -INFINITY;
+  for (const TScanWell& Well : Scan.Wells)
+    for (const TScanStation& S : Well.Stations) {
+      Low = std::min(Low, S.RefDepth);
+      High = std::max(High, S.RefDepth);
+    }
+  return Low <= High ? RoundAxis(Low, High) : RoundAxis(0, 1);
+}
+
+// Draws each run of consecutive points as one line; a run of one point as a dot.
+void Runs(TPainter& Painter, const std::vector<std::vector<TPoint>>& Lines, const TStroke& Stroke, TRole Role) {
+  for (const auto& Line : Lines) {
+    if (Line.size() > 1)
+      Painter.Polyline(Line, false, Stroke, Role);
+    else if (Line.size() == 1)
+      Painter.Circle(Line.front(), Stroke.Width, Stroke, Role);
+  }
+}
+
+// The points of each station that has a value, broken where one has none.
+template <typename TValueOf>
+std::vector<std::vector<TPoint>> RunsOf(const TChart& Chart, const TScanWell& Well, TValueOf ValueOf) {
+  std::vector<std::vector<TPoint>> Lines(1);
+  for (const TScanStation& S : Well.Stations) {
+    if (const std::optional<double> V = ValueOf(S))
+      Lines.back().push_back(Chart.At(S.RefDepth, *V));
+    else if (!Lines.back().empty())
+      Lines.emplace_back();
+  }
+  return Lines;
+}
+
+}  // namespace
+
+void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter) {
+  const TScan& Scan = *Verdict.Scan;
+  double Low = 0, High = -INFINITY;
+  for (const TScanWell& Well : Scan.Wells)
+    for (const TScanStation& S : Well.Stations) {
+      High = std::max(High, S.Distance);
+      Low = std::min({Low, S.Distance, S.Separation ? S.Distance - *S.Separation : 0.0});
+    }
+  TChart Chart(Map, Verdict, Painter);
+  Chart.Begin("Ladder Plot", true);
+  Chart.Axes(DepthAxis(Scan), High >= Low ? RoundAxis(Low, High) : RoundAxis(0, 1),
+             WithUnit("Reference depth", Scan),
+             WithUnit("Centre-to-centre distance", Scan) + "; lighter: distance - separation, where the regions would touch");
+  for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
+    const TScanWell& Well = Scan.Wells[i];
+    const TWellStroke Stroke = WellStroke(i);
+    Painter.BeginLayer(WellLayer(i, Well.Name));
+    Runs(Painter, RunsOf(Chart, Well, [](const TScanStation& S) {
+           return S.Separation ? std::optional(S.Distance - *S.Separation) : std::nullopt;
+         }),
+         {Lighter(Stroke.Colour), 0.12, Stroke.Dash}, Role::Combined);
+    Runs(Painter, RunsOf(Chart, Well, [](const TScanStation& S) { return std::optional(S.Distance); }),
+         {Stroke.Colour, 0.22, Stroke.Dash}, Role::Curve);
+  }
+  Chart.Markers([](const TScanStation& S) { return S.Distance; });
+  Chart.End();
+}
+
+void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter) {
+  const TScan& Scan = *Verdict.Scan;
+  const std::vector<double>& Levels = Verdict.Levels.Values;
+  double Largest = 0;
+  for (const TScanWell& Well : Scan.Wells)
+    for (const TScanStation& S : Well.Stations)
+      if (S.Sf)
+        Largest = std::max(Largest, *S.Sf);
+  // Every level with room above; data beyond four times the last level is drawn at the top.
+  const TAxis Y = RoundAxis(0, std::max(1.5 * Levels.back(), std::min(Largest, 4 * Levels.back())));
+  TChart Chart(Map, Verdict, Painter);
+  Chart.Begin("Separation Factor Plot", true);
+  Chart.Axes(DepthAxis(Scan), Y, WithUnit("Reference depth", Scan),
+             "Separation factor: distance / (distance - separation)");
+
+  Painter.BeginLayer({"BANDS", LabelGrey});
+  std::vector<double> Edges{Y.Low};
+  Edges.insert(Edges.end(), Levels.begin(), Levels.end());
+  Edges.push_back(std::max(Y.High, Levels.back()));
+  for (std::size_t i = 0; i + 1 < Edges.size(); ++i) {
+    const TPoint A = Chart.At(0, Edges[i]), B = Chart.At(0, Edges[i + 1]);
+    const TPoint Band[] = {{Frame.Left, A.Y}, {Frame.Right, A.Y}, {Frame.Right, B.Y}, {Frame.Left, B.Y}};
+    Painter.Polygon(Band, {BandColour(BandOf(Edges[i], Verdict.Levels)), BandTint}, Role::Band);
+  }
+  for (const double Level : Levels) {
+    const double Sy = Chart.At(0, Level).Y;
+    Painter.Line({Frame.Left, Sy}, {Frame.Right, Sy}, {LevelGrey, 0.15, TDash::Dashed}, Role::Level);
+    Chart.Fixed({{Frame.Right - 0.5 * H, Sy + 0.4 * H}, "SF " + LevelText(Level),
+                 {0.8 * H, LevelGrey, THorizontal::Right, TVertical::Baseline, TFont::Bold, true}, Role::LevelLabel});
+  }
+  if (Largest > Y.High)
+    Chart.Fixed({{Frame.Right, Frame.Top + 1.2 * H}, "SF above " + TickText(Y.High, Y.Step) + " drawn at the top edge",
+                 {0.8 * H, LabelGrey, THorizontal::Right}, Role::AxisLabel});
+
+  for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
+    const TWellStroke Stroke = WellStroke(i);
+    Painter.BeginLayer(WellLayer(i, Scan.Wells[i].Name));
+    Runs(Painter, RunsOf(Chart, Scan.Wells[i], [](const TScanStation& S) { return S.Sf; }),
+         {Stroke.Colour, 0.22, Stroke.Dash}, Role::Curve);
+  }
+  Chart.Markers([](const TScanStation& S) { return S.Sf.value_or(0); });
+  Chart.End();
+}
+
+void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter) {
+  const TScan& Scan = *Verdict.Scan;
+  TChart Chart(Map, Verdict, Painter);
+  Chart.Begin("Closest Approaches", true);
+  Painter.BeginLayer({"TABLE", Black});
+  // Column lefts, as shares of the frame's width.
+  const double Columns[] = {0, 0.19, 0.3, 0.42, 0.54, 0.66, 0.78, 0.9};
+  // Each well's smallest SF, distance and separation, with the depths where they are found.
+  const char* Headings[] = {"Well", "SF", "at", "Distance", "at", "Separation", "at", "No SF"};
+  const double Row = std::min(2.2 * H, Frame.Height() / (static_cast<double>(Scan.Wells.size()) + 1.5));
+  const double Size = 0.55 * Row;
+  const auto Left = [&](int Column) { return Frame.Left + Columns[Column] * Frame.Width(); };
+  const auto Width = [&](int Column) {
+    return (Column == 7 ? Frame.Width() : Columns[Column + 1] * Frame.Width()) - Columns[Column] * Frame.Width() - H;
+  };
+  const auto Cell = [&](int Column, double Y, const std::string& Text, TRgb Colour, TFont Font) {
+    Painter.Text({Left(Column), Y}, Text, {FittingHeight(Text, Width(Column), Size), Colour, THorizontal::Left,
+                                           TVertical::Baseline, Font}, Role::Table);
+  };
+  double Y = Frame.Top - Row;
+  for (int Column = 0; Column < 8; ++Column)
+    Cell(Column, Y, Headings[Column], Black, TFont::Bold);
+  Painter.Line({Frame.Left, Y - 0.4 * Row}, {Frame.Right, Y - 0.4 * Row}, {Black, 0.08}, Role::Table);
+  const std::vector<TClosest> Closest = ClosestApproaches(Scan);
+  for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
+    Y -= Row;
+    const TClosest& C = Closest[i];
+    const TRgb Colour = WellStroke(i).Colour;
+    const TBand Band = BandOf(C.Sf ? std::optional(C.Sf->Value) : std::nullopt, Verdict.Levels);
+    const std::string None = "-";
+    Cell(0, Y, ShortName(Scan.Wells[i].Name), Colour, TFont::Bold);
+    Painter.Polygon(SquareAt({Left(1) + 0.4 * Size, Y + 0.4 * Size}, 0.4 * Size), {BandColour(Band), 1}, Role::Marker);
+    Painter.Text({Left(1) + 1.3 * Size, Y}, C.Sf ? FormatSf(C.Sf->Value, Verdict.Levels) : None,
+                 {Size, BandColour(Band), THorizontal::Left, TVertical::Baseline, TFont::Bold}, Role::Table);
+    Cell(2, Y, C.Sf ? FormatHundredths(C.Sf->Depth) : None, Black, TFont::Sans);
+    Cell(3, Y, FormatHundredths(C.Distance.Value), Black, TFont::Sans);
+    Cell(4, Y, FormatHundredths(C.Distance.Depth), Black, TFont::Sans);
+    Cell(5, Y, C.Separation ? FormatHundredths(C.Separation->Value) : None, Black, TFont::Sans);
+    Cell(6, Y, C.Separation ? FormatHundredths(C.Separation->Depth) : None, Black, TFont::Sans);
+    Cell(7, Y, std::to_string(C.WithoutSf), Black, TFont::Sans);
+  }
+  if (Scan.Wells.empty())
+    Cell(0, Y - Row, "No wellpath was found.", LabelGrey, TFont::Sans);
+  Chart.End();
+}

@@ -1,0 +1,80 @@
+// One drawing routine for every view, and the pages of --view all.
+#include "map/draw/Views.h"
+
+#include "map/draw/MapDrawing.h"
+#include "map/draw/VerdictCharts.h"
+
+namespace {
+
+// Passes every call on to Out, but the second and later Begin become NewPage and End is kept
+// back: each view draws as if it had the sheet to itself.
+class TPageSequence : public TPainter {
+public:
+  explicit TPageSequence(TPainter& Out) : Out_(Out) {}
+
+  void Begin(const TRect& Sheet) override {
+    if (Started_)
+      Out_.NewPage(Sheet);
+    else
+      Out_.Begin(Sheet);
+    Started_ = true;
+  }
+  void BeginLayer(const TLayer& Layer) override { Out_.BeginLayer(Layer); }
+  void Line(TPoint From, TPoint To, const TStroke& Stroke, TRole Role) override { Out_.Line(From, To, Stroke, Role); }
+  void Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole Role) override {
+    Out_.Polyline(Points, Closed, Stroke, Role);
+  }
+  void Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole Role) override {
+    Out_.Circle(Centre, Radius, Stroke, Role);
+  }
+  void Discs(std::span<const TDisc> Discs, const TFill& Fill, TRole Role) override { Out_.Discs(Discs, Fill, Role); }
+  void Polygon(std::span<const TPoint> Points, const TFill& Fill, TRole Role) override {
+    Out_.Polygon(Points, Fill, Role);
+  }
+  void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) override {
+    Out_.Text(At, Text, Style, Role);
+  }
+  void SetClip(const std::optional<TRect>& Clip) override { Out_.SetClip(Clip); }
+  bool HasPages() const override { return Out_.HasPages(); }
+  void NewPage(const TRect& Sheet) override { Out_.NewPage(Sheet); }
+  void End() override {}
+
+private:
+  TPainter& Out_;
+  bool Started_ = false;
+};
+
+void DrawOne(TView View, const TDrawing& Drawing, TPainter& Painter) {
+  switch (View) {
+  case TView::Ladder: DrawLadder(Drawing.Map, *Drawing.Verdict, Painter); return;
+  case TView::Sf: DrawSfPlot(Drawing.Map, *Drawing.Verdict, Painter); return;
+  case TView::Table: DrawClosestTable(Drawing.Map, *Drawing.Verdict, Painter); return;
+  case TView::Map:
+  case TView::All: break;
+  }
+  DrawMap(Drawing.Map, Painter, Drawing.Verdict);
+}
+
+}  // namespace
+
+std::optional<TView> ViewOf(const std::string& Name) {
+  const std::pair<const char*, TView> Names[] = {
+      {"map", TView::Map}, {"ladder", TView::Ladder}, {"sf", TView::Sf}, {"table", TView::Table}, {"all", TView::All}};
+  for (const auto& [Text, View] : Names)
+    if (Name == Text)
+      return View;
+  return std::nullopt;
+}
+
+void DrawViews(const TDrawing& Drawing, TPainter& Painter) {
+  if (Drawing.View != TView::All) {
+    DrawOne(Drawing.View, Drawing, Painter);
+    return;
+  }
+  if (!Painter.HasPages())
+    throw std::logic_error("--view all needs an output with pages");
+  TPageSequence Pages(Painter);
+  for (const TView View : {TView::Map, TView::Ladder, TView::Sf, TView::Table})
+    DrawOne(View, Drawing, Pages);
+  Painter.End();
+}

@@ -1,0 +1,34 @@
+// kestovar-map on Windows: the map window of the system's own controls.
+//
+// kestovar-map.exe stays a console program, so that cmd.exe and PowerShell wait for it and get its
+// messages and exit status as for any command (a program of the window subsystem is not waited
+// for: "kestovar-map x.cir -o x.png && ..." would go on before the map is written). Started from
+// Explorer, "Open with" or a shortcut, the system gives it a console of its own; when the window
+// is about to show and no other program shares that console, the program lets it go, and the
+// console window closes: only the map stays.
+#include "map/tool/MapOutputs.h"
+
+#include <windows.h>
+
+#include "map/window/win32/WinMapWindow.h"
+
+namespace {
+
+void LeaveOwnConsole() {
+  DWORD Processes[2];
+  if (GetConsoleProcessList(Processes, 2) == 1)
+    FreeConsole();
+}
+
+}  // namespace
+
+int ShowMapWindow(TWindowSource Source, TView First, const std::string& Path, std::optional<TMapSize> Size, bool Watch,
+                  const std::optional<std::string>& DecimalSeparator, int, char**) {
+  LeaveOwnConsole();
+  TWinMapWindow Window(GetModuleHandleW(nullptr), std::move(Source), Path, Size, DecimalSeparator);
+  Window.ShowView(First);
+  if (Watch)
+    Window.Watch();
+  Window.Show(SW_SHOWNORMAL);
+  return RunMapWindow(Window);
+}

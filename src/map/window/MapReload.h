@@ -1,0 +1,21 @@
+// A watching window's reload: the file read again after it changed, and the line the status bar
+// shows for it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cir/CirMap.h"
+#include "map/files/MapSource.h"
+
+struct TReloadedMap {
+  // The file's map and, from a report, its scan, when it could be read and may differ from what is
+  // shown: a report's separations may change where its map does not.
+  std::optional<TLoadedMap> Loaded;
+  // Why the file could not be read, or what its conversion said (a report without wellpath);
+  // empty when all went well and the status bar shows its usual hint.
+  std::string Status;
+};
+
+// A report's numbers are read with DecimalSeparator, else with the locale's.
+TReloadedMap ReloadMap(const std::string& Path, const TCirMap& Shown, const std::optional<std::string>& DecimalSeparator);

@@ -1,0 +1,46 @@
+// Watching the file and its folder: a file replaced by a rename drops out of a file watch, and the
+// folder's change brings it back in.
+#include "map/window/MapWatcher.h"
+
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "map/window/MapReload.h"
+#include "map/window/MapWindow.h"
+
+namespace {
+
+// A writer may need a moment to finish the file; changes within it are read once.
+constexpr int SettleMilliseconds = 150;
+
+}  // namespace
+
+void WatchMapFile(TMapWindow& Window, const std::string& Path, const std::optional<std::string>& DecimalSeparator) {
+  auto* Watcher = new QFileSystemWatcher(&Window);
+  auto* Settle = new QTimer(&Window);
+  Settle->setSingleShot(true);
+  Settle->setInterval(SettleMilliseconds);
+  const QString File = QString::fromLocal8Bit(Path.c_str());
+  const auto Watch = [Watcher, File] {
+    if (!Watcher->files().contains(File) && QFileInfo::exists(File))
+      Watcher->addPath(File);
+  };
+  Watcher->addPath(QFileInfo(File).absolutePath());
+  Watch();
+
+  QObject::connect(Watcher, &QFileSystemWatcher::fileChanged, Settle, qOverload<>(&QTimer::start));
+  QObject::connect(Watcher, &QFileSystemWatcher::directoryChanged, Settle, qOverload<>(&QTimer::start));
+  QObject::connect(Settle, &QTimer::timeout, &Window, [&Window, Path, DecimalSeparator, Watch] {
+    Watch();
+    TReloadedMap Reloaded = ReloadMap(Path, Window.MapView().Map(), DecimalSeparator);
+    if (Reloaded.Loaded)
+      Window.SetSource({std::move(Reloaded.Loaded->Map), std::move(Reloaded.Loaded->Scan),
+                        Window.MapView().Source().Levels});
+    if (!Reloaded.Status.empty())
+      Window.statusBar()->showMessage(QString::fromLocal8Bit(Reloaded.Status.c_str()));
+    else
+      Window.ShowHint();
+  });
+}

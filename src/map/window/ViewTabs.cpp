@@ -1,0 +1,32 @@
+// The map window's views and their zooms.
+#include "map/window/ViewTabs.h"
+
+#include <algorithm>
+
+std::optional<TVerdict> VerdictOf(const TWindowSource& Source) {
+  return Source.Scan ? std::optional(TVerdict{&*Source.Scan, Source.Levels}) : std::nullopt;
+}
+
+TViewTabs::TViewTabs(bool FromReport) { Offer(FromReport); }
+
+bool TViewTabs::Show(TView View) {
+  if (std::find(Views_.begin(), Views_.end(), View) == Views_.end())
+    return false;
+  Shown_ = View;
+  return true;
+}
+
+void TViewTabs::Offer(bool FromReport) {
+  Views_ = FromReport ? std::vector{TView::Map, TView::Ladder, TView::Sf, TView::Table} : std::vector{TView::Map};
+  if (!Show(Shown_))
+    Shown_ = TView::Map;
+}
+
+std::string TViewTabs::Name(TView View) {
+  switch (View) {
+  case TView::Ladder: return "Ladder";
+  case TView::Sf: return "SF";
+  case TView::Table: return "Table";
+  default: return "Map";
+  }
+}

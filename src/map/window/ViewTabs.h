@@ -1,0 +1,54 @@
+// What a map window shows, kept apart from any window toolkit so that the Linux and the Windows
+// windows share it: the file's map and, from a report, its scan judged by the levels; the views
+// offered (the map alone for a CIR file), the one shown, and each view's own zoom and pan.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cir/CirMap.h"
+#include "paint/RasterPainter.h"
+#include "map/draw/Views.h"
+#include "verdict/Scan.h"
+
+struct TWindowSource {
+  TWindowSource(TCirMap Drawn, std::optional<TScan> Scanned = std::nullopt, TSfLevels Judged = {})
+      : Map(std::move(Drawn)), Scan(std::move(Scanned)), Levels(std::move(Judged)) {}
+  TCirMap Map;
+  std::optional<TScan> Scan;  // a report's; a CIR file holds none
+  TSfLevels Levels;
+};
+
+// Source's verdict, for the drawings that need one; none from a CIR file.
+std::optional<TVerdict> VerdictOf(const TWindowSource& Source);
+
+class TViewTabs {
+public:
+  // Map, Ladder, SF and Table from a report; the map alone otherwise.
+  explicit TViewTabs(bool FromReport);
+
+  const std::vector<TView>& Views() const { return Views_; }
+  TView Shown() const { return Shown_; }
+  // Shows View when it is offered; false, and nothing changed, when it is not.
+  bool Show(TView View);
+  // Offers what a report or a CIR file offers, as the constructor does; the view shown falls back
+  // to the map when it is offered no more. Zooms are kept.
+  void Offer(bool FromReport);
+
+  // The shown view's zoom and pan after the fit to the window (identity: the whole sheet).
+  const TRasterView& Zoom() const { return Zooms_[Index(Shown_)]; }
+  void SetZoom(const TRasterView& Zoom) { Zooms_[Index(Shown_)] = Zoom; }
+
+  // The name on View's tab: "Map", "Ladder", "SF", "Table".
+  static std::string Name(TView View);
+
+private:
+  static std::size_t Index(TView View) { return static_cast<std::size_t>(View); }
+
+  std::vector<TView> Views_;
+  TView Shown_ = TView::Map;
+  std::array<TRasterView, 4> Zooms_{};
+};

@@ -1,0 +1,408 @@
+// The map window on Windows.
+#include "map/window/win32/WinMapWindow.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "map/window/MapReload.h"
+#include "map/window/MapSave.h"
+#include "map/window/MapViewSteps.h"
+#include "survey/Errors.h"
+#include "survey/os/WindowsText.h"
+
+namespace {
+
+constexpr wchar_t ClassName[] = L"KestovarMapWindow";
+constexpr UINT PictureArrived = WM_APP + 1;
+constexpr UINT_PTR SettleTimer = 1;
+// A writer may need a moment to finish the file; changes within it are read once.
+constexpr UINT SettleMilliseconds = 150;
+constexpr SIZE DefaultWindow{1200, 800};
+
+void RegisterClassOnce(HINSTANCE Instance, WNDPROC Procedure) {
+  WNDCLASSEXW Class{};
+  if (GetClassInfoExW(Instance, ClassName, &Class))
+    return;
+  Class.cbSize = sizeof Class;
+  Class.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+  Class.lpfnWndProc = Procedure;
+  Class.hInstance = Instance;
+  Class.hCursor = LoadCursorW(nullptr, IDC_HAND);
+  Class.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+  Class.lpszClassName = ClassName;
+  RegisterClassExW(&Class);
+}
+
+// The folder that holds Path, as the system names it.
+std::wstring FolderOf(const std::string& Path) {
+  const std::wstring Wide = Utf8ToWide(Path);
+  std::wstring Full(MAX_PATH * 4, L'\0');
+  wchar_t* Name = nullptr;
+  const DWORD Length = GetFullPathNameW(Wide.c_str(), static_cast<DWORD>(Full.size()), Full.data(), &Name);
+  if (Length == 0 || Length >= Full.size() || !Name)
+    return L".";
+  return Full.substr(0, static_cast<std::size_t>(Name - Full.data()));
+}
+
+}  // namespace
+
+bool TWinMapWindow::TShown::operator==(const TShown& Other) const {
+  return Source == Other.Source && Shown == Other.Shown && Width == Other.Width && Height == Other.Height &&
+         View.Zoom == Other.View.Zoom && View.ShiftX == Other.View.ShiftX && View.ShiftY == Other.View.ShiftY;
+}
+
+TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std::string& Path,
+                             std::optional<TMapSize> MapSize, std::optional<std::string> DecimalSeparator)
+    : Path_(Path), DecimalSeparator_(std::move(DecimalSeparator)),
+      Source_(std::make_shared<const TWindowSource>(std::move(Source))), Tabs_(Source_->Scan.has_value()),
+      Drawer_(std::make_unique<TBackgroundPicture>(
+          [this](uint64_t Number, int Width, int Height, std::vector<uint8_t> Pixels) {
+            {
+              const std::lock_guard Lock(ArrivedMutex_);
+              Arrived_ = TArrived{Number, Width, Height, std::move(Pixels)};
+            }
+            PostMessageW(Window_, PictureArrived, 0, 0);
+          })) {
+  INITCOMMONCONTROLSEX Controls{sizeof Controls, ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+  InitCommonControlsEx(&Controls);
+  RegisterClassOnce(Instance, &TWinMapWindow::WindowProc);
+  const std::wstring Title = Utf8ToWide(Path) + L" - kestovar-map";
+  Window_ = CreateWindowExW(0, ClassName, Title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                            DefaultWindow.cx, DefaultWindow.cy, nullptr, nullptr, Instance, this);
+  if (!Window_)
+    throw EKestovarError("The map window cannot be created");
+  StatusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Window_, nullptr,
+                               Instance, nullptr);
+  TabStrip_ = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, Window_, nullptr,
+                              Instance, nullptr);
+  SendMessageW(TabStrip_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  ShowTabs();
+  if (MapSize) {
+    RECT Bar{};
+    GetWindowRect(StatusBar_, &Bar);
+    RECT Frame{0, 0, MapSize->Width, MapTop() + MapSize->Height + (Bar.bottom - Bar.top)};
+    AdjustWindowRectEx(&Frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    SetWindowPos(Window_, nullptr, 0, 0, Frame.right - Frame.left, Frame.bottom - Frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ShowHint();
+}
+
+TWinMapWindow::~TWinMapWindow() {
+  Drawer_.reset();
+  if (Change_)
+    FindCloseChangeNotification(Change_);
+  if (Window_) {
+    SetWindowLongPtrW(Window_, GWLP_USERDATA, 0);
+    DestroyWindow(Window_);
+  }
+}
+
+void TWinMapWindow::Show(int ShowCommand) {
+  ShowWindow(Window_, ShowCommand);
+  UpdateWindow(Window_);
+}
+
+void TWinMapWindow::Watch() {
+  Change_ = FindFirstChangeNotificationW(
+      FolderOf(Path_).c_str(), FALSE,
+      FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE);
+  if (Change_ == INVALID_HANDLE_VALUE) {
+    Change_ = nullptr;
+    SetStatus(Path_ + ": its folder cannot be watched; the map is not redrawn when the file changes");
+  }
+}
+
+void TWinMapWindow::FolderChanged() {
+  FindNextChangeNotification(Change_);
+  SetTimer(Window_, SettleTimer, SettleMilliseconds, nullptr);
+}
+
+void TWinMapWindow::Reload() {
+  TReloadedMap Reloaded = ReloadMap(Path_, Source_->Map, DecimalSeparator_);
+  if (Reloaded.Loaded) {
+    Tabs_.Offer(Reloaded.Loaded->Scan.has_value());
+    Source_ = std::make_shared<const TWindowSource>(
+        TWindowSource{std::move(Reloaded.Loaded->Map), std::move(Reloaded.Loaded->Scan), Source_->Levels});
+    ShowTabs();
+    Redraw();
+  }
+  if (Reloaded.Status.empty())
+    ShowHint();
+  else
+    SetStatus(Reloaded.Status);
+}
+
+// The strip's own height is where it would show a selected tab's page, which this window does not
+// use: the map area begins there.
+int TWinMapWindow::MapTop() const {
+  // Its own style, not IsWindowVisible: the strip counts before the window is shown.
+  if (!(GetWindowLongPtrW(TabStrip_, GWL_STYLE) & WS_VISIBLE))
+    return 0;
+  RECT Page{0, 0, 1000, 1000};
+  TabCtrl_AdjustRect(TabStrip_, FALSE, &Page);
+  return Page.top;
+}
+
+SIZE TWinMapWindow::MapArea() const {
+  RECT Client{}, Bar{};
+  GetClientRect(Window_, &Client);
+  GetWindowRect(StatusBar_, &Bar);
+  return {Client.right, std::max<LONG>(0, Client.bottom - MapTop() - (Bar.bottom - Bar.top))};
+}
+
+void TWinMapWindow::Layout() {
+  SendMessageW(StatusBar_, WM_SIZE, 0, 0);
+  RECT Client{};
+  GetClientRect(Window_, &Client);
+  SetWindowPos(TabStrip_, nullptr, 0, 0, Client.right, MapTop(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWinMapWindow::ShowTabs() {
+  TabCtrl_DeleteAllItems(TabStrip_);
+  const std::vector<TView>& Views = Tabs_.Views();
+  for (std::size_t At = 0; At < Views.size(); ++At) {
+    std::wstring Name = Utf8ToWide(TViewTabs::Name(Views[At]));
+    TCITEMW Item{};
+    Item.mask = TCIF_TEXT;
+    Item.pszText = Name.data();
+    TabCtrl_InsertItem(TabStrip_, static_cast<int>(At), &Item);
+    if (Views[At] == Tabs_.Shown())
+      TabCtrl_SetCurSel(TabStrip_, static_cast<int>(At));
+  }
+  ShowWindow(TabStrip_, Views.size() > 1 ? SW_SHOWNA : SW_HIDE);
+  Layout();
+  InvalidateRect(Window_, nullptr, FALSE);
+}
+
+void TWinMapWindow::ShowView(TView View) {
+  if (!Tabs_.Show(View))
+    return;
+  const std::vector<TView>& Views = Tabs_.Views();
+  TabCtrl_SetCurSel(TabStrip_, static_cast<int>(std::find(Views.begin(), Views.end(), View) - Views.begin()));
+  Redraw();
+}
+
+bool TWinMapWindow::Sharp() const {
+  const SIZE Area = MapArea();
+  return PictureShows_ && *PictureShows_ == TShown{Source_, Tabs_.Shown(), Area.cx, Area.cy, Tabs_.Zoom()};
+}
+
+void TWinMapWindow::Ask() {
+  const SIZE Area = MapArea();
+  const TShown Now{Source_, Tabs_.Shown(), Area.cx, Area.cy, Tabs_.Zoom()};
+  if (Area.cx <= 0 || Area.cy <= 0)
+    return;
+  if (!(Now == Asked_) || AskedNumber_ == 0) {
+    Asked_ = Now;
+    AskedNumber_ = Drawer_->Request({Source_, Tabs_.Shown(), Area.cx, Area.cy, Tabs_.Zoom()});
+  }
+}
+
+void TWinMapWindow::Redraw() {
+  Ask();
+  const SIZE Area = MapArea();
+  const int Top = MapTop();
+  const RECT MapRect{0, Top, Area.cx, Top + Area.cy};
+  InvalidateRect(Window_, &MapRect, FALSE);
+}
+
+void TWinMapWindow::SetZoom(const TRasterView& Zoom) {
+  Tabs_.SetZoom(Zoom);
+  Redraw();
+}
+
+// The painter's red, green, blue and alpha become the DIB's blue, green, red and unused byte.
+void TWinMapWindow::TakeArrived() {
+  std::optional<TArrived> Arrived;
+  {
+    const std::lock_guard Lock(ArrivedMutex_);
+    Arrived.swap(Arrived_);
+  }
+  if (!Arrived || Arrived->Number != AskedNumber_)
+    return;
+  Picture_ = std::move(Arrived->Pixels);
+  for (std::size_t At = 0; At + 3 < Picture_.size(); At += 4)
+    std::swap(Picture_[At], Picture_[At + 2]);
+  PictureShows_ = Asked_;
+  Redraw();
+}
+
+// The sharp picture as it is; until it comes, the last one moved and scaled from its view to this
+// one (the same fit when the size is the same); nothing of another view. Drawn off screen first, so
+// nothing flickers.
+void TWinMapWindow::Paint() {
+  PAINTSTRUCT Paint{};
+  const HDC Screen = BeginPaint(Window_, &Paint);
+  Ask();
+  const SIZE Area = MapArea();
+  if (Area.cx > 0 && Area.cy > 0) {
+    const HDC Memory = CreateCompatibleDC(Screen);
+    const HBITMAP Bitmap = CreateCompatibleBitmap(Screen, Area.cx, Area.cy);
+    const HGDIOBJ Old = SelectObject(Memory, Bitmap);
+    const RECT All{0, 0, Area.cx, Area.cy};
+    FillRect(Memory, &All, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    if (PictureShows_ && PictureShows_->Shown == Tabs_.Shown()) {
+      const int Width = PictureShows_->Width, Height = PictureShows_->Height;
+      TPictureMove Move;
+      if (Width == Area.cx && Height == Area.cy)
+        Move = PictureMove(PictureShows_->View, Tabs_.Zoom());
+      BITMAPINFO Info{};
+      Info.bmiHeader.biSize = sizeof Info.bmiHeader;
+      Info.bmiHeader.biWidth = Width;
+      Info.bmiHeader.biHeight = -Height;
+      Info.bmiHeader.biPlanes = 1;
+      Info.bmiHeader.biBitCount = 32;
+      Info.bmiHeader.biCompression = BI_RGB;
+      SetStretchBltMode(Memory, COLORONCOLOR);
+      StretchDIBits(Memory, static_cast<int>(Move.X + 0.5), static_cast<int>(Move.Y + 0.5),
+                    static_cast<int>(Width * Move.Scale + 0.5), static_cast<int>(Height * Move.Scale + 0.5), 0, 0,
+                    Width, Height, Picture_.data(), &Info, DIB_RGB_COLORS, SRCCOPY);
+    }
+    BitBlt(Screen, 0, MapTop(), Area.cx, Area.cy, Memory, 0, 0, SRCCOPY);
+    SelectObject(Memory, Old);
+    DeleteObject(Bitmap);
+    DeleteDC(Memory);
+  }
+  EndPaint(Window_, &Paint);
+}
+
+void TWinMapWindow::FitToWindow() { SetZoom({}); }
+
+void TWinMapWindow::SetStatus(const std::string& Text) {
+  StatusText_ = Text;
+  SendMessageW(StatusBar_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(Utf8ToWide(Text).c_str()));
+}
+
+void TWinMapWindow::ShowHint() {
+  SetStatus(Path_ + "   " + std::string(MapWindowHint));
+}
+
+std::optional<std::string> TWinMapWindow::RunSaveDialog() {
+  std::wstring File(32768, L'\0');
+  OPENFILENAMEW Dialog{};
+  Dialog.lStructSize = sizeof Dialog;
+  Dialog.hwndOwner = Window_;
+  Dialog.lpstrFilter =
+      L"PNG picture (*.png)\0*.png\0SVG drawing (*.svg)\0*.svg\0PDF document (*.pdf)\0*.pdf\0"
+      L"DXF drawing (*.dxf)\0*.dxf\0";
+  Dialog.lpstrFile = File.data();
+  Dialog.nMaxFile = static_cast<DWORD>(File.size());
+  Dialog.lpstrTitle = L"Save the map";
+  Dialog.lpstrDefExt = L"png";
+  Dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
+  if (!GetSaveFileNameW(&Dialog))
+    return std::nullopt;
+  return WideToUtf8(File.c_str());
+}
+
+void TWinMapWindow::SaveMap() {
+  const std::optional<std::string> Name = PickSaveName_ ? PickSaveName_() : RunSaveDialog();
+  if (Name && !Name->empty())
+    SetStatus(SaveMapAs(*Source_, Tabs_.Shown(), *Name));
+}
+
+LRESULT CALLBACK TWinMapWindow::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (Message == WM_NCCREATE) {
+    auto* Self = static_cast<TWinMapWindow*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
+    Self->Window_ = Window;
+    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
+  }
+  auto* Self = reinterpret_cast<TWinMapWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+  if (!Self || !Self->TabStrip_)
+    return DefWindowProcW(Window, Message, WParam, LParam);
+  return Self->HandleMessage(Message, WParam, LParam);
+}
+
+LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
+  switch (Message) {
+  case WM_PAINT:
+    Paint();
+    return 0;
+  case WM_ERASEBKGND:
+    return 1;
+  case WM_SIZE:
+    Layout();
+    Redraw();
+    return 0;
+  case WM_NOTIFY: {
+    const auto* Note = reinterpret_cast<const NMHDR*>(LParam);
+    if (Note->hwndFrom == TabStrip_ && Note->code == TCN_SELCHANGE) {
+      const int At = TabCtrl_GetCurSel(TabStrip_);
+      if (At >= 0 && static_cast<std::size_t>(At) < Tabs_.Views().size())
+        ShowView(Tabs_.Views()[static_cast<std::size_t>(At)]);
+    }
+    return 0;
+  }
+  case PictureArrived:
+    TakeArrived();
+    return 0;
+  case WM_TIMER:
+    if (WParam == SettleTimer) {
+      KillTimer(Window_, SettleTimer);
+      Reload();
+    }
+    return 0;
+  case WM_MOUSEWHEEL: {
+    POINT At{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
+    ScreenToClient(Window_, &At);
+    SetZoom(ZoomedAbout(Tabs_.Zoom(), GET_WHEEL_DELTA_WPARAM(WParam) / double(WHEEL_DELTA), At.x, At.y - MapTop()));
+    return 0;
+  }
+  case WM_LBUTTONDOWN:
+    DragFrom_ = POINT{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
+    SetCapture(Window_);
+    return 0;
+  case WM_MOUSEMOVE:
+    if (DragFrom_) {
+      const POINT To{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
+      const POINT From = *DragFrom_;
+      DragFrom_ = To;
+      SetZoom(Panned(Tabs_.Zoom(), To.x - From.x, To.y - From.y));
+    }
+    return 0;
+  case WM_LBUTTONUP:
+    DragFrom_.reset();
+    ReleaseCapture();
+    return 0;
+  case WM_LBUTTONDBLCLK:
+    FitToWindow();
+    return 0;
+  case WM_KEYDOWN:
+    if (WParam == 'F' && GetKeyState(VK_CONTROL) >= 0)
+      FitToWindow();
+    else if (WParam == 'S' && GetKeyState(VK_CONTROL) < 0)
+      SaveMap();
+    return 0;
+  case WM_DESTROY:
+    PostQuitMessage(0);
+    return 0;
+  default:
+    return DefWindowProcW(Window_, Message, WParam, LParam);
+  }
+}
+
+std::optional<int> PumpMapWindow(TWinMapWindow& Window, DWORD Milliseconds) {
+  const HANDLE Change = Window.ChangeSignal();
+  const DWORD Woke =
+      MsgWaitForMultipleObjectsEx(Change ? 1 : 0, &Change, Milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  if (Change && Woke == WAIT_OBJECT_0)
+    Window.FolderChanged();
+  MSG Message{};
+  while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
+    if (Message.message == WM_QUIT)
+      return static_cast<int>(Message.wParam);
+    TranslateMessage(&Message);
+    DispatchMessageW(&Message);
+  }
+  return std::nullopt;
+}
+
+int RunMapWindow(TWinMapWindow& Window) {
+  for (;;)
+    if (const std::optional<int> Status = PumpMapWindow(Window, INFINITE))
+      return *Status;
+}

@@ -1,0 +1,19 @@
+// Points, rectangles and discs of the sheet: what every painter and its helpers measure with.
+#pragma once
+
+struct TPoint {
+  double X, Y;
+};
+
+struct TRect {
+  double Left, Bottom, Right, Top;
+
+  double Width() const { return Right - Left; }
+  double Height() const { return Top - Bottom; }
+  bool Contains(TPoint P) const { return P.X >= Left && P.X <= Right && P.Y >= Bottom && P.Y <= Top; }
+};
+
+struct TDisc {
+  TPoint Centre;
+  double Radius;
+};

@@ -1,0 +1,17 @@
+// The map's texts as outlines, from the fonts the programs carry: what the raster painter fills.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "paint/Painter.h"
+
+struct TTextOutline {
+  // Closed contours in pixels, the baseline's start at (0, 0), y downwards.
+  std::vector<std::vector<TPoint>> Contours;
+  double Advance = 0;  // pixels
+};
+
+// Text (bytes in Windows-1252) in Font at Size pixels to the em; a character the font lacks is
+// drawn as "?". Curves are cut into pieces no farther than a tenth of a pixel from them.
+TTextOutline TextOutline(TFont Font, std::string_view Text, double Size);

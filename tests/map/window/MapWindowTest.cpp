@@ -1,0 +1,164 @@
+// The map window: the wheel zooms, a drag pans, and fitting to the window brings back the first view;
+// the last picture moves at once while the sharp one is drawn; Ctrl+S saves the map as
+// kestovar-map writes it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QWheelEvent>
+#include <memory>
+
+#include "cir/CirReader.h"
+#include "map/files/MapFiles.h"
+#include "map/window/MapWindow.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Two pictures show the same view when all but a few pixels agree: a view reached by other steps
+// may differ in the last bits of its shift, which shades a few edge pixels a level apart.
+bool SameView(const QImage& A, const QImage& B) {
+  if (A.size() != B.size())
+    return false;
+  int Different = 0;
+  for (int y = 0; y < A.height(); ++y)
+    for (int x = 0; x < A.width(); ++x)
+      Different += A.pixel(x, y) != B.pixel(x, y);
+  return Different < A.width() * A.height() / 2000;
+}
+
+class MapWindow : public testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int Argc = 1;
+    static char Name[] = "map_window_tests";
+    static char* Argv[] = {Name, nullptr};
+    Application_ = std::make_unique<QApplication>(Argc, Argv);
+  }
+  static void TearDownTestSuite() { Application_.reset(); }
+
+  void SetUp() override {
+    View_ = std::make_unique<TMapView>(TWindowSource{ReadCirFile(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir")});
+    View_->resize(800, 600);
+  }
+
+  // The sharp picture, once the drawing thread has handed it over (ten seconds at most).
+  QImage Picture() const {
+    Shown();
+    const QDeadlineTimer Deadline(10000);
+    while (!View_->Sharp() && !Deadline.hasExpired())
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(View_->Sharp());
+    return View_->grab().toImage();
+  }
+  // What the view shows now, sharp or not.
+  QImage Shown() const { return View_->grab().toImage(); }
+
+  void Send(QEvent& Event) { QApplication::sendEvent(View_.get(), &Event); }
+
+  void Wheel(QPointF At, int Angle) {
+    QWheelEvent Event(At, At, QPoint(), QPoint(0, Angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    Send(Event);
+  }
+
+  void Mouse(QEvent::Type Type, QPointF At, Qt::MouseButton Button, Qt::MouseButtons Buttons) {
+    QMouseEvent Event(Type, At, At, Button, Buttons, Qt::NoModifier);
+    Send(Event);
+  }
+
+  static std::unique_ptr<QApplication> Application_;
+  std::unique_ptr<TMapView> View_;
+};
+
+std::unique_ptr<QApplication> MapWindow::Application_;
+
+TEST_F(MapWindow, WheelZoomsAboutThePointerAndADoubleClickFitsAgain) {
+  const QImage Fitted = Picture();
+  ASSERT_FALSE(Fitted.isNull());
+  EXPECT_FALSE(Fitted.allGray());  // the wells' colours
+  Wheel({400, 300}, 240);
+  const QImage Zoomed = Picture();
+  EXPECT_FALSE(SameView(Zoomed, Fitted));
+  Wheel({400, 300}, -240);
+  EXPECT_TRUE(SameView(Picture(), Fitted));
+  Wheel({400, 300}, 120);
+  Mouse(QEvent::MouseButtonDblClick, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_TRUE(SameView(Picture(), Fitted));
+}
+
+TEST_F(MapWindow, DragPansAndFitToWindowBringsTheWholeMapBack) {
+  const QImage Fitted = Picture();
+  Mouse(QEvent::MouseButtonPress, {400, 300}, Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseMove, {450, 320}, Qt::NoButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, {450, 320}, Qt::LeftButton, Qt::NoButton);
+  const QImage Panned = Picture();
+  EXPECT_FALSE(SameView(Panned, Fitted));
+  // Moved by the drag: the fitted picture shifted 50 right and 20 down.
+  EXPECT_TRUE(SameView(Panned.copy(50, 20, 700, 500), Fitted.copy(0, 0, 700, 500)));
+  View_->FitToWindow();
+  EXPECT_TRUE(SameView(Picture(), Fitted));
+}
+
+TEST_F(MapWindow, TheLastPictureMovesAtOnceUntilTheSharpOneComes) {
+  const QImage Fitted = Picture();
+  Mouse(QEvent::MouseButtonPress, {400, 300}, Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseMove, {430, 340}, Qt::NoButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, {430, 340}, Qt::LeftButton, Qt::NoButton);
+  // No event handled since: the sharp picture cannot have been taken yet.
+  EXPECT_FALSE(View_->Sharp());
+  EXPECT_EQ(Shown().copy(30, 40, 770, 560), Fitted.copy(0, 0, 770, 560));
+  EXPECT_TRUE(SameView(Picture().copy(30, 40, 770, 560), Fitted.copy(0, 0, 770, 560)));
+}
+
+TEST_F(MapWindow, TheWindowOffersFitToWindowOnF) {
+  TMapWindow Window({ReadCirFile(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir")}, "two-wells.cir");
+  QAction* Fit = nullptr;
+  for (QAction* Action : Window.findChildren<QAction*>())
+    if (Action->text() == "Fit to window")
+      Fit = Action;
+  ASSERT_NE(Fit, nullptr);
+  EXPECT_EQ(Fit->shortcut(), QKeySequence(Qt::Key_F));
+}
+
+TEST_F(MapWindow, CtrlSSavesTheWholeMapAsKestovarMapWritesIt) {
+  TTempDir Dir;
+  const TCirMap Map = ReadCirFile(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir");
+  TMapWindow Window({Map}, "two-wells.cir");
+  QAction* Save = nullptr;
+  for (QAction* Action : Window.findChildren<QAction*>())
+    if (Action->shortcut() == QKeySequence::Save)
+      Save = Action;
+  ASSERT_NE(Save, nullptr);
+  QString Name;
+  Window.SetSaveNamePicker([&Name] { return Name; });
+  const auto Said = [&Window] { return Window.statusBar()->currentMessage().toStdString(); };
+  const struct {
+    std::string File;
+    TMapFormat Format;
+  } Cases[] = {{"map.png", TMapFormat::Png}, {"map.SVG", TMapFormat::Svg}, {"map.pdf", TMapFormat::Pdf},
+               {"map.dxf", TMapFormat::Dxf}};
+  for (const auto& Case : Cases) {
+    Name = QString::fromStdString(Dir / Case.File);
+    Save->trigger();
+    EXPECT_EQ(ReadBytes(Dir / Case.File), RenderMap({Map}, Case.Format, DefaultMapSize(Case.Format))) << Case.File;
+    EXPECT_EQ(Said(), "Saved " + Dir / Case.File);
+  }
+  Name = QString::fromStdString(Dir / "map.txt");
+  Save->trigger();
+  EXPECT_EQ(Said(), Dir / "map.txt" + ": the file's extension must be .png, .svg, .pdf or .dxf");
+  Name = QString::fromStdString(Dir / "no/map.png");
+  Save->trigger();
+  EXPECT_EQ(Said(), Dir / "no/map.png" + ": Invalid filename.");
+  // Cancelled: nothing written, nothing said.
+  Name.clear();
+  Save->trigger();
+  EXPECT_EQ(Said(), Dir / "no/map.png" + ": Invalid filename.");
+  EXPECT_EQ(ListFolder(Dir.Path()), "map.SVG map.dxf map.pdf map.png");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The map window's views, without a window: what a report and a CIR file offer, which view is
+// shown, and each view's own zoom, kept when the file is read again.
+#include <gtest/gtest.h>
+
+#include "map/window/ViewTabs.h"
+
+namespace {
+
+bool operator==(const TRasterView& A, const TRasterView& B) {
+  return A.Zoom == B.Zoom && A.ShiftX == B.ShiftX && A.ShiftY == B.ShiftY;
+}
+
+TEST(ViewTabs, AReportOffersFourViewsACirFileTheMapAlone) {
+  const struct {
+    bool FromReport;
+    std::vector<TView> Views;
+  } Cases[] = {{true, {TView::Map, TView::Ladder, TView::Sf, TView::Table}}, {false, {TView::Map}}};
+  for (const auto& Case : Cases) {
+    TViewTabs Tabs(Case.FromReport);
+    EXPECT_EQ(Tabs.Views(), Case.Views);
+    EXPECT_EQ(Tabs.Shown(), TView::Map);
+    EXPECT_EQ(Tabs.Show(TView::Sf), Case.FromReport);
+    EXPECT_EQ(Tabs.Shown(), Case.FromReport ? TView::Sf : TView::Map);
+    EXPECT_FALSE(Tabs.Show(TView::All));
+  }
+  std::string Names;
+  const TViewTabs Report(true);
+  for (const TView View : Report.Views())
+    Names += TViewTabs::Name(View) + " ";
+  EXPECT_EQ(Names, "Map Ladder SF Table ");
+}
+
+TEST(ViewTabs, EachViewKeepsItsOwnZoom) {
+  TViewTabs Tabs(true);
+  Tabs.SetZoom({2, 10, -5});
+  Tabs.Show(TView::Ladder);
+  EXPECT_TRUE(Tabs.Zoom() == TRasterView{});
+  Tabs.SetZoom({3, 1, 1});
+  Tabs.Show(TView::Map);
+  EXPECT_TRUE((Tabs.Zoom() == TRasterView{2, 10, -5}));
+  Tabs.Show(TView::Ladder);
+  EXPECT_TRUE((Tabs.Zoom() == TRasterView{3, 1, 1}));
+}
+
+TEST(ViewTabs, AFileThatTurnsIntoACirFileFallsBackToTheMapAndBack) {
+  TViewTabs Tabs(true);
+  Tabs.Show(TView::Table);
+  Tabs.SetZoom({4, 0, 0});
+  Tabs.Offer(false);
+  EXPECT_EQ(Tabs.Views(), std::vector{TView::Map});
+  EXPECT_EQ(Tabs.Shown(), TView::Map);
+  Tabs.Offer(true);
+  EXPECT_EQ(Tabs.Shown(), TView::Map);
+  ASSERT_TRUE(Tabs.Show(TView::Table));
+  EXPECT_TRUE((Tabs.Zoom() == TRasterView{4, 0, 0}));
+}
+
+}  // namespace

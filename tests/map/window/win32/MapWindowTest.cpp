@@ -1,0 +1,305 @@
+// The Windows map window through its own seams: its map area's pixels against the raster painter's
+// picture of the same size and view, the wheel and F, --watch through a rename, junk and a good
+// file again, Ctrl+S with the save dialog answered by the test, and a report's tab for each view.
+// Every wait is bounded.
+#include "map/window/win32/WinMapWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "map/draw/MapDrawing.h"
+#include "map/files/MapSource.h"
+#include "paint/RasterPainter.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr TMapSize Size{360, 240};
+const std::string TwoWells = KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir";
+const std::string Report = KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt";
+
+// Handles the window's messages until Done holds, at most 20 s.
+template <typename TDone>
+bool PumpUntil(TWinMapWindow& Window, TDone Done) {
+  const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!Done()) {
+    if (std::chrono::steady_clock::now() > Until)
+      return false;
+    PumpMapWindow(Window, 50);
+  }
+  UpdateWindow(Window.Handle());
+  return true;
+}
+
+// The map area as the screen shows it: red, green, blue, opaque.
+std::vector<uint8_t> ShownPixels(const TWinMapWindow& Window) {
+  const SIZE Area = Window.MapArea();
+  const HDC Screen = GetDC(Window.Handle());
+  const HDC Memory = CreateCompatibleDC(Screen);
+  BITMAPINFO Info{};
+  Info.bmiHeader = {sizeof Info.bmiHeader, Area.cx, -Area.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* Bits = nullptr;
+  const HBITMAP Dib = CreateDIBSection(Memory, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+  const HGDIOBJ Old = SelectObject(Memory, Dib);
+  BitBlt(Memory, 0, 0, Area.cx, Area.cy, Screen, 0, Window.MapTop(), SRCCOPY);
+  GdiFlush();
+  const auto* Bytes = static_cast<const uint8_t*>(Bits);
+  std::vector<uint8_t> Pixels(static_cast<std::size_t>(Area.cx) * Area.cy * 4);
+  for (std::size_t At = 0; At < Pixels.size(); At += 4) {
+    Pixels[At] = Bytes[At + 2];
+    Pixels[At + 1] = Bytes[At + 1];
+    Pixels[At + 2] = Bytes[At];
+    Pixels[At + 3] = 255;
+  }
+  SelectObject(Memory, Old);
+  DeleteObject(Dib);
+  DeleteDC(Memory);
+  ReleaseDC(Window.Handle(), Screen);
+  return Pixels;
+}
+
+std::vector<uint8_t> PainterPixels(const TCirMap& Map, TRasterView View) {
+  TRasterPainter Painter(Size.Width, Size.Height, View);
+  DrawMap(Map, Painter);
+  return Painter.Pixels();
+}
+
+// The picture the raster painter draws of View of Source at the test's size.
+std::vector<uint8_t> PainterPixels(const TWindowSource& Source, TView View, TRasterView Zoom) {
+  const std::optional<TVerdict> Verdict = VerdictOf(Source);
+  TRasterPainter Painter(Size.Width, Size.Height, Zoom);
+  DrawViews({Source.Map, View, Verdict ? &*Verdict : nullptr}, Painter);
+  return Painter.Pixels();
+}
+
+TWindowSource SourceOf(const std::string& Path) {
+  std::ostringstream Messages;
+  TLoadedMap Loaded = LoadMap(Path, Messages).value();
+  return {std::move(Loaded.Map), std::move(Loaded.Scan), {}};
+}
+
+TCirMap MapOf(const std::string& Path) { return SourceOf(Path).Map; }
+
+std::string TabNames(HWND Strip) {
+  std::string Names;
+  const int Count = TabCtrl_GetItemCount(Strip);
+  for (int At = 0; At < Count; ++At) {
+    wchar_t Text[32]{};
+    TCITEMW Item{};
+    Item.mask = TCIF_TEXT;
+    Item.pszText = Text;
+    Item.cchTextMax = 32;
+    TabCtrl_GetItem(Strip, At, &Item);
+    Names += (At ? " " : "") + std::string(Text, Text + wcslen(Text));
+  }
+  return Names;
+}
+
+// A click on tab At, as the tab strip tells its window.
+void SelectTab(const TWinMapWindow& Window, int At) {
+  TabCtrl_SetCurSel(Window.TabStrip(), At);
+  NMHDR Note{Window.TabStrip(), 0, static_cast<UINT>(TCN_SELCHANGE)};
+  SendMessageW(Window.Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&Note));
+}
+
+// One wheel step up at the map area's point (100, 80).
+void WheelStep(const TWinMapWindow& Window) {
+  POINT At{100, 80 + Window.MapTop()};
+  ClientToScreen(Window.Handle(), &At);
+  SendMessageW(Window.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(At.x, At.y));
+}
+
+// The view after one WheelStep from the fit: zoomed by 1.25 about (100, 80).
+void ExpectWheelStepped(const TRasterView& View) {
+  EXPECT_DOUBLE_EQ(View.Zoom, 1.25);
+  EXPECT_DOUBLE_EQ(View.ShiftX, -25);
+  EXPECT_DOUBLE_EQ(View.ShiftY, -20);
+}
+
+void CtrlS(const TWinMapWindow& Window) {
+  BYTE Keys[256]{};
+  GetKeyboardState(Keys);
+  Keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(Keys);
+  SendMessageW(Window.Handle(), WM_KEYDOWN, 'S', 0);
+  Keys[VK_CONTROL] = 0;
+  SetKeyboardState(Keys);
+}
+
+// Two wells, then the last well's sections again under another name: three.
+std::string WithOneMoreWell(const std::string& Cir) {
+  const std::string Last = Cir.substr(Cir.rfind("$Circle"));
+  const std::size_t Name = Last.find('"', Last.find("$Well")) + 1;
+  return Cir + Last.substr(0, Name) + "X" + Last.substr(Name);
+}
+
+// A file put in place of another by a rename, as writers that replace files do.
+void Replace(const std::string& Path, const std::string& Bytes) {
+  WriteBytes(Path + ".new", Bytes);
+  ASSERT_TRUE(MoveFileExW(std::wstring(Path.begin(), Path.end()).append(L".new").c_str(),
+                          std::wstring(Path.begin(), Path.end()).c_str(), MOVEFILE_REPLACE_EXISTING));
+}
+
+class MapWindow : public testing::Test {
+protected:
+  void Open(bool Watch, const std::string& From = TwoWells) {
+    WriteBytes(Dir / "map.cir", ReadBytes(From));
+    Window.emplace(GetModuleHandleW(nullptr), SourceOf(Dir / "map.cir"), Dir / "map.cir", Size);
+    if (Watch)
+      Window->Watch();
+    Window->Show(SW_SHOWNORMAL);
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+  }
+  void TearDown() override {
+    Window.reset();
+    MSG Left{};
+    while (PeekMessageW(&Left, nullptr, 0, 0, PM_REMOVE)) {
+    }
+  }
+  TTempDir Dir;
+  std::optional<TWinMapWindow> Window;
+};
+
+TEST_F(MapWindow, ShowsThePaintersPictureAndTheWheelAndFitChangeIt) {
+  Open(false);
+  const SIZE Area = Window->MapArea();
+  ASSERT_EQ(Area.cx, Size.Width);
+  ASSERT_EQ(Area.cy, Size.Height);
+  const std::vector<uint8_t> Fitted = PainterPixels(Window->Map(), {});
+  EXPECT_TRUE(ShownPixels(*Window) == Fitted);
+
+  WheelStep(*Window);
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+  ExpectWheelStepped(Window->View());
+  const std::vector<uint8_t> Zoomed = ShownPixels(*Window);
+  EXPECT_TRUE(Zoomed != Fitted);
+  EXPECT_TRUE(Zoomed == PainterPixels(Window->Map(), Window->View()));
+
+  SendMessageW(Window->Handle(), WM_KEYDOWN, 'F', 0);
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+  EXPECT_TRUE(ShownPixels(*Window) == Fitted);
+}
+
+TEST_F(MapWindow, WatchedFileIsRedrawnAndJunkKeepsTheLastMap) {
+  Open(true);
+  WheelStep(*Window);
+  const std::string Hint =
+      Dir / "map.cir" + "   Wheel: zoom   Drag: pan   F or double click: fit to window   Ctrl+S: save the view";
+  EXPECT_EQ(Window->StatusText(), Hint);
+
+  const std::string Three = WithOneMoreWell(ReadBytes(TwoWells));
+  Replace(Dir / "map.cir", Three);
+  const TCirMap ThreeWells = MapOf(Dir / "map.cir");
+  ASSERT_EQ(ThreeWells.Wells.size(), 3u);
+  ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->Map() == ThreeWells && Window->Sharp(); }));
+  EXPECT_DOUBLE_EQ(Window->View().Zoom, 1.25);
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(ThreeWells, Window->View()));
+
+  Replace(Dir / "map.cir", "$SurvProg\r\n\r\njunk\r\n");
+  ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->StatusText() != Hint; }));
+  EXPECT_EQ(Window->StatusText(), Dir / "map.cir" + ":4: expected \"$Head\", found the end of the file.");
+  EXPECT_TRUE(Window->Map() == ThreeWells);
+
+  // A report saved with line feeds alone holds no wellpath the reader can see: the map empties
+  // and the status bar says why.
+  Replace(Dir / "map.cir", "Wellpath: A\nSite: B\n");
+  ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->Map().Wells.empty(); }));
+  EXPECT_EQ(Window->StatusText(), Dir / "map.cir" +
+                                      ": No wellpath was found in the report, so the CIR file holds no well. Its "
+                                      "lines end in a line feed alone; save it with CR LF line ends.");
+
+  Replace(Dir / "map.cir", ReadBytes(TwoWells));
+  ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->StatusText() == Hint && Window->Sharp(); }));
+  EXPECT_TRUE(Window->Map() == MapOf(TwoWells));
+}
+
+TEST_F(MapWindow, CtrlSSavesWhatKestovarMapWrites) {
+  Open(false);
+  std::string Name;
+  Window->SetSaveNamePicker([&Name]() -> std::optional<std::string> {
+    if (Name.empty())
+      return std::nullopt;
+    return Name;
+  });
+  const auto CtrlS = [this] { ::CtrlS(*Window); };
+  const struct {
+    std::string File;
+    TMapFormat Format;
+  } Cases[] = {{"map.png", TMapFormat::Png}, {"map.SVG", TMapFormat::Svg}, {"map.pdf", TMapFormat::Pdf},
+               {"map.dxf", TMapFormat::Dxf}};
+  for (const auto& Case : Cases) {
+    Name = Dir / Case.File;
+    CtrlS();
+    EXPECT_EQ(Window->StatusText(), "Saved " + Name);
+    EXPECT_EQ(ReadBytes(Name), RenderMap({Window->Map()}, Case.Format, DefaultMapSize(Case.Format)));
+  }
+  Name = Dir / "map.txt";
+  CtrlS();
+  EXPECT_EQ(Window->StatusText(), Name + ": the file's extension must be .png, .svg, .pdf or .dxf");
+  Name = Dir / "none/map.png";
+  CtrlS();
+  EXPECT_EQ(Window->StatusText(), Name + ": Invalid filename.");
+  const std::string Before = Window->StatusText();
+  Name.clear();
+  CtrlS();
+  EXPECT_EQ(Window->StatusText(), Before);
+  EXPECT_EQ(ListFolder(Dir.Path()), "map.SVG map.cir map.dxf map.pdf map.png");
+}
+
+TEST_F(MapWindow, CirFileShowsNoTabs) {
+  Open(false);
+  EXPECT_FALSE(IsWindowVisible(Window->TabStrip()));
+  EXPECT_EQ(Window->MapTop(), 0);
+}
+
+TEST_F(MapWindow, ReportShowsEachViewOnItsTabWithItsOwnZoom) {
+  Open(false, Report);
+  const TWindowSource Source = SourceOf(Report);
+  ASSERT_TRUE(IsWindowVisible(Window->TabStrip()));
+  EXPECT_GT(Window->MapTop(), 0);
+  EXPECT_EQ(TabNames(Window->TabStrip()), "Map Ladder SF Table");
+  const SIZE Area = Window->MapArea();
+  ASSERT_EQ(Area.cx, Size.Width);
+  ASSERT_EQ(Area.cy, Size.Height);
+
+  const struct {
+    int Tab;
+    TView View;
+  } Tabs[] = {{1, TView::Ladder}, {2, TView::Sf}, {3, TView::Table}, {0, TView::Map}};
+  for (const auto& Tab : Tabs) {
+    SelectTab(*Window, Tab.Tab);
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+    EXPECT_EQ(Window->Tabs().Shown(), Tab.View);
+    EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, Tab.View, {})) << TViewTabs::Name(Tab.View);
+  }
+
+  SelectTab(*Window, 1);
+  WheelStep(*Window);
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+  ExpectWheelStepped(Window->View());
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Ladder, Window->View()));
+
+  SelectTab(*Window, 0);
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+  EXPECT_DOUBLE_EQ(Window->View().Zoom, 1);
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Map, {}));
+}
+
+TEST_F(MapWindow, CtrlSSavesTheViewShown) {
+  Open(false, Report);
+  const TWindowSource Source = SourceOf(Report);
+  const std::optional<TVerdict> Verdict = VerdictOf(Source);
+  SelectTab(*Window, 2);
+  const std::string Name = Dir / "sf.png";
+  Window->SetSaveNamePicker([&Name]() -> std::optional<std::string> { return Name; });
+  CtrlS(*Window);
+  EXPECT_EQ(Window->StatusText(), "Saved " + Name);
+  EXPECT_EQ(ReadBytes(Name), RenderMap({Source.Map, TView::Sf, &*Verdict}, TMapFormat::Png,
+                                       DefaultMapSize(TMapFormat::Png)));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The Windows map window, driven as a user drives it with xdotool: its map area's pixels against
+# the PNG kestovar-map.exe writes at the same size, a wheel step that changes them and F that
+# brings them back; with --watch, a file renamed over the map's with one more well, then junk, then
+# the good file again; Ctrl+S answered in the save dialog. Every wait is bounded.
+# Usage: map-window-end-to-end.sh KESTOVAR-MAP.EXE CIR
+# Needs DISPLAY (an X server with no window manager, such as Xvfb), ImageMagick's import and compare,
+# and a Wine prefix in WINEPREFIX.
+set -euo pipefail
+map_exe=$1 cir=$2
+export WINEDEBUG=-all
+size=480x320
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kestovar-map-window.XXXXXX")
+window_pid=
+finish() {
+  [ -n "$window_pid" ] && kill "$window_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cp "$cir" "$work/map.cir"
+# One more well: the last well's sections again under another name.
+python3 - "$cir" "$work/more.cir" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read()
+at = data.rindex(b'$Circle')
+block = data[at:]
+name = block.index(b'"', block.index(b'$Well')) + 1
+open(sys.argv[2], 'wb').write(data + block[:name] + b'X' + block[name:])
+PY
+bash "$(dirname "$0")/../../../../cmake/wine-run.sh" "$map_exe" "$(winepath -w "$work/map.cir")" -o \
+  "$(winepath -w "$work/expected.png")" --size "$size" >"$work/command.log" 2>&1 || fail "the PNG was not written"
+bash "$(dirname "$0")/../../../../cmake/wine-run.sh" "$map_exe" "$(winepath -w "$work/more.cir")" -o \
+  "$(winepath -w "$work/more.png")" --size "$size" >>"$work/command.log" 2>&1 || fail "the second PNG was not written"
+
+wine "$map_exe" "$(winepath -w "$work/map.cir")" --size "$size" --watch >"$work/window.log" 2>&1 &
+window_pid=$!
+main=
+for _ in $(seq 300); do
+  main=$(xdotool search --onlyvisible --name 'map.cir - kestovar-map$' 2>/dev/null | head -n 1 || true)
+  [ -n "$main" ] && sleep 0.5 && xdotool getwindowname "$main" >/dev/null 2>&1 && break
+  sleep 0.2
+done
+[ -n "$main" ] || fail "the map window did not show"
+
+# Without a window manager the X window is the client area; the map area is its top.
+grab() { import -window "$main" -crop "$size+0+0" +repage "$work/$1.png" 2>/dev/null; }
+differs() { [ "$(compare -metric AE "$work/$1.png" "$2" null: 2>&1 || true)" != 0 ]; }
+# Waits up to 20 s for the map area to equal (or, with "not", to differ from) a picture.
+await() {
+  local want=$1 picture=$2
+  for _ in $(seq 100); do
+    grab now
+    if differs now "$picture"; then [ "$want" = not ] && return 0; else [ "$want" = equal ] && return 0; fi
+    sleep 0.2
+  done
+  fail "after 20 s the map area is still not $want to $(basename "$picture")"
+}
+
+await equal "$work/expected.png"
+xdotool mousemove --window "$main" 240 160 click 4
+await not "$work/expected.png"
+xdotool windowfocus --sync "$main" 2>/dev/null
+xdotool key f 2>/dev/null
+await equal "$work/expected.png"
+
+cp "$work/more.cir" "$work/next.cir" && mv "$work/next.cir" "$work/map.cir"
+await equal "$work/more.png"
+printf '$SurvProg\r\n\r\njunk\r\n' >"$work/next.cir" && mv "$work/next.cir" "$work/map.cir"
+sleep 2
+await equal "$work/more.png"
+cp "$cir" "$work/next.cir" && mv "$work/next.cir" "$work/map.cir"
+await equal "$work/expected.png"
+
+# Ctrl+S: the dialog's file name field has the focus; the name typed, Enter.
+xdotool windowfocus --sync "$main" 2>/dev/null
+xdotool key ctrl+s 2>/dev/null
+dialog=
+for _ in $(seq 100); do
+  dialog=$(xdotool search --onlyvisible --name '^Save the map$' 2>/dev/null | head -n 1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.2
+done
+[ -n "$dialog" ] || fail "the save dialog did not show"
+sleep 0.5
+xdotool windowfocus --sync "$dialog" 2>/dev/null
+xdotool type --delay 5 "$(winepath -w "$work/saved.svg")" 2>/dev/null
+xdotool key Return 2>/dev/null
+for _ in $(seq 100); do [ -s "$work/saved.svg" ] && break; sleep 0.2; done
+bash "$(dirname "$0")/../../../../cmake/wine-run.sh" "$map_exe" "$(winepath -w "$work/map.cir")" -o \
+  "$(winepath -w "$work/command.svg")" >>"$work/command.log" 2>&1 || fail "the SVG was not written"
+cmp "$work/saved.svg" "$work/command.svg" || fail "the saved SVG differs from kestovar-map's"
+echo "map window: pixels, wheel, fit, watch and save as kestovar-map.exe draws them"
