@@ -2,16 +2,15 @@
 #include "cli/ConvertedMap.h"
 
 #include "cir/CirReader.h"
-#include "convert/CommandLineErrors.h"
+#include "options/CommandLine.h"
 #include "survey/Errors.h"
 
-bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFormat Format, const TVerdict& Verdict,
-                      std::ostream& Errors) {
+bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFormat Format, const TVerdict& Verdict) {
   try {
     const TCirMap Map = ReadCirFile(Cir);
     WriteMapFile(MapPath, RenderMap({Map, TView::Map, &Verdict}, Format, DefaultMapSize(Format)));
   } catch (const EKestovarError& Error) {
-    Errors << MapPath << ": " << CommandLineErrorText(Error.what(), MapPath) << "\n";
+    FailedOn(MapPath, Error.what());
     return false;
   }
   return true;

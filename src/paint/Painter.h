@@ -65,7 +65,7 @@ struct TLayer {
   TRgb Colour;
   TDash Dash = TDash::Solid;
   std::string_view Kind = "layer";
-  std::optional<std::string> Title;
+  std::optional<std::string> Title = std::nullopt;
 };
 
 class TPainter {

@@ -1,11 +1,17 @@
-// Header options into the files' code page.
-#include "cli/HeaderOptions.h"
+// The header options and their texts in the files' code page.
+#include "options/HeaderOptions.h"
 
 #include <cstdio>
 
+#include "form/ControlTable.h"
 #include "survey/os/ArgumentText.h"
 
 namespace {
+
+struct THeaderOptionError {
+  std::string Option;  // "--field"
+  std::string Text;
+};
 
 std::optional<THeaderOptionError> ToCodePage(const char* Option, std::string& Text) {
   TCodePageText Converted = ArgumentToCodePage(Text);
@@ -29,13 +35,24 @@ std::optional<THeaderOptionError> ToCodePage(const char* Option, std::optional<s
 
 }  // namespace
 
-std::optional<THeaderOptionError> HeaderOptionsToCodePage(TBatchOptions& Options) {
+void AddHeaderOptions(CLI::App& App, TBatchOptions& Options) {
+  App.add_option("--client", Options.Client, "Client")->default_str(StartText(TControl::EClient));
+  App.add_option("--rig", Options.Rig, "Rig")->default_str(StartText(TControl::ERig));
+  App.add_option("--plan", Options.PlanNumber, "Plan number")->default_str(StartText(TControl::EPlanNum));
+  App.add_option("--map", Options.MapNumber, "Map number")->default_str(StartText(TControl::EMapNum));
+  App.add_option("--well", Options.Well, "Well (default: from the report's header)");
+  App.add_option("--field", Options.Field, "Field (default: from the report's header)");
+  App.add_option("--from", Options.From, "From depth (default: from the report's header)");
+  App.add_option("--to", Options.To, "To depth (default: from the report's header)");
+}
+
+
+void CheckHeaderOptions(TBatchOptions& Options) {
   for (auto Error : {ToCodePage("--client", Options.Client), ToCodePage("--rig", Options.Rig),
                      ToCodePage("--plan", Options.PlanNumber), ToCodePage("--map", Options.MapNumber),
                      ToCodePage("--well", Options.Well), ToCodePage("--field", Options.Field),
                      ToCodePage("--from", Options.From), ToCodePage("--to", Options.To)}) {
     if (Error)
-      return Error;
+      throw CLI::ValidationError(Error->Option, Error->Text);
   }
-  return std::nullopt;
 }

@@ -1,0 +1,81 @@
+// kestovar-map's options and the checks that need several of them at once.
+#include "map/tool/MapOptions.h"
+
+#include <regex>
+
+#include "options/CommandLine.h"
+#include "survey/os/Os.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  (--help for more)";
+
+std::optional<TMapSize> ParseSize(const std::string& Text) {
+  static const std::regex Pattern("([1-9][0-9]{0,4})x([1-9][0-9]{0,4})");
+  std::smatch Match;
+  if (!std::regex_match(Text, Match, Pattern))
+    return std::nullopt;
+  return TMapSize{std::stoi(Match[1]), std::stoi(Match[2])};
+}
+
+}  // namespace
+
+std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
+  TCommandLine Command("kestovar-map", "Draws the travelling cylinder map of a CIR file or of a report.", Usage,
+                       "0 drawn; 1 failed; 2 usage error; 3 drawn from a report that held no wellpath (an empty "
+                       "map).");
+  CLI::App& App = Command.App();
+  TMapRequest Request;
+  std::optional<std::string> SizeText;
+  App.add_option("CIR", Request.Input,
+                 "CIR file to draw (its first line is $SurvProg), or a report, converted in memory as "
+                 "kestovar-convert converts it by default")
+      ->required();
+  App.add_option("-o,--output", Request.Output,
+                 "Map file to write; its extension chooses the format: .svg .png .pdf .dxf. "
+                 "Without it the map is shown in a window");
+  App.add_option("--size", SizeText,
+                 "Size WxH: pixels for PNG and SVG (default 1600x1000) and for the window (default "
+                 "1200x800); points for PDF (default 1191x842, A3 landscape)");
+  AddDecimalSeparatorOption(App, Request.DecimalSeparator, "a report's numbers");
+  App.add_flag("--watch", Request.Watch,
+               "Window only: redraw whenever the file changes or is replaced, keeping the zoom; while it "
+               "cannot be read the last map stays and the status bar says why");
+  AddVerdictOptions(App, Request.Judged, "From a report", "Without --output nothing is drawn.", "");
+  App.add_option("--view", Request.ViewName,
+                 "What to draw: map (the travelling cylinder map; from a report with each well's closest "
+                 "approach marked), ladder (distance against reference depth), sf (separation factor "
+                 "against reference depth, with the levels), table (the closest approaches), or all (one "
+                 "PDF page each). All but map need a report; the window opens on the view, with a tab each")
+      ->capture_default_str();
+
+  const auto Check = [&Request, &SizeText] {
+    if (Request.Output && Request.Watch)
+      throw CLI::ValidationError("--watch", "only the window redraws: give no --output");
+    CheckVerdictOptions(Request.Judged);
+    const std::optional<TView> View = ViewOf(Request.ViewName);
+    if (!View)
+      throw CLI::ValidationError("--view", "expected map, ladder, sf, table or all: \"" + Request.ViewName + "\"");
+    Request.View = *View;
+    if (*View == TView::All && Request.Output && MapFormatOf(*Request.Output) != TMapFormat::Pdf)
+      throw CLI::ValidationError("--view", "all draws one page per view: write a PDF file (--output FILE.pdf)");
+    if (Request.Judged.Closest && Request.Watch)
+      throw CLI::ValidationError("--watch", "the window redraws, --closest prints once: give one of them");
+    if (Request.Output) {
+      const std::optional<TMapFormat> Format = MapFormatOf(*Request.Output);
+      if (!Format)
+        throw CLI::ValidationError("--output", "the file's extension must be .svg, .png, .pdf or .dxf");
+      Request.Format = *Format;
+    } else if (!Request.Judged.Closest && !OsHasDisplay()) {
+      throw CLI::ValidationError("--output", "no display to show the map on: give a file to write");
+    }
+    if (SizeText && !(Request.Size = ParseSize(*SizeText)))
+      throw CLI::ValidationError("--size", "expected WxH, such as 1600x1000");
+  };
+  if (const std::optional<int> Ended = Command.Parse(argc, argv, Check))
+    return *Ended;
+  return Request;
+}
+
+int MapUsageError(const std::string& Text) { return UsageError(Usage, Text); }
