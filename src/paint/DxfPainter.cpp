@@ -1,4 +1,4 @@
-// DXF R12 text for the map.
+// DXF R12 text of a drawing.
 #include "paint/DxfPainter.h"
 
 #include <algorithm>
@@ -6,9 +6,13 @@
 #include <cmath>
 
 #include "paint/CircleClip.h"
-#include "paint/ShortestNumber.h"
+#include "paint/DecimalText.h"
 
 namespace {
+
+// Six decimals of a sheet unit: as fine as the data drawn on the sheets (files keep no more), and
+// no binary tails like 11.129999999999999.
+constexpr int Decimals = 6;
 
 constexpr const char* LineEnd = "\r\n";
 
@@ -86,7 +90,7 @@ void TDxfPainter::Group(int Code, std::string_view Value) {
 
 void TDxfPainter::Group(int Code, double Value) {
   std::string Text;
-  AppendShortest(Text, Value);
+  AppendRounded(Text, Value, Decimals);
   Group(Code, Text);
 }
 
@@ -117,7 +121,7 @@ void TDxfPainter::Begin(const TRect& Sheet) {
 }
 
 void TDxfPainter::BeginLayer(const TLayer& Layer) {
-  // A layer begun again (a well's labels, over every shape) is the same layer.
+  // A layer begun again (labels over every shape of their layer) is the same layer.
   const auto Known = std::find_if(Layers_.begin(), Layers_.end(), [&](const TCadLayer& Other) {
     return Other.Name == Layer.Name;
   });

@@ -1,6 +1,6 @@
-// The map as an AutoCAD R12 DXF file written as text: the HEADER, the LTYPE, LAYER and STYLE
-// tables, and the ENTITIES (LINE, CIRCLE, ARC, POLYLINE with its VERTEXes and SEQEND, TEXT), in
-// sheet units, the CIR file's own plot units. Every entity takes its layer's colour.
+// A drawing as an AutoCAD R12 DXF file written as text: the HEADER, the LTYPE, LAYER and STYLE
+// tables, and the ENTITIES (LINE, CIRCLE, ARC, POLYLINE with its VERTEXes and SEQEND, TEXT), in the
+// sheet's own units. Every entity takes its layer's colour.
 #pragma once
 
 #include <string>

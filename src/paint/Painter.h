@@ -40,8 +40,8 @@ enum class THorizontal { Left, Centre, Right };
 enum class TVertical { Baseline, Middle, Top };
 enum class TFont { Sans, Bold, Mono };
 
-// Capitals are about 0.73 of the font size in the map's fonts: outputs size their fonts by it, and
-// the layout measures texts with it.
+// Capitals are about 0.73 of the font size in the painters' fonts: outputs size their fonts by it,
+// and layouts measure texts with it.
 constexpr double CapitalShare = 0.73;
 // A halo's stroke width, as a share of the capitals' height: it reaches half of that round each
 // letter.

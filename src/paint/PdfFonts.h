@@ -1,4 +1,4 @@
-// The three standard fonts the map's PDF names (every PDF reader has them, so none is embedded):
+// The three standard fonts a drawing's PDF names (every PDF reader has them, so none is embedded):
 // Helvetica, Helvetica-Bold and Courier, in WinAnsiEncoding, with the advance widths a PDF writer
 // needs to centre or right-align a text.
 #pragma once

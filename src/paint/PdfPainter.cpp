@@ -1,4 +1,4 @@
-// The map as PDF.
+// PDF text of a drawing.
 #include "paint/PdfPainter.h"
 
 #include <algorithm>
@@ -9,8 +9,9 @@
 
 #include <zlib.h>
 
-#include "paint/PdfFonts.h"
 #include "paint/DashPattern.h"
+#include "paint/DecimalText.h"
+#include "paint/PdfFonts.h"
 #include "survey/CodePage1252.h"
 
 namespace {
@@ -96,7 +97,8 @@ std::string Deflated(std::string_view Content) {
 int FontIndex(TFont Font) { return static_cast<int>(std::find(std::begin(Fonts), std::end(Fonts), Font) - Fonts); }
 
 // To two decimals, the trailing zeros left off: lengths in hundredths of a point, finer than any
-// printer, and short.
+// printer, and short. Its own whole-number digits, locale-free like every drawing's numbers and a
+// third quicker than DecimalText's for the millions of numbers a big drawing's pages hold.
 void AppendNumber(std::string& Out, double Value) {
   if (!std::isfinite(Value))
     Value = 0;
@@ -396,7 +398,7 @@ void TPdfPainter::End() {
     Object("<< /Type /Font /Subtype /Type1 /BaseFont /" + std::string(PdfFontName(Font)) +
            " /Encoding /WinAnsiEncoding >>");
   for (const double Value : Opacities_) {
-    const std::string Alpha = std::to_string(std::clamp(Value, 0.0, 1.0));
+    const std::string Alpha = FixedText(std::clamp(Value, 0.0, 1.0), 6);
     Object("<< /Type /ExtGState /ca " + Alpha + " /CA " + Alpha + " >>");
   }
   std::string Info = "<< /Title ";

@@ -1,4 +1,4 @@
-// The map as a PDF written as text, one page a sheet: each sheet fitted into a page of the asked
+// A drawing as a PDF written as text, one page a sheet: each sheet fitted into a page of the asked
 // size in points, lines, circles, filled discs and polygons as PDF paths, texts in the standard
 // fonts every reader has. No Qt, so every build draws it; each page's content is deflated in one
 // pass.

@@ -22,7 +22,7 @@ void AppendChunk(std::string& Out, const char (&Type)[5], std::string_view Data)
 }
 
 // The rows, each behind its filter byte: "up" (the difference from the row above), which turns the
-// map's plain areas and straight edges into runs of zeros that deflate well.
+// drawing's plain areas and straight edges into runs of zeros that deflate well.
 std::string FilteredRows(int Width, int Height, std::span<const uint8_t> Rgba) {
   const auto W = static_cast<std::size_t>(Width);
   std::string Rows;

@@ -1,4 +1,4 @@
-// The map's texts as outlines, from the fonts the programs carry: what the raster painter fills.
+// Texts as outlines, from the fonts the programs carry: what the raster painter fills.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,4 @@
-// Drawing the map into pixels: every shape becomes outlines, scan converted and filled at once.
+// Drawing into pixels: every shape becomes outlines, scan converted and filled at once.
 #include "paint/RasterPainter.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-// The map as a picture of our own: an 8-bit RGBA pixel buffer, antialiased by exact area coverage,
-// with the texts in the fonts the programs carry. No Qt and no system call, so that every system
-// draws the same pixels; PNG files and the map windows show it.
+// A drawing as a picture of our own: an 8-bit RGBA pixel buffer, antialiased by exact area
+// coverage, with the texts in the fonts the programs carry. No toolkit and no system call, so that
+// every system draws the same pixels; PNG files and windows show it.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include "paint/ScanConverter.h"
 
 // A zoom about the picture's top left corner, then a shift, both in pixels: what a window's wheel
-// and drags make of the fitted map.
+// and drags make of the fitted sheet.
 struct TRasterView {
   double Zoom = 1;
   double ShiftX = 0, ShiftY = 0;
@@ -20,7 +20,7 @@ struct TRasterView {
 class TRasterPainter : public TPainter {
 public:
   // A white picture of Width x Height pixels; the sheet is fitted into it, centred, Y upwards, then
-  // View applies. Line widths and text follow the fit only, so that zooming in spreads the map
+  // View applies. Line widths and text follow the fit only, so that zooming in spreads the drawing
   // without thickening it.
   // With Rows, the picture's rows of that band alone, each with the pixels the whole picture has
   // there.
@@ -52,8 +52,8 @@ private:
   std::vector<TPoint> Mapped(std::span<const TPoint> Points) const;
   // Fills what the scan converter holds in Colour at Opacity, within the clip.
   void Fill(TRgb Colour, double Opacity);
-  // Strokes of one colour drawn one after another are filled together, as one area: a well's
-  // thousand circles cost about one fill. Anything else fills them first.
+  // Strokes of one colour drawn one after another are filled together, as one area: a thousand
+  // circles of one colour cost about one fill. Anything else fills them first.
   void StrokeIn(TRgb Colour);
   void FillStrokes();
   // Whether a shape within Reach of At can touch a drawable pixel.

@@ -34,8 +34,8 @@ public:
   TScanConverter(int Width, int Height, TRowBand Rows = {});
 
   // Only what lies within Box (cut to the picture) is covered from now on, each pixel by the area
-  // of it inside both the outlines and the box; all of the picture without one. A clipped map then
-  // costs what its visible part does. A box changes between sweeps only.
+  // of it inside both the outlines and the box; all of the picture without one. A clipped drawing
+  // then costs what its visible part does. A box changes between sweeps only.
   void Confine(std::optional<TPixelRect> Box);
 
   // One edge of an outline. Outlines must close for the result to mean anything; edges out of the

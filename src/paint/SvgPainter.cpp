@@ -3,11 +3,15 @@
 
 #include <cstdio>
 
-#include "paint/ShortestNumber.h"
-#include "survey/CodePage1252.h"
 #include "paint/DashPattern.h"
+#include "paint/DecimalText.h"
+#include "survey/CodePage1252.h"
 
 namespace {
+
+// Six decimals of a sheet unit: as fine as the data drawn on the sheets (files keep no more), and
+// no binary tails like 11.129999999999999.
+constexpr int Decimals = 6;
 
 std::string Hex(TRgb Colour) {
   char Text[8];
@@ -45,7 +49,7 @@ void AppendEscaped(std::string& Out, std::string_view Text) {
 
 }  // namespace
 
-void TSvgPainter::Number(double Value) { AppendShortest(Out_, Value); }
+void TSvgPainter::Number(double Value) { AppendRounded(Out_, Value, Decimals); }
 
 void TSvgPainter::Attribute(const char* Name, double Value) {
   Out_ += ' ';

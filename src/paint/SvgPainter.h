@@ -1,5 +1,5 @@
-// The map as an SVG document written as text: one group per layer, every item tagged with a class
-// that says what it is, coordinates in sheet units with Y turned downwards (y = -Y).
+// A drawing as an SVG document written as text: one group per layer, every item tagged with the
+// class its caller names, coordinates in sheet units with Y turned downwards (y = -Y).
 #pragma once
 
 #include <map>

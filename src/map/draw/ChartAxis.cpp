@@ -4,7 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "map/draw/NumberText.h"
+#include "paint/DecimalText.h"
 
 TAxis RoundAxis(double Low, double High, int Ticks) {
   if (!std::isfinite(Low) || !std::isfinite(High) || !std::isfinite(High - Low) || High < Low)

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <vector>
 
 #include "map/draw/DrawingNames.h"
 #include "map/draw/LabelPlacer.h"
 #include "map/draw/MapLayout.h"
-#include "map/draw/NumberText.h"
+#include "paint/DecimalText.h"
 #include "paint/PlaneMath.h"
 #include "map/draw/TitleBlock.h"
 #include "map/draw/WellStroke.h"
@@ -21,15 +20,6 @@ namespace {
 constexpr TRgb RingGrey{140, 140, 140};
 constexpr TRgb SpokeGrey{200, 200, 200};
 constexpr double CircleFillOpacity = 0.15;
-
-std::string FormatNumber(double Value, int Decimals) {
-  char Text[64];
-  std::snprintf(Text, sizeof Text, "%.*f", Decimals, Value);
-  return Text;
-}
-
-// Decimals that a multiple of Step needs: none for steps of 1 and more.
-int StepDecimals(double Step) { return std::max(0, -FloorDecimalExponent(Step * (1 + 1e-9))); }
 
 TPoint Along(TPoint From, TPoint Direction, double Distance) {
   return {From.X + Direction.X * Distance, From.Y + Direction.Y * Distance};
@@ -213,9 +203,9 @@ private:
                     Role::ScaleBar);
     const TTextStyle Label{0.7 * H_, Black, THorizontal::Centre};
     Text({Start.X, Start.Y + 0.8 * H_}, "0", Label, Role::ScaleBar);
-    Text({Start.X + Length, Start.Y + 0.8 * H_}, FormatNumber(Layout_.Rings.Step, StepDecimals(Layout_.Rings.Step)),
+    Text({Start.X + Length, Start.Y + 0.8 * H_}, StepText(Layout_.Rings.Step, Layout_.Rings.Step),
          Label, Role::ScaleBar);
-    Text({Start.X, Start.Y - 0.6 * H_}, "report units (1 plot unit = " + FormatNumber(ReportUnitsPerPlotUnit, 0) + ")",
+    Text({Start.X, Start.Y - 0.6 * H_}, "report units (1 plot unit = " + FixedText(ReportUnitsPerPlotUnit, 0) + ")",
          {0.6 * H_, LabelGrey, THorizontal::Left, TVertical::Top}, Role::ScaleBar);
   }
 
@@ -357,7 +347,7 @@ private:
       if (LastLabel && Hypotenuse(At.X - LastLabel->X, At.Y - LastLabel->Y) < 2.5 * H_)
         continue;
       LastLabel = At;
-      Labels.Depths.push_back({At, Across, FormatNumber(Tic.Depth, 0)});
+      Labels.Depths.push_back({At, Across, FixedText(Tic.Depth, 0)});
     }
   }
 
@@ -429,11 +419,10 @@ private:
   // Each ring's value beside the north spoke, or where the ring is free further round.
   void PlaceRingLabels() {
     const double Outer = Layout_.OuterRadius;
-    const int Decimals = StepDecimals(Layout_.Rings.Step);
     const TTextStyle Style{0.8 * H_, LabelGrey, THorizontal::Left, TVertical::Baseline, TFont::Sans, true};
     for (int Ring = 1; Ring <= Layout_.Rings.Count; ++Ring) {
       const double Radius = Outer * Ring / Layout_.Rings.Count;
-      const std::string Text = FormatNumber(Layout_.Rings.Step * Ring, Decimals);
+      const std::string Text = StepText(Layout_.Rings.Step * Ring, Layout_.Rings.Step);
       std::vector<TLabel> Candidates;
       for (int Turn = 0; Turn <= 180; Turn += 10)
         for (const int Bearing : {Turn, -Turn}) {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "paint/CircleClip.h"
-#include "map/draw/NumberText.h"
+#include "paint/DecimalText.h"
 #include "paint/PlaneMath.h"
 
 namespace {

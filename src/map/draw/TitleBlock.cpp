@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
 #include "map/draw/DrawingNames.h"
-#include "paint/ShortestNumber.h"
+#include "paint/DecimalText.h"
 
 namespace {
 
@@ -57,17 +56,14 @@ TRgb BandColour(TBand Band) {
 }
 
 std::string LevelText(double Level) {
-  std::string Shortest;
-  AppendShortest(Shortest, Level);
+  const std::string Shortest = ShortestText(Level);
   const std::size_t Point = Shortest.find('.');
   const std::size_t Decimals = Point == std::string::npos ? 0 : Shortest.size() - Point - 1;
   return Decimals >= 2 ? Shortest : FormatHundredths(Level);
 }
 
 std::string MarkerText(double Sf, double Depth, const TSfLevels& Levels) {
-  char DepthText[64];
-  std::snprintf(DepthText, sizeof DepthText, "%.0f", Depth);
-  return "SF " + FormatSf(Sf, Levels) + " @ " + DepthText;
+  return "SF " + FormatSf(Sf, Levels) + " @ " + FixedText(Depth, 0);
 }
 
 double BandLegendHeight(const TSfLevels& Levels, double H) {

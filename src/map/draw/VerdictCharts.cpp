@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +10,7 @@
 #include "map/draw/ChartAxis.h"
 #include "map/draw/LabelPlacer.h"
 #include "map/draw/DrawingNames.h"
-#include "map/draw/NumberText.h"
+#include "paint/DecimalText.h"
 #include "paint/PlaneMath.h"
 #include "map/draw/TitleBlock.h"
 #include "map/draw/WellStroke.h"
@@ -26,13 +25,6 @@ constexpr double H = 1.5;
 constexpr TRgb GridGrey{215, 215, 215};
 constexpr TRgb LevelGrey{60, 60, 60};
 constexpr double BandTint = 0.14;
-
-std::string TickText(double Value, double Step) {
-  const int Decimals = std::max(0, -FloorDecimalExponent(Step * (1 + 1e-9)));
-  char Text[64];
-  std::snprintf(Text, sizeof Text, "%.*f", Decimals, Value == 0 ? 0.0 : Value);
-  return Text;
-}
 
 // Halfway to white: the combined uncertainty's line beside the well's own.
 TRgb Lighter(TRgb C) {
@@ -98,13 +90,13 @@ public:
     for (double V = X.Low; V <= X.High + X.Step / 2; V += X.Step) {
       const double Sx = At(V, Y.Low).X;
       Painter_.Line({Sx, Frame.Bottom}, {Sx, Frame.Top}, {GridGrey, 0.06}, Role::Axis);
-      Fixed({{Sx, Frame.Bottom - 0.7 * H}, TickText(V, X.Step), Tick, Role::AxisLabel}, true);
+      Fixed({{Sx, Frame.Bottom - 0.7 * H}, StepText(V, X.Step), Tick, Role::AxisLabel}, true);
     }
     const TTextStyle Side{0.8 * H, LabelGrey, THorizontal::Right, TVertical::Middle};
     for (double V = Y.Low; V <= Y.High + Y.Step / 2; V += Y.Step) {
       const double Sy = At(X.Low, V).Y;
       Painter_.Line({Frame.Left, Sy}, {Frame.Right, Sy}, {GridGrey, 0.06}, Role::Axis);
-      Fixed({{Frame.Left - 0.7 * H, Sy}, TickText(V, Y.Step), Side, Role::AxisLabel}, true);
+      Fixed({{Frame.Left - 0.7 * H, Sy}, StepText(V, Y.Step), Side, Role::AxisLabel}, true);
     }
     Rectangle(Frame);
   }
@@ -300,7 +292,7 @@ void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter) 
                  {0.8 * H, LevelGrey, THorizontal::Right, TVertical::Baseline, TFont::Bold, true}, Role::LevelLabel});
   }
   if (Largest > Y.High)
-    Chart.Fixed({{Frame.Right, Frame.Top + 1.2 * H}, "SF above " + TickText(Y.High, Y.Step) + " drawn at the top edge",
+    Chart.Fixed({{Frame.Right, Frame.Top + 1.2 * H}, "SF above " + StepText(Y.High, Y.Step) + " drawn at the top edge",
                  {0.8 * H, LabelGrey, THorizontal::Right}, Role::AxisLabel});
 
   for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {

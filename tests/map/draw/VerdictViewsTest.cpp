@@ -231,7 +231,8 @@ TEST_F(VerdictViews, TheSfPlotDrawsTheLevelsAtTheirHeightsAndBreaksWhereThereIsN
   // GREEN-3's closest, 2.71 at 1050, on its curve's middle point.
   const std::vector<TElement> Marks = Diamonds(E);
   ASSERT_EQ(Marks.size(), 3u);
-  EXPECT_NEAR((Marks[2].Points()[1].Y + Marks[2].Points()[3].Y) / 2, 12 + 78 * (95.0 / 35) / 4, 1e-9);
+  // The SVG keeps six decimals of a sheet unit.
+  EXPECT_NEAR((Marks[2].Points()[1].Y + Marks[2].Points()[3].Y) / 2, 12 + 78 * (95.0 / 35) / 4, 1e-6);
   ExpectNoLabelsMeet(E, "sf");
 }
 
