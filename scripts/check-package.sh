@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package (scripts/package.sh), installs it with apt, and checks the installed
 # Kestovar from PATH: --version, the example report converted as examples/expected/ has it, its map
-# drawn as SVG and as PNG by the installed kestovar-map, the man page found, the desktop entry
-# valid. Then removes the package and whatever apt installed with it, and checks that the machine's
-# packages are as they were. Runs apt as root (through sudo when not root).
+# drawn as SVG and as PNG by the installed kestovar-map, the man pages found and naming the user's
+# guide, the guide installed with its links and pictures resolving, the desktop entry valid. Then
+# removes the package and whatever apt installed with it, and checks that the machine's packages
+# are as they were. Runs apt as root (through sudo when not root).
 #   KESTOVAR_BUILD_DIR   build folder to package from, as for scripts/package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,8 +53,11 @@ kestovar-map np04-tc-report.cir -o map.svg
 grep -q '^<svg xmlns="http://www.w3.org/2000/svg" width="1600" height="1000"' map.svg
 kestovar-map np04-tc-report.cir -o map.png
 [ "$(head -c 8 map.png | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ]
-man -w kestovar-convert
-man -w kestovar-map
+guide=/usr/share/doc/kestovar/kestovar-guide.html
+bash "$repo/docs/check-guide.sh" "$guide"
+for command in kestovar-convert kestovar-map; do
+  zcat -f "$(man -w "$command")" | sed 's/\\-/-/g' | grep -F "$guide" >/dev/null
+done
 desktop-file-validate /usr/share/applications/kestovar.desktop
 set +x
 echo "The installed package works from PATH."

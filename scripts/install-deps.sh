@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev fonts-liberation fonts-dejavu-core libstb-dev
   clang
   python3-ezdxf libexpat1-dev zlib1g-dev poppler-utils
-  help2man desktop-file-utils
+  help2man desktop-file-utils cmark
   locales
   "$@"
 )

@@ -11,14 +11,14 @@ bash scripts/install-deps.sh dpkg-dev
 build_dir=${KESTOVAR_BUILD_DIR:-build-package}
 mkdir -p dist
 
-# The Debian package: the programs, man pages, desktop entry and icons that cmake --install puts
-# under /usr; its library dependencies worked out by dpkg-shlibdeps from the programs.
+# The Debian package: the programs, man pages, user's guide, desktop entry and icons that
+# cmake --install puts under /usr; its library dependencies worked out by dpkg-shlibdeps from the programs.
 debian_package() {
   local defaults=()
   [ -f "$build_dir/CMakeCache.txt" ] ||
     defaults=(-DCMAKE_BUILD_TYPE=Release -DKESTOVAR_BUILD_TESTS=OFF -DKESTOVAR_BUILD_BENCH=OFF)
   cmake -S . -B "$build_dir" "${defaults[@]}" "$@" >/dev/null
-  cmake --build "$build_dir" -j"$(nproc)" --target kestovar kestovar-convert kestovar-map man_pages
+  cmake --build "$build_dir" -j"$(nproc)" --target kestovar kestovar-convert kestovar-map man_pages user_guide
   cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B dist >/dev/null
   rm -rf dist/_CPack_Packages
   ls dist/kestovar_*.deb

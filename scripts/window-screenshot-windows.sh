@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Photographs a Windows window as a fresh start shows it, under Wine's virtual desktop (which draws
-# the frame and title bar as Windows does) on a virtual X display, for the README: the Kestovar
+# the frame and title bar as Windows does) on a virtual X display, for the documents: the Kestovar
 # window, or with "map" the map window of the example report.
 # Usage: scripts/window-screenshot-windows.sh [build folder, default build-windows] [picture] [map]
 set -euo pipefail

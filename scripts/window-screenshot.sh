@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Photographs the window as a fresh start shows it, on a virtual X display, for the README.
+# Photographs the window as a fresh start shows it, on a virtual X display, for the documents.
 # Usage: scripts/window-screenshot.sh [path to the kestovar program] [picture to write]
 set -euo pipefail
 program=${1:-build/bin/kestovar}
