@@ -10,6 +10,7 @@
 #include "map/window/MapReload.h"
 #include "map/window/MapSave.h"
 #include "map/window/MapViewSteps.h"
+#include "map/window/win32/MapKeys.h"
 #include "survey/Errors.h"
 #include "survey/os/WindowsText.h"
 
@@ -74,6 +75,7 @@ TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std
                             DefaultWindow.cx, DefaultWindow.cy, nullptr, nullptr, Instance, this);
   if (!Window_)
     throw EKestovarError("The map window cannot be created");
+  Keys_ = CreateMapKeyTable();
   StatusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Window_, nullptr,
                                Instance, nullptr);
   TabStrip_ = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, Window_, nullptr,
@@ -95,6 +97,8 @@ TWinMapWindow::~TWinMapWindow() {
   Drawer_.reset();
   if (Change_)
     FindCloseChangeNotification(Change_);
+  if (Keys_)
+    DestroyAcceleratorTable(Keys_);
   if (Window_) {
     SetWindowLongPtrW(Window_, GWLP_USERDATA, 0);
     DestroyWindow(Window_);
@@ -184,6 +188,17 @@ void TWinMapWindow::ShowView(TView View) {
   const std::vector<TView>& Views = Tabs_.Views();
   TabCtrl_SetCurSel(TabStrip_, static_cast<int>(std::find(Views.begin(), Views.end(), View) - Views.begin()));
   Redraw();
+}
+
+void TWinMapWindow::ShowNeighbourView(int Step) {
+  const std::vector<TView>& Views = Tabs_.Views();
+  const auto Count = static_cast<int>(Views.size());
+  const auto At = static_cast<int>(std::find(Views.begin(), Views.end(), Tabs_.Shown()) - Views.begin());
+  ShowView(Views[static_cast<std::size_t>(((At + Step) % Count + Count) % Count)]);
+}
+
+bool TWinMapWindow::TranslateKey(MSG& Message) const {
+  return Keys_ && TranslateAcceleratorW(Window_, Keys_, &Message);
 }
 
 bool TWinMapWindow::Sharp() const {
@@ -371,12 +386,10 @@ LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
   case WM_LBUTTONDBLCLK:
     FitToWindow();
     return 0;
-  case WM_KEYDOWN:
-    if (WParam == 'F' && GetKeyState(VK_CONTROL) >= 0)
-      FitToWindow();
-    else if (WParam == 'S' && GetKeyState(VK_CONTROL) < 0)
-      SaveMap();
-    return 0;
+  case WM_COMMAND:
+    if (RunMapKey(*this, LOWORD(WParam)))
+      return 0;
+    return DefWindowProcW(Window_, Message, WParam, LParam);
   case WM_DESTROY:
     PostQuitMessage(0);
     return 0;
@@ -395,6 +408,8 @@ std::optional<int> PumpMapWindow(TWinMapWindow& Window, DWORD Milliseconds) {
   while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
     if (Message.message == WM_QUIT)
       return static_cast<int>(Message.wParam);
+    if (Window.TranslateKey(Message))
+      continue;
     TranslateMessage(&Message);
     DispatchMessageW(&Message);
   }

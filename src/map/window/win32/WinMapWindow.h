@@ -1,7 +1,8 @@
 // The map window on Windows, over the system's own window, tab strip and status bar: the raster
 // painter's picture of the window's size and view, from a report a tab for each of its views with
 // its own zoom and pan, the wheel zooming about the pointer, a drag panning, F or a double click
-// fitting the view shown, Ctrl+S saving it. The last picture moves and scales at once while
+// fitting the view shown, Ctrl+S saving it, Ctrl+Tab moving between the tabs (the keys of MapKeys.h,
+// wherever the focus is). The last picture moves and scales at once while
 // a sharp one is drawn on a thread of its own. Watching, it follows its file through its folder's
 // change notifications.
 #pragma once
@@ -43,6 +44,8 @@ public:
 
   // Shows View, and selects its tab, when it is offered; the map stays otherwise.
   void ShowView(TView View);
+  // Shows the view Step tabs to the right (to the left when negative), round the end.
+  void ShowNeighbourView(int Step);
   void FitToWindow();
   // Saves the view shown.
   void SaveMap();
@@ -62,6 +65,9 @@ public:
   int MapTop() const;
   // Whether the picture shown is the sharp one of the map, the view and the size shown.
   bool Sharp() const;
+  // Turns a key of the window's key table into its command, whichever of the window's controls has
+  // the focus: true when it did, and Message is done with.
+  bool TranslateKey(MSG& Message) const;
 
 private:
   struct TShown {
@@ -107,6 +113,7 @@ private:
   std::string StatusText_;
   std::function<std::optional<std::string>()> PickSaveName_;
   HANDLE Change_ = nullptr;
+  HACCEL Keys_ = nullptr;
   // The picture shown, rows from the top as a DIB of negative height holds them: blue, green, red,
   // unused.
   std::vector<uint8_t> Picture_;

@@ -1,13 +1,14 @@
 // The Windows map window through its own seams: its map area's pixels against the raster painter's
 // picture of the same size and view, the wheel and F, --watch through a rename, junk and a good
-// file again, Ctrl+S with the save dialog answered by the test, and a report's tab for each view.
-// Every wait is bounded.
+// file again, Ctrl+S with the save dialog answered by the test, a report's tab for each view, and
+// the keys through the message loop wherever the focus is. Every wait is bounded.
 #include "map/window/win32/WinMapWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 
@@ -120,14 +121,29 @@ void ExpectWheelStepped(const TRasterView& View) {
   EXPECT_DOUBLE_EQ(View.ShiftY, -20);
 }
 
-void CtrlS(const TWinMapWindow& Window) {
+// Key pressed with Held (FCONTROL, FSHIFT) down, as the keyboard sends it to the control that has
+// the focus, handled by the window's message loop.
+void Press(TWinMapWindow& Window, WORD Key, BYTE Held = 0) {
   BYTE Keys[256]{};
   GetKeyboardState(Keys);
-  Keys[VK_CONTROL] = 0x80;
+  Keys[VK_CONTROL] = Held & FCONTROL ? 0x80 : 0;
+  Keys[VK_SHIFT] = Held & FSHIFT ? 0x80 : 0;
   SetKeyboardState(Keys);
-  SendMessageW(Window.Handle(), WM_KEYDOWN, 'S', 0);
-  Keys[VK_CONTROL] = 0;
+  PostMessageW(GetFocus(), WM_KEYDOWN, Key, 1);
+  PumpMapWindow(Window, 0);
+  Keys[VK_CONTROL] = Keys[VK_SHIFT] = 0;
   SetKeyboardState(Keys);
+}
+
+void CtrlS(TWinMapWindow& Window) { Press(Window, 'S', FCONTROL); }
+
+// A click on tab At of the strip, which takes the focus as a click gives it.
+void ClickTab(const TWinMapWindow& Window, int At) {
+  RECT Tab{};
+  TabCtrl_GetItemRect(Window.TabStrip(), At, &Tab);
+  const LPARAM Point = MAKELPARAM((Tab.left + Tab.right) / 2, (Tab.top + Tab.bottom) / 2);
+  SendMessageW(Window.TabStrip(), WM_LBUTTONDOWN, MK_LBUTTON, Point);
+  SendMessageW(Window.TabStrip(), WM_LBUTTONUP, 0, Point);
 }
 
 // Two wells, then the last well's sections again under another name: three.
@@ -179,7 +195,7 @@ TEST_F(MapWindow, ShowsThePaintersPictureAndTheWheelAndFitChangeIt) {
   EXPECT_TRUE(Zoomed != Fitted);
   EXPECT_TRUE(Zoomed == PainterPixels(Window->Map(), Window->View()));
 
-  SendMessageW(Window->Handle(), WM_KEYDOWN, 'F', 0);
+  Press(*Window, 'F');
   ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
   EXPECT_TRUE(ShownPixels(*Window) == Fitted);
 }
@@ -287,6 +303,46 @@ TEST_F(MapWindow, ReportShowsEachViewOnItsTabWithItsOwnZoom) {
   ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
   EXPECT_DOUBLE_EQ(Window->View().Zoom, 1);
   EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Map, {}));
+}
+
+// Once a tab has been clicked the strip has the focus, and the window's keys still reach the view;
+// the strip keeps Left and Right.
+TEST_F(MapWindow, KeysWorkAfterATabClick) {
+  Open(false, Report);
+  const TWindowSource Source = SourceOf(Report);
+  const std::optional<TVerdict> Verdict = VerdictOf(Source);
+  ClickTab(*Window, 1);
+  ASSERT_EQ(GetFocus(), Window->TabStrip());
+  ASSERT_EQ(Window->Tabs().Shown(), TView::Ladder);
+
+  WheelStep(*Window);
+  ASSERT_DOUBLE_EQ(Window->View().Zoom, 1.25);
+  Press(*Window, 'F');
+  EXPECT_DOUBLE_EQ(Window->View().Zoom, 1);
+
+  const std::string Name = Dir / "ladder.png";
+  Window->SetSaveNamePicker([&Name]() -> std::optional<std::string> { return Name; });
+  CtrlS(*Window);
+  EXPECT_EQ(Window->StatusText(), "Saved " + Name);
+  EXPECT_TRUE(ReadBytes(Name) ==
+              RenderMap({Source.Map, TView::Ladder, &*Verdict}, TMapFormat::Png, DefaultMapSize(TMapFormat::Png)));
+
+  const struct {
+    WORD Key;
+    BYTE Held;
+    TView Shown;
+  } Steps[] = {{VK_TAB, FCONTROL, TView::Sf},          {VK_TAB, FCONTROL | FSHIFT, TView::Ladder},
+               {VK_RIGHT, 0, TView::Sf},               {VK_LEFT, 0, TView::Ladder},
+               {VK_TAB, FCONTROL | FSHIFT, TView::Map}, {VK_TAB, FCONTROL | FSHIFT, TView::Table},
+               {VK_TAB, FCONTROL, TView::Map}};
+  for (const auto& Step : Steps) {
+    Press(*Window, Step.Key, Step.Held);
+    EXPECT_EQ(Window->Tabs().Shown(), Step.Shown) << "to " << TViewTabs::Name(Step.Shown);
+    EXPECT_EQ(TabCtrl_GetCurSel(Window->TabStrip()),
+              std::find(Window->Tabs().Views().begin(), Window->Tabs().Views().end(), Step.Shown) -
+                  Window->Tabs().Views().begin());
+  }
+  EXPECT_EQ(GetFocus(), Window->TabStrip());
 }
 
 TEST_F(MapWindow, CtrlSSavesTheViewShown) {

@@ -2,17 +2,19 @@
 # The Windows map window, driven as a user drives it with xdotool: its map area's pixels against
 # the PNG kestovar-map.exe writes at the same size, a wheel step that changes them and F that
 # brings them back; with --watch, a file renamed over the map's with one more well, then junk, then
-# the good file again; Ctrl+S answered in the save dialog. Every wait is bounded.
-# Usage: map-window-end-to-end.sh KESTOVAR-MAP.EXE CIR
+# the good file again; Ctrl+S answered in the save dialog. From a report, after a click on a tab,
+# which takes the focus: F still fits and Ctrl+S still opens the save dialog. Every wait is bounded.
+# Usage: map-window-end-to-end.sh KESTOVAR-MAP.EXE CIR REPORT
 # Needs DISPLAY (an X server with no window manager, such as Xvfb), ImageMagick's import and compare,
 # and a Wine prefix in WINEPREFIX.
 set -euo pipefail
-map_exe=$1 cir=$2
+map_exe=$1 cir=$2 report=$3
 export WINEDEBUG=-all
 size=480x320
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kestovar-map-window.XXXXXX")
 window_pid=
+main=
 finish() {
   [ -n "$window_pid" ] && kill "$window_pid" 2>/dev/null
   rm -rf "$work"
@@ -35,18 +37,31 @@ bash "$(dirname "$0")/../../../../cmake/wine-run.sh" "$map_exe" "$(winepath -w "
 bash "$(dirname "$0")/../../../../cmake/wine-run.sh" "$map_exe" "$(winepath -w "$work/more.cir")" -o \
   "$(winepath -w "$work/more.png")" --size "$size" >>"$work/command.log" 2>&1 || fail "the second PNG was not written"
 
-wine "$map_exe" "$(winepath -w "$work/map.cir")" --size "$size" --watch >"$work/window.log" 2>&1 &
-window_pid=$!
-main=
-for _ in $(seq 300); do
-  main=$(xdotool search --onlyvisible --name 'map.cir - kestovar-map$' 2>/dev/null | head -n 1 || true)
-  [ -n "$main" ] && sleep 0.5 && xdotool getwindowname "$main" >/dev/null 2>&1 && break
-  sleep 0.2
-done
-[ -n "$main" ] || fail "the map window did not show"
+# Starts the window on FILE (further arguments go to it) and waits for it to show: its X window in
+# $main.
+open_window() {
+  local file=$1
+  shift
+  wine "$map_exe" "$(winepath -w "$file")" --size "$size" "$@" >"$work/window.log" 2>&1 &
+  window_pid=$!
+  main=
+  for _ in $(seq 300); do
+    main=$(xdotool search --onlyvisible --name "$(basename "$file") - kestovar-map\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$main" ] && sleep 0.5 && xdotool getwindowname "$main" >/dev/null 2>&1 && break
+    sleep 0.2
+  done
+  [ -n "$main" ] || fail "the map window of $(basename "$file") did not show"
+}
+close_window() {
+  kill "$window_pid" 2>/dev/null
+  wait "$window_pid" 2>/dev/null || true
+  window_pid=
+}
 
-# Without a window manager the X window is the client area; the map area is its top.
-grab() { import -window "$main" -crop "$size+0+0" +repage "$work/$1.png" 2>/dev/null; }
+# Without a window manager the X window is the client area; the map area of a CIR file's window
+# (no tabs) is its top. A report's window is grabbed whole.
+crop=$size+0+0
+grab() { import -window "$main" ${crop:+-crop "$crop"} +repage "$work/$1.png" 2>/dev/null; }
 differs() { [ "$(compare -metric AE "$work/$1.png" "$2" null: 2>&1 || true)" != 0 ]; }
 # Waits up to 20 s for the map area to equal (or, with "not", to differ from) a picture.
 await() {
@@ -58,6 +73,38 @@ await() {
   done
   fail "after 20 s the map area is still not $want to $(basename "$picture")"
 }
+# Waits up to 20 s for the window to differ from a picture and then to stay as it is for a second:
+# the grab in NAME.
+await_settled() {
+  local name=$1 other=$2
+  for _ in $(seq 20); do
+    grab "$name"
+    sleep 1
+    if differs "$name" "$other"; then
+      grab now
+      differs now "$work/$name.png" || return 0
+    fi
+  done
+  fail "after 20 s the window still changes or still shows $(basename "$other")"
+}
+# Ctrl+S, then the save dialog's file name field, which has the focus: the name typed, Enter.
+save_as() {
+  local file=$1 dialog=
+  xdotool key ctrl+s 2>/dev/null
+  for _ in $(seq 100); do
+    dialog=$(xdotool search --onlyvisible --name '^Save the map$' 2>/dev/null | head -n 1 || true)
+    [ -n "$dialog" ] && break
+    sleep 0.2
+  done
+  [ -n "$dialog" ] || fail "the save dialog did not show"
+  sleep 0.5
+  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  xdotool type --delay 5 "$(winepath -w "$file")" 2>/dev/null
+  xdotool key Return 2>/dev/null
+  for _ in $(seq 100); do [ -s "$file" ] && break; sleep 0.2; done
+}
+
+open_window "$work/map.cir" --watch
 
 await equal "$work/expected.png"
 xdotool mousemove --window "$main" 240 160 click 4
@@ -74,22 +121,28 @@ await equal "$work/more.png"
 cp "$cir" "$work/next.cir" && mv "$work/next.cir" "$work/map.cir"
 await equal "$work/expected.png"
 
-# Ctrl+S: the dialog's file name field has the focus; the name typed, Enter.
 xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key ctrl+s 2>/dev/null
-dialog=
-for _ in $(seq 100); do
-  dialog=$(xdotool search --onlyvisible --name '^Save the map$' 2>/dev/null | head -n 1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.2
-done
-[ -n "$dialog" ] || fail "the save dialog did not show"
-sleep 0.5
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-xdotool type --delay 5 "$(winepath -w "$work/saved.svg")" 2>/dev/null
-xdotool key Return 2>/dev/null
-for _ in $(seq 100); do [ -s "$work/saved.svg" ] && break; sleep 0.2; done
+save_as "$work/saved.svg"
 bash "$(dirname "$0")/../../../../cmake/wine-run.sh" "$map_exe" "$(winepath -w "$work/map.cir")" -o \
   "$(winepath -w "$work/command.svg")" >>"$work/command.log" 2>&1 || fail "the SVG was not written"
 cmp "$work/saved.svg" "$work/command.svg" || fail "the saved SVG differs from kestovar-map's"
-echo "map window: pixels, wheel, fit, watch and save as kestovar-map.exe draws them"
+close_window
+
+# A report's window: a click on the Ladder tab (the second, over x 60 on the strip) gives the tab
+# strip the focus; the window's keys still work.
+cp "$report" "$work/report.txt"
+open_window "$work/report.txt"
+crop=
+xdotool windowfocus --sync "$main" 2>/dev/null
+await_settled map "$work/expected.png"
+xdotool mousemove --window "$main" 60 10 click 1
+await_settled ladder "$work/map.png"
+xdotool mousemove --window "$main" 240 200 click 4
+await not "$work/ladder.png"
+xdotool key f 2>/dev/null
+await equal "$work/ladder.png"
+save_as "$work/ladder.svg"
+bash "$(dirname "$0")/../../../../cmake/wine-run.sh" "$map_exe" "$(winepath -w "$work/report.txt")" --view ladder \
+  -o "$(winepath -w "$work/command-ladder.svg")" >>"$work/command.log" 2>&1 || fail "the ladder SVG was not written"
+cmp "$work/ladder.svg" "$work/command-ladder.svg" || fail "the saved ladder differs from kestovar-map's"
+echo "map window: pixels, wheel, fit, watch and save as kestovar-map.exe draws them; F and Ctrl+S after a tab click"
