@@ -75,7 +75,7 @@ struct TMemoryRun {
   TConvertResult Result = TConvertResult::ReportNotRead;
   std::string Error, Messages;
   TCirTexts Texts;
-  TScan Scan;
+  std::optional<TScan> Scan;
 };
 
 TMemoryRun ConvertInMemory(const std::string& Report, TPlotRoute Route) {
@@ -87,7 +87,7 @@ TMemoryRun ConvertInMemory(const std::string& Report, TPlotRoute Route) {
     Window.SetEditText(TControl::eRondFile, Report);
     PrefillFromReport(Form);
     Run.Result = RunConversion(
-        Form, {&Run.Texts, [&Run](const TCWell* Root) { Run.Scan = ScanChain(Root, CirPlotScale); }, Route});
+        Form, {&Run.Texts, KeepScan(Run.Scan), Route});
   } catch (const EKestovarError& Raised) {
     Run.Error = Raised.what();
   }
@@ -144,7 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
     Check(Fast.Result == Result, "in memory, the conversion ended otherwise");
     Check(Fast.Texts.Cir == CirText, "the CIR text in memory differs from the file", Fast.Texts.Cir);
     Check(Fast.Texts.Side == SideText, "the side text in memory differs from the file", Fast.Texts.Side);
-    LookAtTheVerdict(Fast.Scan, Fast.Texts.Cir);
+    Check(Fast.Scan.has_value(), "converted, yet the chain was never shown");
+    LookAtTheVerdict(*Fast.Scan, Fast.Texts.Cir);
   } else {
     Check(IsReportError(Error), "an error a report should not cause", Error);
     Check(CirText == EarlierCir, "a failed conversion changed the CIR file", CirText);

@@ -5,7 +5,6 @@
 #include <string>
 #include <variant>
 
-#include "cir/CirWriter.h"
 #include "cli/ConvertOptions.h"
 #include "cli/ConvertedMap.h"
 #include "options/CommandLine.h"
@@ -28,10 +27,8 @@ int RunConversions(const TConversionRequest& Request) {
     // warnings its blocks give.
     std::ostringstream Messages;
     std::optional<TScan> Scan;
-    const auto LookAtChain = [&Scan](const TCWell* Root) { Scan = ScanChain(Root, CirPlotScale); };
-    const TReportOutcome Outcome =
-        ConvertReport(Report, Request.Options, Earlier, Messages,
-                      Judged.Closest || Request.MapPath ? std::function<void(const TCWell*)>(LookAtChain) : nullptr);
+    const TReportOutcome Outcome = ConvertReport(Report, Request.Options, Earlier, Messages,
+                                                 Judged.Closest || Request.MapPath ? KeepScan(Scan) : nullptr);
     AllConverted = AllConverted && Outcome != TReportOutcome::Failed;
     AnyWithoutWellpath = AnyWithoutWellpath || Outcome == TReportOutcome::NoWellpath;
     if (Scan)

@@ -101,7 +101,7 @@ void PrefillFromReport(TFormState& Form) {
     Window.SetStatusText(StatusPanelStage, "Status: File Does Not Exist!");
     return;
   }
-  Window.SetEditText(TControl::eDXFFile, SwapLastThree(ReportPath, "cir"));
+  Window.SetEditText(TControl::eDXFFile, ReportCirPath(ReportPath));
 
   TTextFile& Report = Form.ReportFile;
   Report.Assign(ReportPath);

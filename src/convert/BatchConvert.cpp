@@ -91,11 +91,11 @@ TReportOutcome FillAndConvert(const std::string& Report, const TBatchOptions& Op
 }  // namespace
 
 std::string CirPathOf(const std::string& Report, const TBatchOptions& Options) {
-  return Options.Output.value_or(SwapLastThree(Report, "cir"));
+  return Options.Output.value_or(ReportCirPath(Report));
 }
 
 std::string SidePathOf(const std::string& Report, const TBatchOptions& Options) {
-  return Options.Side.value_or(SwapLastThree(Report, "bla"));
+  return Options.Side.value_or(ReportSidePath(Report));
 }
 
 TReportOutcome ConvertReport(const std::string& Report, const TBatchOptions& Options, TRunFiles& Earlier,

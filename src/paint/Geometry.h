@@ -11,6 +11,9 @@ struct TRect {
   double Width() const { return Right - Left; }
   double Height() const { return Top - Bottom; }
   bool Contains(TPoint P) const { return P.X >= Left && P.X <= Right && P.Y >= Bottom && P.Y <= Top; }
+  bool Encloses(const TRect& Box) const {
+    return Box.Left >= Left && Box.Right <= Right && Box.Bottom >= Bottom && Box.Top <= Top;
+  }
 };
 
 struct TDisc {

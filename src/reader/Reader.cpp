@@ -81,7 +81,7 @@ bool ReadData(TFormState& Form, TCWell* Root) {
   }
   Form.ReportFile.Assign(ReportPath);
   Form.CirFile.Assign(Window.GetEditText(TControl::eDXFFile));
-  Form.SideFile.Assign(Form.SidePath.empty() ? SwapLastThree(ReportPath, "bla") : Form.SidePath);
+  Form.SideFile.Assign(Form.SidePath.empty() ? ReportSidePath(ReportPath) : Form.SidePath);
 
   TFileGuard ReportGuard(Form.ReportFile);
   Form.ReportFile.Reset();

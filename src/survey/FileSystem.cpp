@@ -20,6 +20,12 @@ std::filesystem::path Utf8Path(const std::string& Path) {
   return std::filesystem::path(std::u8string(Path.begin(), Path.end()));
 }
 
+// The path less its last three characters, followed by Suffix; Suffix alone for a path of three
+// characters or fewer.
+std::string SwapLastThree(const std::string& Path, const std::string& Suffix) {
+  return (Path.size() <= 3 ? std::string() : Path.substr(0, Path.size() - 3)) + Suffix;
+}
+
 }  // namespace
 
 std::string FolderOf(const std::string& Path) {
@@ -53,6 +59,6 @@ bool SameFile(const std::string& PathA, const std::string& PathB) {
   return A.Resolved == B.Resolved;
 }
 
-std::string SwapLastThree(const std::string& Path, const std::string& Suffix) {
-  return (Path.size() <= 3 ? std::string() : Path.substr(0, Path.size() - 3)) + Suffix;
-}
+std::string ReportCirPath(const std::string& Report) { return SwapLastThree(Report, "cir"); }
+
+std::string ReportSidePath(const std::string& Report) { return SwapLastThree(Report, "bla"); }

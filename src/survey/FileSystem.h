@@ -24,6 +24,8 @@ struct TFileKeys {
 };
 TFileKeys FileKeysOf(const std::string& Path);
 
-// The path less its last three characters, followed by Suffix ("plan7.txt", "cir" -> "plan7.cir");
-// a path of three characters or fewer gives Suffix alone. Counts bytes, not extensions.
-std::string SwapLastThree(const std::string& Path, const std::string& Suffix);
+// The CIR file and the side file a report gives where no other is named: the report's path less
+// its last three characters, followed by "cir" or "bla" ("plan7.txt" -> "plan7.cir"); a path of
+// three characters or fewer gives "cir" or "bla" alone. Counts bytes, not extensions.
+std::string ReportCirPath(const std::string& Report);
+std::string ReportSidePath(const std::string& Report);

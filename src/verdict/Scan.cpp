@@ -1,6 +1,7 @@
 // The scan's figures.
 #include "verdict/Scan.h"
 
+#include "cir/CirWriter.h"
 #include "cir/PlotWell.h"
 
 namespace {
@@ -35,6 +36,10 @@ TScan ScanChain(const TCWell* Root, double PlotScale) {
     }
   }
   return Scan;
+}
+
+std::function<void(const TCWell*)> KeepScan(std::optional<TScan>& Scan) {
+  return [&Scan](const TCWell* Root) { Scan = ScanChain(Root, CirPlotScale); };
 }
 
 std::string ShortName(const std::string& Name) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ struct TScan {
 // The wells of the chain from Root that hold stations, as the CIR file lists them, each station
 // placed as the map places it at PlotScale.
 TScan ScanChain(const TCWell* Root, double PlotScale);
+
+// For a conversion's look at its filled chain: keeps the chain's scan, placed as the CIR file
+// places it, in Scan. A converted report has always been shown its chain.
+std::function<void(const TCWell*)> KeepScan(std::optional<TScan>& Scan);
 
 // A wellpath's name without the design in brackets behind it, as the map and the table name the
 // well: "ALPHA-1 (Offset Design: ALPHA-1 Plan 2)" gives "ALPHA-1".

@@ -34,10 +34,10 @@ TEST(FileSystemTest, FolderAndNameSplitAtTheLastSeparator) {
   }
 }
 
-TEST(FileSystemTest, SwapLastThreeCountsCharacters) {
-  EXPECT_EQ(SwapLastThree("C:\\Data\\plan7.txt", "cir"), "C:\\Data\\plan7.cir");
-  EXPECT_EQ(SwapLastThree("/data/plan7.text", "cir"), "/data/plan7.tcir");
-  EXPECT_EQ(SwapLastThree("report", "bla"), "repbla");
-  EXPECT_EQ(SwapLastThree("abc", "bla"), "bla");
-  EXPECT_EQ(SwapLastThree("", "cir"), "cir");
+TEST(FileSystemTest, ReportOutputPathsSwapTheLastThreeCharacters) {
+  EXPECT_EQ(ReportCirPath("C:\\Data\\plan7.txt"), "C:\\Data\\plan7.cir");
+  EXPECT_EQ(ReportCirPath("/data/plan7.text"), "/data/plan7.tcir");
+  EXPECT_EQ(ReportSidePath("report"), "repbla");
+  EXPECT_EQ(ReportSidePath("abc"), "bla");
+  EXPECT_EQ(ReportCirPath(""), "cir");
 }

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "ReportGenerator.h"
-#include "cir/CirWriter.h"
 #include "convert/BatchConvert.h"
 #include "support/TempDir.h"
 #include "verdict/Scan.h"
@@ -20,12 +19,12 @@ TEST(ClosingReport, EachWellClosesInToItsSfAndEveryBandShows) {
   Shape.Stations = 60;
   Shape.ClosingIn = true;
   WriteBytes(Dir / "closing.txt", GenerateReportText(Shape));
-  TScan Scan;
+  std::optional<TScan> Scan;
   std::ostringstream Messages;
-  ASSERT_TRUE(ConvertReportInMemory(Dir / "closing.txt", TBatchOptions{}, Messages,
-                                    [&Scan](const TCWell* Root) { Scan = ScanChain(Root, CirPlotScale); }));
-  ASSERT_EQ(Scan.Wells.size(), 12u);
-  const std::vector<TClosest> Closest = ClosestApproaches(Scan);
+  ASSERT_TRUE(ConvertReportInMemory(Dir / "closing.txt", TBatchOptions{}, Messages, KeepScan(Scan)));
+  ASSERT_TRUE(Scan);
+  ASSERT_EQ(Scan->Wells.size(), 12u);
+  const std::vector<TClosest> Closest = ClosestApproaches(*Scan);
   const TBand Bands[] = {TBand::Stop, TBand::Caution, TBand::Clear, TBand::Stop, TBand::Caution, TBand::NoErrorModel};
   for (std::size_t i = 0; i < Closest.size(); ++i) {
     const double Target = ClosingSfs[i % std::size(ClosingSfs)];

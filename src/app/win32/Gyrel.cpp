@@ -3,6 +3,7 @@
 #include "app/win32/Gyrel.h"
 
 #include "survey/os/WindowsText.h"
+#include "survey/os/WindowsWindowProcedure.h"
 #include "survey/Errors.h"
 #include "survey/os/Os.h"
 
@@ -102,7 +103,7 @@ TFMain::TFMain(HINSTANCE Instance)
   WNDCLASSEXW Class{};
   if (!GetClassInfoExW(Instance_, WindowClassName, &Class)) {
     Class.cbSize = sizeof(Class);
-    Class.lpfnWndProc = WindowProc;
+    Class.lpfnWndProc = ObjectWindowProcedure<TFMain, &TFMain::Window_, &TFMain::HandleMessage>;
     Class.hInstance = Instance_;
     Class.hIcon = LoadIconW(Instance_, MAKEINTRESOURCEW(IconResource));
     Class.hIconSm = static_cast<HICON>(LoadImageW(Instance_, MAKEINTRESOURCEW(IconResource), IMAGE_ICON,
@@ -410,18 +411,6 @@ void TFMain::RunAction(const std::function<void(TFormState&)>& Action) {
 
 void TFMain::ShowBox(const std::string& Text, UINT Icon) {
   RunModal_.Box(Window_, AnsiToWide(Text), Wide(MainWindow.Caption), MB_OK | Icon);
-}
-
-LRESULT CALLBACK TFMain::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  if (Message == WM_NCCREATE) {
-    auto* Self = static_cast<TFMain*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
-    Self->Window_ = Window;
-    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
-  }
-  auto* Self = reinterpret_cast<TFMain*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
-  if (Self == nullptr)
-    return DefWindowProcW(Window, Message, WParam, LParam);
-  return Self->HandleMessage(Message, WParam, LParam);
 }
 
 LRESULT TFMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {

@@ -60,7 +60,6 @@ public:
   std::optional<std::string> RunOpenDialog() override;
 
 private:
-  static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
   LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
   void BuildControls();
   HWND BuildControl(const TControlSpec& Design, int Id);

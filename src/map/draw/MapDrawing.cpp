@@ -40,8 +40,6 @@ TPoint BearingDirection(double Degrees) {
 // Legend rows in text heights: a well's name, and a name with a note below it.
 constexpr double LegendRowShare = 1.6;
 constexpr double LegendNotedRowShare = 2.6;
-// The legend of a map without wells.
-constexpr const char* NoWellpathNote = "No wellpath was found.";
 
 // Why a well shows less on the map than the CIR file holds of it; empty when it shows everything.
 std::string LegendNote(const TWellCoverage& Coverage) {
@@ -98,10 +96,6 @@ constexpr std::size_t FirstRound = 12;
 TPoint Turned(TPoint Direction, double Degrees) {
   const TDirection Turn = DegreesDirection(Degrees);
   return {Direction.X * Turn.Cosine - Direction.Y * Turn.Sine, Direction.X * Turn.Sine + Direction.Y * Turn.Cosine};
-}
-
-bool Inside(const TRect& Box, const TRect& Frame) {
-  return Box.Left >= Frame.Left && Box.Right <= Frame.Right && Box.Bottom >= Frame.Bottom && Box.Top <= Frame.Top;
 }
 
 class TMapDrawer {
@@ -411,7 +405,7 @@ private:
     Boxes.reserve(Candidates.size());
     for (const auto& Candidate : Candidates) {
       const TRect Box = TextBox(Candidate.At, Candidate.Text, Candidate.Style);
-      Boxes.push_back(Inside(Box, Layout_.MapFrame) ? Box : Layout_.Panel);
+      Boxes.push_back(Layout_.MapFrame.Encloses(Box) ? Box : Layout_.Panel);
     }
     return Placer_.TakeFirstFree(Boxes);
   }

@@ -13,6 +13,9 @@
 inline constexpr TRgb Black{0, 0, 0};
 inline constexpr TRgb LabelGrey{90, 90, 90};
 
+// What the legends and the table say of a report that held no well.
+inline constexpr const char* NoWellpathNote = "No wellpath was found.";
+
 // The height, at most Height, at which Text fits into Width: sans-serif characters advance about
 // 0.78 of their capitals' height.
 double FittingHeight(std::string_view Text, double Width, double Height);

@@ -72,7 +72,7 @@ public:
       Y -= Row;
     }
     if (Wells.empty())
-      Painter_.Text({Left, Y}, "No wellpath was found.", {0.9 * H, LabelGrey}, Role::LegendNote);
+      Painter_.Text({Left, Y}, NoWellpathNote, {0.9 * H, LabelGrey}, Role::LegendNote);
     if (WithBands)
       DrawBandLegend(Painter_, Left, Right, Panel.Bottom + 1.2 * H + Bands - 1.4 * H, H, Verdict_.Levels);
   }
@@ -173,9 +173,7 @@ private:
         TPlacedText Candidate = Label;
         Candidate.At = {Middle.X, Middle.Y - (Box.Top + Box.Bottom) / 2};
         const TRect B = TextBox(Candidate.At, Candidate.Text, Candidate.Style);
-        const bool Inside = B.Left >= Frame.Left && B.Right <= Frame.Right && B.Bottom >= Frame.Bottom &&
-                            B.Top <= Frame.Top;
-        Boxes.push_back(Inside ? B : Panel);
+        Boxes.push_back(Frame.Encloses(B) ? B : Panel);
         Candidates.push_back(Candidate);
       }
     if (const auto Chosen = Placer_.TakeFirstFree(Boxes))
@@ -347,6 +345,6 @@ void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Pai
     Cell(7, Y, std::to_string(C.WithoutSf), Black, TFont::Sans);
   }
   if (Scan.Wells.empty())
-    Cell(0, Y - Row, "No wellpath was found.", LabelGrey, TFont::Sans);
+    Cell(0, Y - Row, NoWellpathNote, LabelGrey, TFont::Sans);
   Chart.End();
 }

@@ -2,7 +2,6 @@
 #include "map/files/MapSource.h"
 
 #include "cir/CirReader.h"
-#include "cir/CirWriter.h"
 #include "convert/BatchConvert.h"
 #include "survey/Errors.h"
 #include "survey/TextFile.h"
@@ -24,13 +23,12 @@ std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Message
       return TLoadedMap{ReadCirFile(Path), false, std::nullopt};
     TBatchOptions Options;
     Options.DecimalSeparator = DecimalSeparator;
-    TScan Scan;
-    const std::optional<TReportInMemory> Converted = ConvertReportInMemory(
-        Path, Options, Messages, [&Scan](const TCWell* Root) { Scan = ScanChain(Root, CirPlotScale); });
+    std::optional<TScan> Scan;
+    const std::optional<TReportInMemory> Converted = ConvertReportInMemory(Path, Options, Messages, KeepScan(Scan));
     if (!Converted)
       return std::nullopt;
-    Scan.Unit = ReportLengthUnit(Path);
-    if (const auto Note = ContradictionNote(Scan.Contradictions))
+    Scan->Unit = ReportLengthUnit(Path);
+    if (const auto Note = ContradictionNote(Scan->Contradictions))
       Messages << Path << ": " << *Note << "\n";
     return TLoadedMap{ParseCir(Converted->Cir, Path), Converted->Outcome == TReportOutcome::NoWellpath,
                       std::move(Scan)};

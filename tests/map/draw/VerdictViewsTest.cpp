@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "cir/CirReader.h"
-#include "cir/CirWriter.h"
 #include "convert/BatchConvert.h"
 #include "map/draw/LabelPlacer.h"
 #include "map/files/MapFiles.h"
@@ -118,20 +117,20 @@ protected:
   void SetUp() override {
     WriteBytes(Dir / "r.txt", Report());
     std::ostringstream Messages;
-    const auto Converted = ConvertReportInMemory(Dir / "r.txt", TBatchOptions{}, Messages,
-                                                 [this](const TCWell* Root) { Scan = ScanChain(Root, CirPlotScale); });
+    const auto Converted = ConvertReportInMemory(Dir / "r.txt", TBatchOptions{}, Messages, KeepScan(Scan));
     ASSERT_TRUE(Converted) << Messages.str();
     Map = ParseCir(Converted->Cir, "r.txt");
-    ASSERT_EQ(Scan.Wells.size(), 3u);
+    ASSERT_TRUE(Scan);
+    ASSERT_EQ(Scan->Wells.size(), 3u);
   }
 
   std::vector<TElement> Svg(TView View) {
-    const TVerdict Verdict{&Scan, TSfLevels{}};
+    const TVerdict Verdict{&*Scan, TSfLevels{}};
     return ReadSvg(RenderMap({Map, View, &Verdict}, TMapFormat::Svg, {1600, 1000}));
   }
 
   TTempDir Dir;
-  TScan Scan;
+  std::optional<TScan> Scan;
   TCirMap Map;
 };
 
@@ -250,7 +249,7 @@ TEST_F(VerdictViews, TheTableGivesEachWellsFiguresTheSfInItsBandsColour) {
 }
 
 TEST_F(VerdictViews, AllIsTheFourViewsAsPagesOfOnePdf) {
-  const TVerdict Verdict{&Scan, TSfLevels{}};
+  const TVerdict Verdict{&*Scan, TSfLevels{}};
   const std::string Pdf = RenderMap({Map, TView::All, &Verdict}, TMapFormat::Pdf, {1191, 842});
   EXPECT_NE(Pdf.find("/Type /Pages /Kids [3 0 R 5 0 R 7 0 R 9 0 R] /Count 4"), std::string::npos) << Pdf.substr(0, 400);
   // An output of one sheet has no pages to give.
@@ -273,7 +272,7 @@ TEST(ReportLengthUnit, TheDistanceHeadingsUnit) {
 
 TEST_F(VerdictViews, TheAxesSayTheReportsUnitOrReportUnits) {
   EXPECT_EQ(TextsOf(Svg(TView::Sf), "axis-label").front(), "Reference depth (report units)");
-  Scan.Unit = "m";
+  Scan->Unit = "m";
   const std::vector<std::string> Titles = TextsOf(Svg(TView::Ladder), "axis-label");
   ASSERT_GE(Titles.size(), 2u);
   EXPECT_EQ(Titles[0], "Reference depth (m)");

@@ -13,6 +13,7 @@
 #include "map/window/win32/MapKeys.h"
 #include "survey/Errors.h"
 #include "survey/os/WindowsText.h"
+#include "survey/os/WindowsWindowProcedure.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std
           })) {
   INITCOMMONCONTROLSEX Controls{sizeof Controls, ICC_BAR_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&Controls);
-  RegisterClassOnce(Instance, &TWinMapWindow::WindowProc);
+  RegisterClassOnce(Instance,
+                    ObjectWindowProcedure<TWinMapWindow, &TWinMapWindow::Window_, &TWinMapWindow::HandleMessage>);
   const std::wstring Title = Utf8ToWide(Path) + L" - kestovar-map";
   Window_ = CreateWindowExW(0, ClassName, Title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                             DefaultWindow.cx, DefaultWindow.cy, nullptr, nullptr, Instance, this);
@@ -320,19 +322,10 @@ void TWinMapWindow::SaveMap() {
     SetStatus(SaveMapAs(*Source_, Tabs_.Shown(), *Name));
 }
 
-LRESULT CALLBACK TWinMapWindow::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  if (Message == WM_NCCREATE) {
-    auto* Self = static_cast<TWinMapWindow*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
-    Self->Window_ = Window;
-    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
-  }
-  auto* Self = reinterpret_cast<TWinMapWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
-  if (!Self || !Self->TabStrip_)
-    return DefWindowProcW(Window, Message, WParam, LParam);
-  return Self->HandleMessage(Message, WParam, LParam);
-}
-
 LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
+  // Until its controls are made, the window is the system's alone.
+  if (!TabStrip_)
+    return DefWindowProcW(Window_, Message, WParam, LParam);
   switch (Message) {
   case WM_PAINT:
     Paint();

@@ -83,7 +83,6 @@ private:
     std::vector<uint8_t> Pixels;
   };
 
-  static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
   LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
   void Paint();
   // Asks for the sharp picture of what is to be shown now, unless it is asked already.
