@@ -1,4 +1,4 @@
-// What the map's benchmark programs share: their --map=FILE.cir option, taken out of the arguments
+// What the map's benchmark programs share: their --map=FILE option, taken out of the arguments
 // so that the rest are the benchmark library's, and the library's run over those.
 #pragma once
 
@@ -9,8 +9,9 @@
 #include <string>
 
 // Path becomes the file named by --map; false when none is named (the usage then said on Program's
-// behalf).
-inline bool TakeMapArgument(int& Argc, char** Argv, const char* Program, std::string& Path) {
+// behalf, the file named What).
+inline bool TakeMapArgument(int& Argc, char** Argv, const char* Program, std::string& Path,
+                            const char* What = "FILE.cir") {
   Path.clear();
   int Kept = 1;
   for (int i = 1; i < Argc; ++i) {
@@ -21,7 +22,7 @@ inline bool TakeMapArgument(int& Argc, char** Argv, const char* Program, std::st
   }
   Argc = Kept;
   if (Path.empty()) {
-    std::fprintf(stderr, "Usage: %s --map=FILE.cir [benchmark options]\n", Program);
+    std::fprintf(stderr, "Usage: %s --map=%s [benchmark options]\n", Program, What);
     return false;
   }
   return true;

@@ -100,7 +100,8 @@ void BM_DrawPicture(benchmark::State& State) {
   const TDrawing Drawing{Map()};
   const TMapSize Size = DefaultMapSize(TMapFormat::Png);
   for (auto _ : State)
-    benchmark::DoNotOptimize(DrawPicture(Drawing, Size.Width, Size.Height, {}, {}, static_cast<int>(State.range(0))).Pixels.data());
+    benchmark::DoNotOptimize(
+        DrawPicture(Drawing, Size.Width, Size.Height, {}, static_cast<int>(State.range(0))).Pixels.data());
 }
 BENCHMARK(BM_DrawPicture)->ArgName("bands")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,100 +1,131 @@
 // The map window's steps on a big map, with Qt's offscreen platform: a wheel step and a drag step
 // (the event handled and the moved or scaled last picture painted, while the drawing threads work
 // on the sharp one), and the sharp redraw after a wheel step (from the event until the sharp
-// picture is shown). The map: the CIR file named by --map.
+// picture is shown); on the map, and from a report on the SF plot, whose wheel zooms its depths.
+// The file: the CIR file or the report named by --map.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "MapArgument.h"
-#include "cir/CirReader.h"
+#include "map/files/MapSource.h"
 #include "map/window/MapWindow.h"
 
 namespace {
 
-std::string MapPath;
+std::optional<TWindowSource> Source;
 
-// A window of the default size on the map, its first sharp picture shown.
-class TShownMap {
+// A window of the default size on View of the file, its first sharp picture shown.
+class TShownView {
 public:
-  TShownMap() : View_(TWindowSource{ReadCirFile(MapPath)}) {
+  explicit TShownView(TView Shown) : View_(*Source) {
+    View_.ShowView(Shown);
     View_.resize(1200, 800);
     View_.show();
     WaitForSharp();
+    const TPixelRect Area = View_.OnScreen().Area();
+    Middle_ = {(Area.Left + Area.Right) / 2, (Area.Top + Area.Bottom) / 2};
   }
   TMapView& View() { return View_; }
-  // At most a minute: a map that takes longer is not worth a benchmark.
+  // At most a minute: a view that takes longer is not worth a benchmark.
   bool WaitForSharp() {
     const QDeadlineTimer Deadline(60000);
     while (!View_.Sharp() && !Deadline.hasExpired())
       QApplication::processEvents(QEventLoop::AllEvents, 1);
     return View_.Sharp();
   }
+  // Over the middle of the drawing area.
   void Wheel(int Angle) {
-    const QPointF At(500, 350);
-    QWheelEvent Event(At, At, QPoint(), QPoint(0, Angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent Event(Middle_, Middle_, QPoint(), QPoint(0, Angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(&View_, &Event);
   }
-  void Mouse(QEvent::Type Type, QPointF At, Qt::MouseButton Button, Qt::MouseButtons Buttons) {
+  void Mouse(QEvent::Type Type, double Dx, Qt::MouseButton Button, Qt::MouseButtons Buttons) {
+    const QPointF At = Middle_ + QPointF(Dx, 0);
     QMouseEvent Event(Type, At, At, Button, Buttons, Qt::NoModifier);
     QApplication::sendEvent(&View_, &Event);
   }
 
 private:
   TMapView View_;
+  QPointF Middle_;
 };
 
+// Whether View can be shown: the charts need a report.
+bool Offered(benchmark::State& State, TView View) {
+  if (View == TView::Map || Source->Scan)
+    return true;
+  State.SkipWithError("a CIR file has no charts: give a report");
+  return false;
+}
+
 // Notches in and out in turn, so that the zoom stays near the fit.
-void BM_WheelStep(benchmark::State& State) {
-  TShownMap Map;
+void BM_WheelStep(benchmark::State& State, TView View) {
+  if (!Offered(State, View))
+    return;
+  TShownView Shown(View);
   int Angle = 120;
   for (auto _ : State) {
-    Map.Wheel(Angle);
-    benchmark::DoNotOptimize(Map.View().grab());
+    Shown.Wheel(Angle);
+    benchmark::DoNotOptimize(Shown.View().grab());
     Angle = -Angle;
   }
-  Map.WaitForSharp();
+  Shown.WaitForSharp();
 }
-BENCHMARK(BM_WheelStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WheelStep, map, TView::Map)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WheelStep, sf, TView::Sf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_DragStep(benchmark::State& State) {
-  TShownMap Map;
-  Map.Mouse(QEvent::MouseButtonPress, {500, 350}, Qt::LeftButton, Qt::LeftButton);
-  double X = 500;
+void BM_DragStep(benchmark::State& State, TView View) {
+  if (!Offered(State, View))
+    return;
+  TShownView Shown(View);
+  Shown.Mouse(QEvent::MouseButtonPress, 0, Qt::LeftButton, Qt::LeftButton);
+  double X = 0;
   int Step = 7;
   for (auto _ : State) {
     X += Step;
     Step = -Step;
-    Map.Mouse(QEvent::MouseMove, {X, 350}, Qt::NoButton, Qt::LeftButton);
-    benchmark::DoNotOptimize(Map.View().grab());
+    Shown.Mouse(QEvent::MouseMove, X, Qt::NoButton, Qt::LeftButton);
+    benchmark::DoNotOptimize(Shown.View().grab());
   }
-  Map.Mouse(QEvent::MouseButtonRelease, {X, 350}, Qt::LeftButton, Qt::NoButton);
-  Map.WaitForSharp();
+  Shown.Mouse(QEvent::MouseButtonRelease, X, Qt::LeftButton, Qt::NoButton);
+  Shown.WaitForSharp();
 }
-BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DragStep, map, TView::Map)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DragStep, sf, TView::Sf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SharpRedraw(benchmark::State& State) {
-  TShownMap Map;
+void BM_SharpRedraw(benchmark::State& State, TView View) {
+  if (!Offered(State, View))
+    return;
+  TShownView Shown(View);
   int Angle = 120;
   for (auto _ : State) {
-    Map.Wheel(Angle);
-    if (!Map.WaitForSharp())
+    Shown.Wheel(Angle);
+    if (!Shown.WaitForSharp())
       State.SkipWithError("no sharp picture within a minute");
     Angle = -Angle;
   }
 }
-BENCHMARK(BM_SharpRedraw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK_CAPTURE(BM_SharpRedraw, map, TView::Map)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK_CAPTURE(BM_SharpRedraw, sf, TView::Sf)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 }  // namespace
 
 int main(int Argc, char** Argv) {
-  if (!TakeMapArgument(Argc, Argv, "kestovar-window-bench", MapPath))
+  std::string Path;
+  if (!TakeMapArgument(Argc, Argv, "kestovar-window-bench", Path, "FILE (a CIR file or a report)"))
     return 2;
+  std::optional<TLoadedMap> Loaded = LoadMap(Path, std::cerr);
+  if (!Loaded)
+    return 1;
+  Source.emplace(std::move(Loaded->Map), std::move(Loaded->Scan));
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication Application(Argc, Argv);
   return RunBenchmarks(Argc, Argv);

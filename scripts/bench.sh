@@ -214,22 +214,25 @@ for format in "${formats[@]}"; do
   done
 done
 
-# The map window on the report's map, at its default size, with Qt's offscreen platform: a wheel
-# step and a drag step (the event and the last picture shown moved, while the sharp one is drawn),
-# and the sharp redraw after a wheel step.
-"$window_bench" --map=report.cir --benchmark_format=csv 2>/dev/null >window.csv
+# The map window on the report, at its default size, with Qt's offscreen platform: a wheel step and
+# a drag step (the event and the last picture shown moved, while the sharp one is drawn), and the
+# sharp redraw after a wheel step, on the report's map and on its SF plot.
+"$window_bench" --map=report.txt --benchmark_format=csv 2>/dev/null >window.csv
 awk -F, '
 function show(name, label, goal) {
   if (!(name in ms)) { printf "  %-34s no result\n", label; return }
   if (goal > 0) printf "  %-34s %8.1f ms   %s\n", label " (goal < " goal " ms)", ms[name], (ms[name] < goal) ? "met" : "MISSED"
   else printf "  %-34s %8.1f ms\n", label, ms[name]
 }
-$1 ~ /^"BM_/ { gsub(/"/, "", $1); split($1, part, "/"); ms[part[1]] = $3 * (($5 ~ /us/) ? 0.001 : 1) }
+$1 ~ /^"BM_/ { gsub(/"/, "", $1); split($1, part, "/"); ms[part[1] "/" part[2]] = $3 * (($5 ~ /us/) ? 0.001 : 1) }
 END {
-  print "map window, 1200 x 800, the report'"'"'s map (real time)"
-  show("BM_WheelStep", "wheel step", 100)
-  show("BM_DragStep", "drag step", 100)
-  show("BM_SharpRedraw", "sharp redraw after a wheel step", 0)
+  print "map window, 1200 x 800, the report'"'"'s map and SF plot (real time)"
+  show("BM_WheelStep/map", "wheel step, map", 100)
+  show("BM_DragStep/map", "drag step, map", 100)
+  show("BM_SharpRedraw/map", "sharp redraw after a wheel step, map", 0)
+  show("BM_WheelStep/sf", "wheel step, SF plot", 100)
+  show("BM_DragStep/sf", "drag step, SF plot", 100)
+  show("BM_SharpRedraw/sf", "sharp redraw after a wheel step, SF plot", 0)
 }' window.csv
 
 echo

@@ -20,3 +20,16 @@ struct TDisc {
   TPoint Centre;
   double Radius;
 };
+
+// A magnification about the sheet's origin, then a shift: the point P goes to Scale P + Shift. What
+// a window's wheel and drags make of a drawing's area; the identity leaves everything as it is.
+struct TZoom {
+  double Scale = 1;
+  double ShiftX = 0, ShiftY = 0;
+
+  TPoint Of(TPoint P) const { return {Scale * P.X + ShiftX, Scale * P.Y + ShiftY}; }
+  // The point that goes to P.
+  TPoint Before(TPoint P) const { return {(P.X - ShiftX) / Scale, (P.Y - ShiftY) / Scale}; }
+  bool IsIdentity() const { return Scale == 1 && ShiftX == 0 && ShiftY == 0; }
+  bool operator==(const TZoom&) const = default;
+};

@@ -87,7 +87,8 @@ public:
   virtual void Polygon(std::span<const TPoint> Points, const TFill& Fill, TRole Role) = 0;
   // Text is bytes, one a character, in the files' code page (Windows-1252).
   virtual void Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole Role) = 0;
-  // Circles and discs drawn while a clip is set show only their part inside it.
+  // Circles and discs drawn while a clip is set show only their part inside it; in every output but
+  // DXF, whatever is drawn.
   virtual void SetClip(const std::optional<TRect>& Clip) = 0;
   // True for outputs made of pages (PDF), where NewPage may be called.
   virtual bool HasPages() const { return false; }

@@ -19,8 +19,14 @@ uint8_t Blend(uint8_t Under, uint8_t Over, double Alpha) {
 
 }  // namespace
 
-TRasterPainter::TRasterPainter(int Width, int Height, TRasterView View, TRowBand Rows)
-    : Width_(std::max(Width, 1)), Height_(std::max(Height, 1)), View_(View),
+TSheetFit FitSheet(const TRect& Sheet, int Width, int Height) {
+  const double W = std::max(Width, 1), H = std::max(Height, 1);
+  const double Scale = std::min(W / Sheet.Width(), H / Sheet.Height());
+  return {Scale, W / 2.0 - Scale * (Sheet.Left + Sheet.Right) / 2, H / 2.0 + Scale * (Sheet.Bottom + Sheet.Top) / 2};
+}
+
+TRasterPainter::TRasterPainter(int Width, int Height, TRowBand Rows)
+    : Width_(std::max(Width, 1)), Height_(std::max(Height, 1)),
       First_(std::clamp(Rows.First, 0, Height_)), End_(std::clamp(Rows.End, First_, Height_)),
       Pixels_(static_cast<std::size_t>(Width_) * static_cast<std::size_t>(End_ - First_) * 4, 255),
       Drawable_(Band({0, 0, static_cast<double>(Width_), static_cast<double>(Height_)})),
@@ -32,7 +38,7 @@ TPixelRect TRasterPainter::Band(TPixelRect Rect) const {
   return Rect;
 }
 
-TPoint TRasterPainter::Map(TPoint At) const { return {Left_ + Scale_ * At.X, Top_ - Scale_ * At.Y}; }
+TPoint TRasterPainter::Map(TPoint At) const { return Fit_.Pixel(At); }
 
 std::vector<TPoint> TRasterPainter::Mapped(std::span<const TPoint> Points) const {
   std::vector<TPoint> Out;
@@ -43,12 +49,7 @@ std::vector<TPoint> TRasterPainter::Mapped(std::span<const TPoint> Points) const
 }
 
 void TRasterPainter::Begin(const TRect& Sheet) {
-  SizeScale_ = std::min(Width_ / Sheet.Width(), Height_ / Sheet.Height());
-  const double Left = Width_ / 2.0 - SizeScale_ * (Sheet.Left + Sheet.Right) / 2;
-  const double Top = Height_ / 2.0 + SizeScale_ * (Sheet.Bottom + Sheet.Top) / 2;
-  Scale_ = SizeScale_ * View_.Zoom;
-  Left_ = Left * View_.Zoom + View_.ShiftX;
-  Top_ = Top * View_.Zoom + View_.ShiftY;
+  Fit_ = FitSheet(Sheet, Width_, Height_);
 }
 
 void TRasterPainter::BeginLayer(const TLayer&) {}
@@ -91,7 +92,7 @@ void TRasterPainter::Line(TPoint From, TPoint To, const TStroke& Stroke, TRole R
 
 void TRasterPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole) {
   StrokeIn(Stroke.Colour);
-  AddStroke(Converter_, Mapped(Points), Closed, Stroke.Width * SizeScale_, DashPattern(Stroke.Dash));
+  AddStroke(Converter_, Mapped(Points), Closed, Stroke.Width * Fit_.Scale, DashPattern(Stroke.Dash));
 }
 
 void TRasterPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole) {
@@ -99,7 +100,7 @@ void TRasterPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke,
   // not depend on what a painter can reach, and painters of a band give a whole painter's pixels.
   StrokeIn(Stroke.Colour);
   const TPoint At = Map(Centre);
-  const double R = Radius * Scale_, Width = Stroke.Width * SizeScale_;
+  const double R = Radius * Fit_.Scale, Width = Stroke.Width * Fit_.Scale;
   // A circle wholly outside what can be drawn on, or round all of it, leaves no mark.
   const double Reach = R + Width;
   if (!Reaches(At, Reach))
@@ -118,7 +119,7 @@ void TRasterPainter::Discs(std::span<const TDisc> Discs, const TFill& Fill, TRol
   FillStrokes();
   for (const TDisc& Disc : Discs) {
     const TPoint At = Map(Disc.Centre);
-    const double R = Disc.Radius * Scale_;
+    const double R = Disc.Radius * Fit_.Scale;
     if (Reaches(At, R))
       AddDisc(Converter_, At, R);
   }
@@ -133,7 +134,7 @@ void TRasterPainter::Polygon(std::span<const TPoint> Points, const TFill& Fill, 
 
 void TRasterPainter::Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole) {
   FillStrokes();
-  const double Height = Style.Height * SizeScale_;
+  const double Height = Style.Height * Fit_.Scale;
   TTextOutline Outline = TextOutline(Style.Font, Text, Height / CapitalShare);
   TPoint Anchor = Map(At);
   if (Style.Horizontal == THorizontal::Centre)

@@ -10,21 +10,23 @@
 #include "paint/Painter.h"
 #include "paint/ScanConverter.h"
 
-// A zoom about the picture's top left corner, then a shift, both in pixels: what a window's wheel
-// and drags make of the fitted sheet.
-struct TRasterView {
-  double Zoom = 1;
-  double ShiftX = 0, ShiftY = 0;
+// Where a sheet lies in a picture: fitted into it, centred, Y upwards; the sheet point (x, y) is the
+// pixel (Left + Scale x, Top - Scale y).
+struct TSheetFit {
+  double Scale, Left, Top;
+
+  TPoint Pixel(TPoint At) const { return {Left + Scale * At.X, Top - Scale * At.Y}; }
+  TPoint SheetPoint(double X, double Y) const { return {(X - Left) / Scale, (Top - Y) / Scale}; }
 };
+
+// How TRasterPainter fits Sheet into a picture of Width x Height pixels (at least one each way).
+TSheetFit FitSheet(const TRect& Sheet, int Width, int Height);
 
 class TRasterPainter : public TPainter {
 public:
-  // A white picture of Width x Height pixels; the sheet is fitted into it, centred, Y upwards, then
-  // View applies. Line widths and text follow the fit only, so that zooming in spreads the drawing
-  // without thickening it.
-  // With Rows, the picture's rows of that band alone, each with the pixels the whole picture has
-  // there.
-  TRasterPainter(int Width, int Height, TRasterView View = {}, TRowBand Rows = {});
+  // A white picture of Width x Height pixels, the sheet fitted into it as FitSheet fits it. With
+  // Rows, the picture's rows of that band alone, each with the pixels the whole picture has there.
+  TRasterPainter(int Width, int Height, TRowBand Rows = {});
 
   void Begin(const TRect& Sheet) override;
   void BeginLayer(const TLayer& Layer) override;
@@ -63,12 +65,9 @@ private:
   TPixelRect Band(TPixelRect Rect) const;
 
   int Width_, Height_;
-  TRasterView View_;
   int First_, End_;
   std::vector<uint8_t> Pixels_;
-  double Scale_ = 1;      // pixels per sheet unit, zoom included
-  double SizeScale_ = 1;  // the same for widths and text
-  double Left_ = 0, Top_ = 0;
+  TSheetFit Fit_{1, 0, 0};
   // What a shape can reach: the picture, or the clip within it.
   TPixelRect Drawable_;
   TScanConverter Converter_;

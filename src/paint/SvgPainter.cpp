@@ -127,6 +127,7 @@ void TSvgPainter::Line(TPoint From, TPoint To, const TStroke& Stroke, TRole Role
   Attribute("x2", To.X);
   Attribute("y2", -To.Y);
   StrokeAttributes(Stroke);
+  ClipAttribute();
   Out_ += "/>\n";
 }
 
@@ -147,6 +148,7 @@ void TSvgPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TS
   PointsAttribute(Points);
   Out_ += " fill=\"none\"";
   StrokeAttributes(Stroke);
+  ClipAttribute();
   Out_ += " stroke-linejoin=\"round\"/>\n";
 }
 
@@ -229,7 +231,9 @@ void TSvgPainter::Text(TPoint At, std::string_view Text, const TTextStyle& Style
     Out_ += " stroke=\"#ffffff\" stroke-linejoin=\"round\" paint-order=\"stroke\"";
     Attribute("stroke-width", HaloShare * Style.Height);
   }
-  Out_ += " fill=\"" + Hex(Style.Colour) + "\" xml:space=\"preserve\">";
+  Out_ += " fill=\"" + Hex(Style.Colour) + "\" xml:space=\"preserve\"";
+  ClipAttribute();
+  Out_ += ">";
   AppendEscaped(Out_, Text);
   Out_ += "</text>\n";
 }

@@ -228,18 +228,19 @@ TEST(RasterPicture, PaintersOfBandsGiveThePixelsOfTheWholePicture) {
   const struct {
     const char* Cir;
     int Width, Height;
-    TRasterView View;
+    TZoom Zoom;
   } Cases[] = {
       {"examples/expected/np04-tc-report.cir", 601, 397, {}},
-      {"examples/expected/np04-tc-report.cir", 480, 333, {2.5, -300, -120}},
-      {"tests/map/two-wells.cir", 300, 211, {1.7, -40, -60}},
+      {"examples/expected/np04-tc-report.cir", 480, 333, {2.5, -40, 15}},
+      {"tests/map/two-wells.cir", 300, 211, {1.7, -2, -3}},
   };
   for (const auto& Case : Cases) {
     const TCirMap Map = ReadCirFile(std::string(KESTOVAR_SOURCE_DIR) + "/" + Case.Cir);
-    TRasterPainter Whole(Case.Width, Case.Height, Case.View);
-    DrawViews({Map}, Whole);
+    const TDrawing Drawing{Map, TView::Map, nullptr, {Case.Zoom, {}}};
+    TRasterPainter Whole(Case.Width, Case.Height);
+    DrawViews(Drawing, Whole);
     for (const int Bands : {1, 2, 3, 7})
-      EXPECT_TRUE(DrawPicture({Map}, Case.Width, Case.Height, Case.View, {}, Bands).Pixels == Whole.Pixels())
+      EXPECT_TRUE(DrawPicture(Drawing, Case.Width, Case.Height, {}, Bands).Pixels == Whole.Pixels())
           << Case.Cir << " at " << Case.Width << "x" << Case.Height << " in " << Bands << " bands";
   }
 }

@@ -6,6 +6,15 @@
 
 #include "paint/DecimalText.h"
 
+double RoundStep(double Span, int Ticks) {
+  const double Raw = Span / Ticks;
+  const double Power = PowerOfTen(FloorDecimalExponent(Raw));
+  for (const double Multiple : {1.0, 2.0, 5.0})
+    if (Multiple * Power >= Raw)
+      return Multiple * Power;
+  return 10 * Power;
+}
+
 TAxis RoundAxis(double Low, double High, int Ticks) {
   if (!std::isfinite(Low) || !std::isfinite(High) || !std::isfinite(High - Low) || High < Low)
     return {0, 1, 0.2};
@@ -15,14 +24,7 @@ TAxis RoundAxis(double Low, double High, int Ticks) {
     Low -= Half;
     High += Half;
   }
-  const double Raw = (High - Low) / Ticks;
-  const double Power = PowerOfTen(FloorDecimalExponent(Raw));
-  double Step = 10 * Power;
-  for (const double Multiple : {1.0, 2.0, 5.0})
-    if (Multiple * Power >= Raw) {
-      Step = Multiple * Power;
-      break;
-    }
+  const double Step = RoundStep(High - Low, Ticks);
   const double Bottom = std::floor(Low / Step) * Step;
   double Top = std::ceil(High / Step) * Step;
   if (!(Top > Bottom) || !std::isfinite(Top - Bottom) || (Top - Bottom) / Step > 4.0 * Ticks)

@@ -14,6 +14,7 @@
 #include "paint/PlaneMath.h"
 #include "map/draw/TitleBlock.h"
 #include "map/draw/WellStroke.h"
+#include "paint/ZoomedArea.h"
 
 namespace {
 
@@ -98,18 +99,50 @@ TPoint Turned(TPoint Direction, double Degrees) {
   return {Direction.X * Turn.Cosine - Direction.Y * Turn.Sine, Direction.X * Turn.Sine + Direction.Y * Turn.Cosine};
 }
 
+// The scale bar's length in report units for a map zoomed by Zoom: the ring interval when it is not,
+// else the round length (1, 2 or 5 times a power of ten) that is drawn nearest the ring interval's
+// length, by their ratio.
+double ScaleBarStep(double RingStep, double Zoom) {
+  if (Zoom == 1)
+    return RingStep;
+  const double Wanted = RingStep / Zoom;
+  const double Power = PowerOfTen(FloorDecimalExponent(Wanted));
+  double Nearest = Power;
+  for (const double Multiple : {2.0, 5.0, 10.0})
+    if (Multiple * Power / Wanted < Wanted / Nearest)
+      Nearest = Multiple * Power;
+  return Nearest;
+}
+
+// The map's frame and the panel, as they lie among the zoomed map's shapes: what a zoomed map shows
+// in its frame is what a map of that frame's size would show, its texts and lines of that size too.
+TMapLayout Unzoomed(const TMapLayout& Sheet, const TZoom& Zoom) {
+  const auto Before = [&Zoom](const TRect& R) {
+    const TPoint A = Zoom.Before({R.Left, R.Bottom}), B = Zoom.Before({R.Right, R.Top});
+    return TRect{A.X, A.Y, B.X, B.Y};
+  };
+  TMapLayout Layout = Sheet;
+  Layout.MapFrame = Before(Sheet.MapFrame);
+  Layout.Panel = Before(Sheet.Panel);
+  Layout.TextHeight = Sheet.TextHeight / Zoom.Scale;
+  return Layout;
+}
+
 class TMapDrawer {
 public:
-  TMapDrawer(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict)
-      : Map_(Map), Painter_(Painter), Layout_(LayOutMap(Map)), H_(Layout_.TextHeight),
+  TMapDrawer(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict, const TZoom& Zoom)
+      : Map_(Map), Sheet_(LayOutMap(Map)), Zoomed_(Painter, Zoom, Sheet_.MapFrame), Page_(Zoomed_.Page()),
+        Painter_(Zoom.IsIdentity() ? Zoomed_.Page() : Zoomed_.Area()), Layout_(Unzoomed(Sheet_, Zoom)),
+        H_(Layout_.TextHeight),
         // The CIR file's wells are the scan's wells that hold stations, in the same order.
-        Verdict_(Verdict && Verdict->Scan->Wells.size() == Map.Wells.size() ? Verdict : nullptr) {
+        Verdict_(Verdict && Verdict->Scan->Wells.size() == Map.Wells.size() ? Verdict : nullptr),
+        ScaleBarStep_(ScaleBarStep(Layout_.Rings.Step, Zoom.Scale)) {
     for (const auto& Well : Map_.Wells)
-      Notes_.push_back(LegendNote(CoverageOf(Well, Layout_.MapFrame)));
+      Notes_.push_back(LegendNote(CoverageOf(Well, Sheet_.MapFrame)));
   }
 
   void Draw() {
-    Painter_.Begin(Layout_.Sheet);
+    Page_.Begin(Sheet_.Sheet);
     DrawFrames();
     DrawRingsAndSpokes();
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
@@ -118,7 +151,7 @@ public:
     DrawLabels();
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
       DrawWellLabels(i);
-    Painter_.End();
+    Page_.End();
   }
 
 private:
@@ -128,16 +161,22 @@ private:
       Painter_.Text(At, Content, Style, Role);
   }
 
+  // The panel's texts, which no zoom moves.
+  void PanelText(TPoint At, std::string_view Content, const TTextStyle& Style, TRole Role) {
+    if (!Content.empty())
+      Page_.Text(At, Content, Style, Role);
+  }
+
   void Rectangle(const TRect& Rect, const TStroke& Stroke, TRole Role) {
     const TPoint Corners[] = {{Rect.Left, Rect.Bottom}, {Rect.Right, Rect.Bottom}, {Rect.Right, Rect.Top},
                               {Rect.Left, Rect.Top}};
-    Painter_.Polyline(Corners, true, Stroke, Role);
+    Page_.Polyline(Corners, true, Stroke, Role);
   }
 
   void DrawFrames() {
-    Painter_.BeginLayer({FrameLayer, Black});
-    Rectangle(Layout_.MapFrame, {Black, 0.1 * H_}, Role::Frame);
-    Rectangle(Layout_.Panel, {Black, 0.1 * H_}, Role::Frame);
+    Page_.BeginLayer({FrameLayer, Black});
+    Rectangle(Sheet_.MapFrame, {Black, 0.1 * Sheet_.TextHeight}, Role::Frame);
+    Rectangle(Sheet_.Panel, {Black, 0.1 * Sheet_.TextHeight}, Role::Frame);
   }
 
   void DrawRingsAndSpokes() {
@@ -181,7 +220,7 @@ private:
   // The corner the scale bar and its texts take, which labels keep clear of.
   TRect ScaleBarArea() const {
     const TPoint Start = ScaleBarStart();
-    const double Length = Layout_.Rings.Step / ReportUnitsPerPlotUnit;
+    const double Length = ScaleBarStep_ / ReportUnitsPerPlotUnit;
     return {Layout_.MapFrame.Left, Layout_.MapFrame.Bottom, std::max(Start.X + Length + H_, Start.X + 22 * 0.6 * H_),
             Start.Y + 2 * H_};
   }
@@ -189,7 +228,7 @@ private:
   // One ring interval, in the map frame's lower left corner, clear of the rings.
   void DrawScaleBar() {
     const TPoint Start = ScaleBarStart();
-    const double Length = Layout_.Rings.Step / ReportUnitsPerPlotUnit;
+    const double Length = ScaleBarStep_ / ReportUnitsPerPlotUnit;
     const TStroke Bar{Black, 0.12 * H_};
     Painter_.Line(Start, {Start.X + Length, Start.Y}, Bar, Role::ScaleBar);
     for (const double At : {0.0, 0.5, 1.0})
@@ -197,7 +236,7 @@ private:
                     Role::ScaleBar);
     const TTextStyle Label{0.7 * H_, Black, THorizontal::Centre};
     Text({Start.X, Start.Y + 0.8 * H_}, "0", Label, Role::ScaleBar);
-    Text({Start.X + Length, Start.Y + 0.8 * H_}, StepText(Layout_.Rings.Step, Layout_.Rings.Step),
+    Text({Start.X + Length, Start.Y + 0.8 * H_}, StepText(ScaleBarStep_, ScaleBarStep_),
          Label, Role::ScaleBar);
     Text({Start.X, Start.Y - 0.6 * H_}, "report units (1 plot unit = " + FixedText(ReportUnitsPerPlotUnit, 0) + ")",
          {0.6 * H_, LabelGrey, THorizontal::Left, TVertical::Top}, Role::ScaleBar);
@@ -206,10 +245,11 @@ private:
   // The panel: title, header fields, then the legend and the survey program, which shrink together
   // when they would run out of the panel.
   void DrawTitleBlock() {
-    const TRect& Panel = Layout_.Panel;
-    const double Pad = 1.2 * H_;
+    const TRect& Panel = Sheet_.Panel;
+    const double PanelH = Sheet_.TextHeight;
+    const double Pad = 1.2 * PanelH;
     const double Left = Panel.Left + Pad;
-    double Y = ::DrawTitleBlock(Painter_, Panel, H_, "Travelling Cylinder Map", Map_.Header);
+    double Y = ::DrawTitleBlock(Page_, Panel, PanelH, "Travelling Cylinder Map", Map_.Header);
 
     std::size_t Widest = 0;
     for (const auto& Line : Map_.SurveyProgram)
@@ -222,41 +262,42 @@ private:
       LegendRows += Note.empty() ? LegendRowShare : LegendNotedRowShare;
     if (Map_.Wells.empty())
       LegendRows = LegendRowShare;
-    const double Bands = Verdict_ ? BandLegendHeight(Verdict_->Levels, H_) + 0.6 * H_ : 0;
-    const double Wanted = (5.2 + LegendRows + 1.3 * static_cast<double>(Map_.SurveyProgram.size())) * H_ + Bands;
+    const double Bands = Verdict_ ? BandLegendHeight(Verdict_->Levels, PanelH) + 0.6 * PanelH : 0;
+    const double Wanted = (5.2 + LegendRows + 1.3 * static_cast<double>(Map_.SurveyProgram.size())) * PanelH + Bands;
     const double Room = Y - (Panel.Bottom + Pad);
     const double Shrink = Wanted > Room ? Room / Wanted : 1;
 
-    Y -= 0.6 * H_;
-    Text({Left, Y}, "Wells", {H_, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}, Role::Title);
-    Y -= 2 * H_ * Shrink;
+    Y -= 0.6 * PanelH;
+    PanelText({Left, Y}, "Wells", {PanelH, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}, Role::Title);
+    Y -= 2 * PanelH * Shrink;
     LegendLeft_ = Left;
     LegendRight_ = Panel.Right - Pad;
-    LegendHeight_ = H_ * Shrink;
+    LegendHeight_ = PanelH * Shrink;
     for (const auto& Note : Notes_) {
       LegendRows_.push_back(Y);
       Y -= (Note.empty() ? LegendRowShare : LegendNotedRowShare) * LegendHeight_;
     }
     // An empty map must not read as "no offset well nearby".
     if (Map_.Wells.empty()) {
-      Text({Left, Y}, NoWellpathNote, {FittingHeight(NoWellpathNote, LegendRight_ - Left, LegendHeight_), LabelGrey},
-           Role::LegendNote);
+      PanelText({Left, Y}, NoWellpathNote,
+                {FittingHeight(NoWellpathNote, LegendRight_ - Left, LegendHeight_), LabelGrey}, Role::LegendNote);
       Y -= LegendRowShare * LegendHeight_;
     }
 
     if (Verdict_) {
-      Y -= 0.6 * H_ * Shrink;
-      Y = DrawBandLegend(Painter_, Left, Panel.Right - Pad, Y, H_ * Shrink, Verdict_->Levels);
+      Y -= 0.6 * PanelH * Shrink;
+      Y = DrawBandLegend(Page_, Left, Panel.Right - Pad, Y, PanelH * Shrink, Verdict_->Levels);
     }
 
-    Y -= 0.6 * H_ * Shrink;
-    Text({Left, Y}, "Survey program", {H_, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},
+    Y -= 0.6 * PanelH * Shrink;
+    PanelText({Left, Y}, "Survey program", {PanelH, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},
                   Role::Title);
-    Y -= 1.8 * H_ * Shrink;
+    Y -= 1.8 * PanelH * Shrink;
     // A monospaced character advances about 0.82 of its capitals' height.
-    const double Mono = std::min(0.9 * H_ * Shrink, Widest > 0 ? Width / (0.82 * static_cast<double>(Widest)) : H_);
+    const double Mono =
+        std::min(0.9 * PanelH * Shrink, Widest > 0 ? Width / (0.82 * static_cast<double>(Widest)) : PanelH);
     for (const auto& Line : Map_.SurveyProgram) {
-      Text({Left, Y}, Line, {Mono, Black, THorizontal::Left, TVertical::Baseline, TFont::Mono}, Role::Title);
+      PanelText({Left, Y}, Line, {Mono, Black, THorizontal::Left, TVertical::Baseline, TFont::Mono}, Role::Title);
       Y -= 1.45 * Mono;
     }
   }
@@ -493,24 +534,31 @@ private:
     const double Y = LegendRows_[Index];
     const double Mid = Y + 0.5 * LegendHeight_;
     // The well's stroke, long enough to show two rounds of its dashes.
-    Painter_.Line({LegendLeft_, Mid}, {LegendLeft_ + 2.4 * LegendHeight_, Mid},
+    Page_.Line({LegendLeft_, Mid}, {LegendLeft_ + 2.4 * LegendHeight_, Mid},
                   {Colour, 0.12 * LegendHeight_, Stroke.Dash}, Role::Legend);
     const std::string Name = Well.Name.empty() ? "(no name)" : Well.Name;
     const double NameLeft = LegendLeft_ + 3.2 * LegendHeight_;
-    Text({NameLeft, Y}, Name, {FittingHeight(Name, LegendRight_ - NameLeft, LegendHeight_), Colour},
+    PanelText({NameLeft, Y}, Name, {FittingHeight(Name, LegendRight_ - NameLeft, LegendHeight_), Colour},
                   Role::Legend);
     const std::string& Note = Notes_[Index];
-    Text({NameLeft, Y - 1.1 * LegendHeight_}, Note,
+    PanelText({NameLeft, Y - 1.1 * LegendHeight_}, Note,
          {FittingHeight(Note, LegendRight_ - NameLeft, 0.75 * LegendHeight_), LabelGrey}, Role::LegendNote);
   }
 
   void Draw(const TLabel& Label) { Text(Label.At, Label.Text, Label.Style, Label.Role); }
 
   const TCirMap& Map_;
+  // The map as laid out on its sheet, the frame and the panel drawn on Page_; the map's shapes and
+  // labels drawn on Painter_, as laid out in Layout_ (the zoom undone), H_ their text height.
+  const TMapLayout Sheet_;
+  TZoomedArea Zoomed_;
+  TPainter& Page_;
   TPainter& Painter_;
   const TMapLayout Layout_;
   const double H_;
   const TVerdict* Verdict_;
+  // The scale bar's length, report units.
+  const double ScaleBarStep_;
   std::vector<TMarker> Markers_;  // per well with an SF, its closest approach
   std::vector<TWellLabels> WellLabels_ = std::vector<TWellLabels>(Map_.Wells.size());
   std::vector<TLabel> RingLabels_;
@@ -522,4 +570,6 @@ private:
 
 }  // namespace
 
-void DrawMap(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict) { TMapDrawer(Map, Painter, Verdict).Draw(); }
+void DrawMap(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict, const TZoom& Zoom) {
+  TMapDrawer(Map, Painter, Verdict, Zoom).Draw();
+}

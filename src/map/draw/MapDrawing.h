@@ -11,4 +11,6 @@
 // With a Verdict (the map drawn from a report), each well's closest approach by SF is marked on
 // its trace in its band's colour and labelled, the stations in the stop and caution bands are
 // marked, and the legend shows the bands.
-void DrawMap(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict = nullptr);
+// Zoom magnifies what the map frame shows, its lines and texts at their size, and cuts it to the
+// frame; the frame, the panel and the scale bar's place stay.
+void DrawMap(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict = nullptr, const TZoom& Zoom = {});

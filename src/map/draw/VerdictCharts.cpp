@@ -14,13 +14,14 @@
 #include "paint/PlaneMath.h"
 #include "map/draw/TitleBlock.h"
 #include "map/draw/WellStroke.h"
+#include "paint/ZoomedArea.h"
 
 namespace {
 
 // Sheet units: a sheet of the map's proportions, the chart on the left, the panel on the right.
-constexpr TRect Sheet{0, 0, 160, 100};
-constexpr TRect Frame{16, 12, 108, 90};
-constexpr TRect Panel{113, 4, 156, 96};
+constexpr TRect Sheet = ChartSheet;
+constexpr TRect Frame = ChartFrame;
+constexpr TRect Panel = ChartPanel;
 constexpr double H = 1.5;
 constexpr TRgb GridGrey{215, 215, 215};
 constexpr TRgb LevelGrey{60, 60, 60};
@@ -30,6 +31,23 @@ constexpr double BandTint = 0.14;
 TRgb Lighter(TRgb C) {
   return {static_cast<uint8_t>((C.R + 255) / 2), static_cast<uint8_t>((C.G + 255) / 2),
           static_cast<uint8_t>((C.B + 255) / 2)};
+}
+
+// An axis as a chart draws it: the values its side of the frame spans, its ticks every Step from
+// First to Last, and whether a value beyond it is drawn at the frame's edge (the whole data's axis)
+// or left outside the frame, unseen (a span zoomed to).
+struct TChartAxis {
+  double Low, High, Step, First, Last;
+  bool Clamped;
+};
+
+// Whole's axis, or Span with round ticks within it.
+TChartAxis AxisOf(const TAxis& Whole, const std::optional<TSpan>& Span) {
+  if (!Span)
+    return {Whole.Low, Whole.High, Whole.Step, Whole.Low, Whole.High, true};
+  const double Step = RoundStep(Span->High - Span->Low);
+  return {Span->Low, Span->High, Step, std::ceil(Span->Low / Step) * Step, std::floor(Span->High / Step) * Step,
+          false};
 }
 
 struct TPlacedText {
@@ -77,8 +95,9 @@ public:
       DrawBandLegend(Painter_, Left, Right, Panel.Bottom + 1.2 * H + Bands - 1.4 * H, H, Verdict_.Levels);
   }
 
-  // The frame, grid lines at the round ticks, their values, and the axes' titles.
-  void Axes(const TAxis& X, const TAxis& Y, const std::string& XTitle, const std::string& YTitle) {
+  // The frame, grid lines at the round ticks, their values, and the axes' titles. What is drawn
+  // after it up to End stays inside the frame.
+  void Axes(const TChartAxis& X, const TChartAxis& Y, const std::string& XTitle, const std::string& YTitle) {
     X_ = X;
     Y_ = Y;
     Painter_.BeginLayer({"AXES", LabelGrey});
@@ -87,26 +106,31 @@ public:
     Fixed({{Frame.Left, Frame.Top + 1.2 * H}, YTitle, {H, Black}, Role::AxisLabel});
     // A tick's value that would meet another's is left out: the grid line still shows the step.
     const TTextStyle Tick{0.8 * H, LabelGrey, THorizontal::Centre, TVertical::Top};
-    for (double V = X.Low; V <= X.High + X.Step / 2; V += X.Step) {
+    for (double V = X.First; V <= X.Last + X.Step / 2; V += X.Step) {
       const double Sx = At(V, Y.Low).X;
       Painter_.Line({Sx, Frame.Bottom}, {Sx, Frame.Top}, {GridGrey, 0.06}, Role::Axis);
       Fixed({{Sx, Frame.Bottom - 0.7 * H}, StepText(V, X.Step), Tick, Role::AxisLabel}, true);
     }
     const TTextStyle Side{0.8 * H, LabelGrey, THorizontal::Right, TVertical::Middle};
-    for (double V = Y.Low; V <= Y.High + Y.Step / 2; V += Y.Step) {
+    for (double V = Y.First; V <= Y.Last + Y.Step / 2; V += Y.Step) {
       const double Sy = At(X.Low, V).Y;
       Painter_.Line({Frame.Left, Sy}, {Frame.Right, Sy}, {GridGrey, 0.06}, Role::Axis);
       Fixed({{Frame.Left - 0.7 * H, Sy}, StepText(V, Y.Step), Side, Role::AxisLabel}, true);
     }
     Rectangle(Frame);
+    if (Zoomed())
+      Painter_.SetClip(Frame);
   }
 
-  // Where the value X, Y lies on the sheet: inside the frame, a value beyond it at its edge.
+  // Whether a span was zoomed to: what lies beyond it is cut off at the frame.
+  bool Zoomed() const { return !X_.Clamped || !Y_.Clamped; }
+
+  // Where the value X, Y lies on the sheet: a value beyond a clamped axis at the frame's edge.
   TPoint At(double X, double Y) const {
     const double Sx = Frame.Left + (X - X_.Low) / (X_.High - X_.Low) * Frame.Width();
     const double Sy = Frame.Bottom + (Y - Y_.Low) / (Y_.High - Y_.Low) * Frame.Height();
-    return {std::clamp(std::isnan(Sx) ? Frame.Left : Sx, Frame.Left, Frame.Right),
-            std::clamp(std::isnan(Sy) ? Frame.Bottom : Sy, Frame.Bottom, Frame.Top)};
+    return {X_.Clamped ? std::clamp(std::isnan(Sx) ? Frame.Left : Sx, Frame.Left, Frame.Right) : Sx,
+            Y_.Clamped ? std::clamp(std::isnan(Sy) ? Frame.Bottom : Sy, Frame.Bottom, Frame.Top) : Sy};
   }
 
   // Each well's closest approach by SF, a diamond at Value (of the station) in its band's colour;
@@ -119,6 +143,8 @@ public:
       if (!C.Sf)
         continue;
       const TPoint P = At(C.Sf->Depth, Value(Well.Stations[C.Sf->Station]));
+      if (!Frame.Contains(P))
+        continue;
       const TBand Band = BandOf(C.Sf->Value, Verdict_.Levels);
       Marks.push_back({P, Band});
       Placer_.Take({P.X - 0.5 * H, P.Y - 0.5 * H, P.X + 0.5 * H, P.Y + 0.5 * H});
@@ -133,6 +159,8 @@ public:
 
   // The labels, over everything; then the end of the sheet.
   void End() {
+    if (Zoomed())
+      Painter_.SetClip(std::nullopt);
     Painter_.BeginLayer({LabelsLayer, LabelGrey});
     for (const TPlacedText& Label : Fixed_)
       Painter_.Text(Label.At, Label.Text, Label.Style, Label.Role);
@@ -184,7 +212,7 @@ private:
   const TCirMap& Map_;
   const TVerdict& Verdict_;
   TPainter& Painter_;
-  TAxis X_{0, 1, 1}, Y_{0, 1, 1};
+  TChartAxis X_{0, 1, 1, 0, 1, true}, Y_{0, 1, 1, 0, 1, true};
   TLabelPlacer Placer_{4 * H};
   std::vector<TPlacedText> Fixed_;
   std::vector<TPlacedText> Pending_;
@@ -229,19 +257,50 @@ std::vector<std::vector<TPoint>> RunsOf(const TChart& Chart, const TScanWell& We
   return Lines;
 }
 
-}  // namespace
-
-void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter) {
-  const TScan& Scan = *Verdict.Scan;
+// The ladder's distances: from 0, or the lowest distance less separation below it, to the largest.
+TAxis LadderAxis(const TScan& Scan) {
   double Low = 0, High = -INFINITY;
   for (const TScanWell& Well : Scan.Wells)
     for (const TScanStation& S : Well.Stations) {
       High = std::max(High, S.Distance);
       Low = std::min({Low, S.Distance, S.Separation ? S.Distance - *S.Separation : 0.0});
     }
+  return High >= Low ? RoundAxis(Low, High) : RoundAxis(0, 1);
+}
+
+// The largest SF of any station; 0 when none has one.
+double LargestSf(const TScan& Scan) {
+  double Largest = 0;
+  for (const TScanWell& Well : Scan.Wells)
+    for (const TScanStation& S : Well.Stations)
+      if (S.Sf)
+        Largest = std::max(Largest, *S.Sf);
+  return Largest;
+}
+
+// Every level with room above; data beyond four times the last level is drawn at the top.
+TAxis SfAxis(const TVerdict& Verdict) {
+  const double Last = Verdict.Levels.Values.back();
+  return RoundAxis(0, std::max(1.5 * Last, std::min(LargestSf(*Verdict.Scan), 4 * Last)));
+}
+
+TChartSpans SpansOf(const TChartAxis& X, const TChartAxis& Y) { return {{X.Low, X.High}, {Y.Low, Y.High}}; }
+
+}  // namespace
+
+TChartSpans LadderSpans(const TVerdict& Verdict, const TChartRange& Range) {
+  return SpansOf(AxisOf(DepthAxis(*Verdict.Scan), Range.Depth), AxisOf(LadderAxis(*Verdict.Scan), Range.Value));
+}
+
+TChartSpans SfSpans(const TVerdict& Verdict, const TChartRange& Range) {
+  return SpansOf(AxisOf(DepthAxis(*Verdict.Scan), Range.Depth), AxisOf(SfAxis(Verdict), Range.Value));
+}
+
+void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TChartRange& Range) {
+  const TScan& Scan = *Verdict.Scan;
   TChart Chart(Map, Verdict, Painter);
   Chart.Begin("Ladder Plot", true);
-  Chart.Axes(DepthAxis(Scan), High >= Low ? RoundAxis(Low, High) : RoundAxis(0, 1),
+  Chart.Axes(AxisOf(DepthAxis(Scan), Range.Depth), AxisOf(LadderAxis(Scan), Range.Value),
              WithUnit("Reference depth", Scan),
              WithUnit("Centre-to-centre distance", Scan) + "; lighter: distance - separation, where the regions would touch");
   for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
@@ -259,37 +318,36 @@ void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter) 
   Chart.End();
 }
 
-void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter) {
+void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TChartRange& Range) {
   const TScan& Scan = *Verdict.Scan;
   const std::vector<double>& Levels = Verdict.Levels.Values;
-  double Largest = 0;
-  for (const TScanWell& Well : Scan.Wells)
-    for (const TScanStation& S : Well.Stations)
-      if (S.Sf)
-        Largest = std::max(Largest, *S.Sf);
-  // Every level with room above; data beyond four times the last level is drawn at the top.
-  const TAxis Y = RoundAxis(0, std::max(1.5 * Levels.back(), std::min(Largest, 4 * Levels.back())));
+  const TChartAxis Y = AxisOf(SfAxis(Verdict), Range.Value);
   TChart Chart(Map, Verdict, Painter);
   Chart.Begin("Separation Factor Plot", true);
-  Chart.Axes(DepthAxis(Scan), Y, WithUnit("Reference depth", Scan),
+  Chart.Axes(AxisOf(DepthAxis(Scan), Range.Depth), Y, WithUnit("Reference depth", Scan),
              "Separation factor: distance / (distance - separation)");
 
+  // The bands the axis spans, each from its lower edge up.
   Painter.BeginLayer({"BANDS", LabelGrey});
   std::vector<double> Edges{Y.Low};
-  Edges.insert(Edges.end(), Levels.begin(), Levels.end());
-  Edges.push_back(std::max(Y.High, Levels.back()));
+  for (const double Level : Levels)
+    if (Level > Y.Low && Level < Y.High)
+      Edges.push_back(Level);
+  Edges.push_back(Y.High);
   for (std::size_t i = 0; i + 1 < Edges.size(); ++i) {
     const TPoint A = Chart.At(0, Edges[i]), B = Chart.At(0, Edges[i + 1]);
     const TPoint Band[] = {{Frame.Left, A.Y}, {Frame.Right, A.Y}, {Frame.Right, B.Y}, {Frame.Left, B.Y}};
     Painter.Polygon(Band, {BandColour(BandOf(Edges[i], Verdict.Levels)), BandTint}, Role::Band);
   }
   for (const double Level : Levels) {
+    if (Level < Y.Low || Level > Y.High)
+      continue;
     const double Sy = Chart.At(0, Level).Y;
     Painter.Line({Frame.Left, Sy}, {Frame.Right, Sy}, {LevelGrey, 0.15, TDash::Dashed}, Role::Level);
     Chart.Fixed({{Frame.Right - 0.5 * H, Sy + 0.4 * H}, "SF " + LevelText(Level),
                  {0.8 * H, LevelGrey, THorizontal::Right, TVertical::Baseline, TFont::Bold, true}, Role::LevelLabel});
   }
-  if (Largest > Y.High)
+  if (Y.Clamped && LargestSf(Scan) > Y.High)
     Chart.Fixed({{Frame.Right, Frame.Top + 1.2 * H}, "SF above " + StepText(Y.High, Y.Step) + " drawn at the top edge",
                  {0.8 * H, LabelGrey, THorizontal::Right}, Role::AxisLabel});
 
@@ -303,10 +361,13 @@ void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter) 
   Chart.End();
 }
 
-void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter) {
+void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Page, const TZoom& Zoom) {
   const TScan& Scan = *Verdict.Scan;
-  TChart Chart(Map, Verdict, Painter);
+  TZoomedArea Zoomed(Page, Zoom, Frame);
+  TChart Chart(Map, Verdict, Zoomed.Page());
   Chart.Begin("Closest Approaches", true);
+  // The cells, in the frame; not zoomed, every call passes straight on to Page.
+  TPainter& Painter = Zoom.IsIdentity() ? Zoomed.Page() : Zoomed.Area();
   Painter.BeginLayer({"TABLE", Black});
   // Column lefts, as shares of the frame's width.
   const double Columns[] = {0, 0.19, 0.3, 0.42, 0.54, 0.66, 0.78, 0.9};

@@ -3,12 +3,45 @@
 // closest-approach table.
 #pragma once
 
+#include <optional>
+
 #include "cir/CirMap.h"
 #include "paint/Painter.h"
 #include "verdict/Scan.h"
 
+// Values from Low to High, Low < High.
+struct TSpan {
+  double Low, High;
+  bool operator==(const TSpan&) const = default;
+};
+
+// What a chart shows: the reference depths across and the values up, each the whole of the data's
+// axis where it is not given (the chart as kestovar-map draws it).
+struct TChartRange {
+  std::optional<TSpan> Depth, Value;
+  bool operator==(const TChartRange&) const = default;
+};
+
+// The sheet of every chart and of the table (sheet units, Y upwards), the frame within it that
+// holds the plot or the table, and the panel of the title block and the legends.
+inline constexpr TRect ChartSheet{0, 0, 160, 100};
+inline constexpr TRect ChartFrame{16, 12, 108, 90};
+inline constexpr TRect ChartPanel{113, 4, 156, 96};
+
+// The depths and values a plot's frame holds from edge to edge.
+struct TChartSpans {
+  TSpan Depth, Value;
+};
+
 // Each draws from Begin to End. Map gives the header texts and the wells' names; Verdict's scan
-// must be the report's whose CIR text Map is.
-void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter);
-void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter);
-void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter);
+// must be the report's whose CIR text Map is. Only the frame's inside changes with Range or Zoom:
+// the axes' ticks and values are those of the range, within the frame's edges; the title block and
+// the legends stay.
+void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TChartRange& Range = {});
+void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TChartRange& Range = {});
+// Zoom magnifies the table within its frame.
+void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TZoom& Zoom = {});
+
+// What the ladder and the SF plot of Verdict hold at Range.
+TChartSpans LadderSpans(const TVerdict& Verdict, const TChartRange& Range);
+TChartSpans SfSpans(const TVerdict& Verdict, const TChartRange& Range);

@@ -2,6 +2,7 @@
 #include "map/draw/Views.h"
 
 #include "map/draw/MapDrawing.h"
+#include "map/draw/MapLayout.h"
 #include "map/draw/VerdictCharts.h"
 
 namespace {
@@ -44,15 +45,15 @@ private:
   bool Started_ = false;
 };
 
-void DrawOne(TView View, const TDrawing& Drawing, TPainter& Painter) {
+void DrawOne(TView View, const TDrawing& Drawing, const TDrawingZoom& Zoom, TPainter& Painter) {
   switch (View) {
-  case TView::Ladder: DrawLadder(Drawing.Map, *Drawing.Verdict, Painter); return;
-  case TView::Sf: DrawSfPlot(Drawing.Map, *Drawing.Verdict, Painter); return;
-  case TView::Table: DrawClosestTable(Drawing.Map, *Drawing.Verdict, Painter); return;
+  case TView::Ladder: DrawLadder(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Range); return;
+  case TView::Sf: DrawSfPlot(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Range); return;
+  case TView::Table: DrawClosestTable(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Area); return;
   case TView::Map:
   case TView::All: break;
   }
-  DrawMap(Drawing.Map, Painter, Drawing.Verdict);
+  DrawMap(Drawing.Map, Painter, Drawing.Verdict, Zoom.Area);
 }
 
 }  // namespace
@@ -68,13 +69,25 @@ std::optional<TView> ViewOf(const std::string& Name) {
 
 void DrawViews(const TDrawing& Drawing, TPainter& Painter) {
   if (Drawing.View != TView::All) {
-    DrawOne(Drawing.View, Drawing, Painter);
+    DrawOne(Drawing.View, Drawing, Drawing.Zoom, Painter);
     return;
   }
   if (!Painter.HasPages())
     throw std::logic_error("--view all needs an output with pages");
   TPageSequence Pages(Painter);
   for (const TView View : {TView::Map, TView::Ladder, TView::Sf, TView::Table})
-    DrawOne(View, Drawing, Pages);
+    DrawOne(View, Drawing, {}, Pages);
   Painter.End();
+}
+
+TViewPlace PlaceOf(const TDrawing& Drawing) {
+  switch (Drawing.View) {
+  case TView::Ladder: return {ChartSheet, ChartFrame, ChartPanel, LadderSpans(*Drawing.Verdict, Drawing.Zoom.Range)};
+  case TView::Sf: return {ChartSheet, ChartFrame, ChartPanel, SfSpans(*Drawing.Verdict, Drawing.Zoom.Range)};
+  case TView::Table: return {ChartSheet, ChartFrame, ChartPanel, std::nullopt};
+  case TView::Map:
+  case TView::All: break;
+  }
+  const TMapLayout Layout = LayOutMap(Drawing.Map);
+  return {Layout.Sheet, Layout.MapFrame, Layout.Panel, std::nullopt};
 }

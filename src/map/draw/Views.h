@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cir/CirMap.h"
+#include "map/draw/VerdictCharts.h"
 #include "paint/Painter.h"
 #include "verdict/Scan.h"
 
@@ -14,14 +15,34 @@ enum class TView { Map, Ladder, Sf, Table, All };
 // "map", "ladder", "sf", "table", "all"; nothing for any other name.
 std::optional<TView> ViewOf(const std::string& Name);
 
+// How a window shows a view's drawing area: the map and the table magnified within their frames
+// (the map's lines and texts keep their size), the ladder and SF plots at a range of their data.
+// The title block and the legends stay as they are. Nothing given: the whole view, as kestovar-map
+// draws it.
+struct TDrawingZoom {
+  TZoom Area;
+  TChartRange Range;
+  bool operator==(const TDrawingZoom&) const = default;
+};
+
 // What one drawing is made of: the map, the view, and the verdict when drawn from a report (the
 // views other than the map need it).
 struct TDrawing {
   const TCirMap& Map;
   TView View = TView::Map;
   const TVerdict* Verdict = nullptr;
+  TDrawingZoom Zoom = {};
 };
 
-// Draws Drawing on Painter, from Begin to End. All draws the four views one page each, and needs a
-// painter with pages (std::logic_error otherwise, as NewPage raises).
+// Draws Drawing on Painter, from Begin to End. All draws the four views one page each, whole, and
+// needs a painter with pages (std::logic_error otherwise, as NewPage raises).
 void DrawViews(const TDrawing& Drawing, TPainter& Painter);
+
+// Where a view's parts lie on its sheet: the drawing area that a window zooms (the map's frame,
+// the chart's or the table's), the panel of the title block and legends, which stays, and for the
+// ladder and SF plots the data the area holds at the drawing's range. Not for All.
+struct TViewPlace {
+  TRect Sheet, Area, Panel;
+  std::optional<TChartSpans> Spans;
+};
+TViewPlace PlaceOf(const TDrawing& Drawing);

@@ -6,8 +6,8 @@
 #include <exception>
 #include <thread>
 
-TPicture DrawPicture(const TDrawing& Drawing, int Width, int Height, TRasterView View,
-                                 const std::function<bool()>& GiveUp, int Bands) {
+TPicture DrawPicture(const TDrawing& Drawing, int Width, int Height, const std::function<bool()>& GiveUp,
+                     int Bands) {
   Width = std::max(Width, 1);
   Height = std::max(Height, 1);
   if (Bands <= 0)
@@ -21,7 +21,7 @@ TPicture DrawPicture(const TDrawing& Drawing, int Width, int Height, TRasterView
   const auto DrawBand = [&](int Band) {
     try {
       const TRowBand Rows{Height * Band / Bands, Height * (Band + 1) / Bands};
-      TRasterPainter Painter(Width, Height, View, Rows);
+      TRasterPainter Painter(Width, Height, Rows);
       if (GiveUp)
         Painter.GiveUpWhen(GiveUp);
       DrawViews(Drawing, Painter);

@@ -17,8 +17,8 @@ struct TPicture {
   std::vector<uint8_t> Pixels;
 };
 
-// The Width x Height picture of Drawing in View. Bands: how many painters share the rows; 0 for one
-// a processor. GiveUp as TRasterPainter::GiveUpWhen, asked on every painter's thread. What a
-// painter throws is thrown here once all have ended.
-TPicture DrawPicture(const TDrawing& Drawing, int Width, int Height, TRasterView View = {},
-                     const std::function<bool()>& GiveUp = {}, int Bands = 0);
+// The Width x Height picture of Drawing. Bands: how many painters share the rows; 0 for one a
+// processor. GiveUp as TRasterPainter::GiveUpWhen, asked on every painter's thread. What a painter
+// throws is thrown here once all have ended.
+TPicture DrawPicture(const TDrawing& Drawing, int Width, int Height, const std::function<bool()>& GiveUp = {},
+                     int Bands = 0);

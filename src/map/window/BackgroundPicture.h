@@ -12,14 +12,13 @@
 #include <thread>
 #include <vector>
 
-#include "paint/RasterPainter.h"
 #include "map/window/ViewTabs.h"
 
 struct TPictureRequest {
   std::shared_ptr<const TWindowSource> Source;
   TView Shown;
   int Width, Height;
-  TRasterView View;
+  TDrawingZoom Zoom;
 };
 
 class TBackgroundPicture {

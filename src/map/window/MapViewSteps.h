@@ -1,26 +1,79 @@
-// What a map window's wheel and drags do to its view, and where the last picture goes while the
-// sharp one for the new view is drawn: arithmetic that the windows of every system share.
+// What a map window's wheel and drags do to the view shown, and where the last picture goes while
+// the sharp one for the new zoom is drawn: arithmetic that the windows of every system share. Only
+// a view's drawing area zooms (the map's frame, a chart's, the table's); its title block and
+// legends stay.
 #pragma once
 
+#include <array>
+#include <memory>
+#include <optional>
 #include <string_view>
 
+#include "map/draw/Views.h"
+#include "map/window/ViewTabs.h"
 #include "paint/RasterPainter.h"
 
 // What the status bar of a map window tells of its keys and mouse, the same on every system.
 inline constexpr std::string_view MapWindowHint =
-    "Wheel: zoom   Drag: pan   F or double click: fit to window   Ctrl+S: save the view";
+    "Wheel: zoom (Shift: the values)   Drag: pan   F or double click: fit to window   Ctrl+S: save the view";
 
 // The zoom of Notches notches of the wheel (whole or not; negative zooms out).
 double NotchesZoom(double Notches);
-// View zoomed by Notches about the pixel (X, Y), which stays where it is.
-TRasterView ZoomedAbout(const TRasterView& View, double Notches, double X, double Y);
-// View moved by (Dx, Dy) pixels.
-TRasterView Panned(const TRasterView& View, double Dx, double Dy);
 
-// Where a picture drawn for one view goes to stand for another of the same size: its pixel (u, v)
-// is shown at (X + Scale u, Y + Scale v).
+// Where a picture drawn at one zoom goes to stand for another of the same size, within the drawing
+// area: its pixel (u, v) is shown at (X + ScaleX u, Y + ScaleY v).
 struct TPictureMove {
-  double Scale = 1;
+  double ScaleX = 1, ScaleY = 1;
   double X = 0, Y = 0;
 };
-TPictureMove PictureMove(const TRasterView& Drawn, const TRasterView& Now);
+
+// A chart's values and the picture's pixels, both ways: a pixel's depth and value, and where a
+// depth and a value lie.
+struct TChartPixels {
+  TPixelRect Frame;
+  TChartSpans Spans;
+
+  double DepthAt(double X) const;
+  double ValueAt(double Y) const;
+  double XOf(double Depth) const;
+  double YOf(double Value) const;
+};
+
+// A view shown in a picture of Width x Height pixels. Whole: the view's place unzoomed (PlaceOf),
+// from which every zoom's place follows.
+class TViewOnScreen {
+public:
+  TViewOnScreen(const TViewPlace& Whole, int Width, int Height);
+
+  // The drawing area, in pixels.
+  TPixelRect Area() const { return Area_; }
+  bool InArea(double X, double Y) const;
+
+  // Zoom after Notches of the wheel at the pixel (X, Y), which keeps its place: on the map and the
+  // table the area magnified, on a chart the depths (Values: the values) about the pointer's. A
+  // pointer outside the area leaves Zoom as it is.
+  TDrawingZoom Wheel(const TDrawingZoom& Zoom, double Notches, double X, double Y, bool Values) const;
+  // Zoom after a drag of (Dx, Dy) pixels: what the area shows follows the pointer; a chart's values
+  // only once they are zoomed (the whole data has nothing beside it to pan to).
+  TDrawingZoom Drag(const TDrawingZoom& Zoom, double Dx, double Dy) const;
+  // Where the area of a picture drawn at Drawn goes at Now.
+  TPictureMove Move(const TDrawingZoom& Drawn, const TDrawingZoom& Now) const;
+
+  // The ladder's or the SF plot's values at Range and the pixels; nothing for another view.
+  std::optional<TChartPixels> Chart(const TChartRange& Range) const;
+
+private:
+  TViewPlace Whole_;
+  TSheetFit Fit_;
+  TPixelRect Area_;
+};
+
+// Each view's unzoomed place for one source, worked out once: the map's walks all its circles.
+class TViewPlaces {
+public:
+  const TViewPlace& Of(const std::shared_ptr<const TWindowSource>& Source, TView View);
+
+private:
+  std::shared_ptr<const TWindowSource> Source_;
+  std::array<std::optional<TViewPlace>, 4> Places_;
+};

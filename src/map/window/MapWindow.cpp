@@ -13,7 +13,6 @@
 #include <cstring>
 
 #include "map/window/MapSave.h"
-#include "map/window/MapViewSteps.h"
 
 TMapView::TMapView(TWindowSource Source, QWidget* Parent)
     : QWidget(Parent), Tabs_(Source.Scan.has_value()), Source_(std::make_shared<const TWindowSource>(std::move(Source))),
@@ -27,22 +26,21 @@ TMapView::TMapView(TWindowSource Source, QWidget* Parent)
                 this, [this, Number, Picture] { Take(Number, Picture); }, Qt::QueuedConnection);
           })) {
   setMinimumSize(320, 240);
-  setMouseTracking(false);
-  setCursor(Qt::OpenHandCursor);
+  // The cursor tells where a drag pans.
+  setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QTransform TMapView::View() const {
-  const TRasterView& Zoom = Tabs_.Zoom();
-  return QTransform(Zoom.Zoom, 0, 0, Zoom.Zoom, Zoom.ShiftX, Zoom.ShiftY);
-}
+TViewOnScreen TMapView::OnScreen() { return {Places_.Of(Source_, Tabs_.Shown()), width(), height()}; }
 
-void TMapView::SetView(const QTransform& View) {
-  Tabs_.SetZoom({View.m11(), View.dx(), View.dy()});
+void TMapView::SetZoom(const TDrawingZoom& Zoom) {
+  if (Zoom == Tabs_.Zoom())
+    return;
+  Tabs_.SetZoom(Zoom);
   Redraw();
 }
 
-TMapView::TShown TMapView::Now() const { return {Source_, Tabs_.Shown(), size(), View()}; }
+TMapView::TShown TMapView::Now() const { return {Source_, Tabs_.Shown(), size(), Tabs_.Zoom()}; }
 
 bool TMapView::Sharp() const { return PictureShows_ && *PictureShows_ == Now(); }
 
@@ -67,7 +65,7 @@ void TMapView::Take(uint64_t Number, QImage Picture) {
   update();
 }
 
-void TMapView::FitToWindow() { SetView(QTransform()); }
+void TMapView::FitToWindow() { SetZoom({}); }
 
 void TMapView::SetSource(TWindowSource Source) {
   Tabs_.Offer(Source.Scan.has_value());
@@ -80,8 +78,8 @@ void TMapView::ShowView(TView View) {
     Redraw();
 }
 
-// The sharp picture as it is; until it comes, the last one moved and scaled from its view to this
-// one (the same fit when the size is the same); nothing of another view.
+// The sharp picture as it is; until it comes, the last one, its drawing area moved and scaled from
+// its zoom to this one (when the size is the same); nothing of another view.
 void TMapView::paintEvent(QPaintEvent*) {
   // A widget resized while hidden hears of it first here.
   Ask();
@@ -89,40 +87,52 @@ void TMapView::paintEvent(QPaintEvent*) {
   Painter.fillRect(rect(), Qt::white);
   if (Picture_.isNull() || PictureShows_->Shown != Tabs_.Shown())
     return;
-  if (PictureShows_->Size == size())
-    Painter.setTransform(PictureShows_->View.inverted() * View());
+  Painter.drawImage(0, 0, Picture_);
+  if (PictureShows_->Size != size() || PictureShows_->Zoom == Tabs_.Zoom())
+    return;
+  const TViewOnScreen Screen = OnScreen();
+  const TPictureMove Move = Screen.Move(PictureShows_->Zoom, Tabs_.Zoom());
+  const TPixelRect Area = Screen.Area();
+  // Inside the area's frame line, which stays.
+  const QRectF Inside = QRectF(QPointF(Area.Left, Area.Top), QPointF(Area.Right, Area.Bottom)).adjusted(1, 1, -1, -1);
+  Painter.setClipRect(Inside);
+  Painter.fillRect(Inside, Qt::white);
+  Painter.setTransform(QTransform(Move.ScaleX, 0, 0, Move.ScaleY, Move.X, Move.Y));
   Painter.drawImage(0, 0, Picture_);
 }
 
 void TMapView::resizeEvent(QResizeEvent*) { Redraw(); }
 
 void TMapView::wheelEvent(QWheelEvent* Event) {
-  const double Zoom = NotchesZoom(Event->angleDelta().y() / 120.0);
+  // Some systems turn a wheel held with a modifier sideways.
+  const QPoint Angle = Event->angleDelta();
+  const double Notches = (Angle.y() != 0 ? Angle.y() : Angle.x()) / 120.0;
   const QPointF At = Event->position();
-  SetView(View() * QTransform::fromTranslate(-At.x(), -At.y()) * QTransform::fromScale(Zoom, Zoom) *
-          QTransform::fromTranslate(At.x(), At.y()));
+  SetZoom(OnScreen().Wheel(Tabs_.Zoom(), Notches, At.x(), At.y(), Event->modifiers() & Qt::ShiftModifier));
   Event->accept();
 }
 
 void TMapView::mousePressEvent(QMouseEvent* Event) {
-  if (Event->button() != Qt::LeftButton)
+  if (Event->button() != Qt::LeftButton || !OnScreen().InArea(Event->position().x(), Event->position().y()))
     return;
   DragFrom_ = Event->position().toPoint();
   setCursor(Qt::ClosedHandCursor);
 }
 
 void TMapView::mouseMoveEvent(QMouseEvent* Event) {
-  if (!DragFrom_)
-    return;
   const QPoint To = Event->position().toPoint();
+  if (!DragFrom_) {
+    setCursor(OnScreen().InArea(To.x(), To.y()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    return;
+  }
   const QPoint From = *DragFrom_;
   DragFrom_ = To;
-  SetView(View() * QTransform::fromTranslate(To.x() - From.x(), To.y() - From.y()));
+  SetZoom(OnScreen().Drag(Tabs_.Zoom(), To.x() - From.x(), To.y() - From.y()));
 }
 
-void TMapView::mouseReleaseEvent(QMouseEvent*) {
+void TMapView::mouseReleaseEvent(QMouseEvent* Event) {
   DragFrom_.reset();
-  setCursor(Qt::OpenHandCursor);
+  setCursor(OnScreen().InArea(Event->position().x(), Event->position().y()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
 void TMapView::mouseDoubleClickEvent(QMouseEvent*) { FitToWindow(); }

@@ -1,6 +1,7 @@
 // The map on screen, drawn by the raster painter; from a report, tabs for the map, the ladder
-// plot, the SF plot and the closest-approach table. The wheel zooms about the pointer, a drag pans,
-// and "Fit to window" (F, or a double click) shows the whole sheet again, each view on its own.
+// plot, the SF plot and the closest-approach table. Over the drawing area the wheel zooms about the
+// pointer (a chart's depths, with Shift its values), a drag pans, and "Fit to window" (F, or a
+// double click) shows the whole view again, each view on its own; the title block and legends stay.
 // The last picture moves and scales at once while a sharp one is drawn on a thread of its own.
 // Ctrl+S saves the whole view shown as kestovar-map writes it.
 #pragma once
@@ -14,11 +15,11 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QTabBar>
-#include <QTransform>
 #include <QWidget>
 
 #include "cir/CirMap.h"
 #include "map/window/BackgroundPicture.h"
+#include "map/window/MapViewSteps.h"
 #include "map/window/ViewTabs.h"
 
 class TMapView : public QWidget {
@@ -34,8 +35,10 @@ public:
   const TViewTabs& Tabs() const { return Tabs_; }
   // Shows View, at its own zoom and pan, when it is offered.
   void ShowView(TView View);
-  // The shown view's zoom and pan after the fit, in widget pixels.
-  QTransform View() const;
+  // The shown view's zoom and pan.
+  const TDrawingZoom& Zoom() const { return Tabs_.Zoom(); }
+  // The view shown at the widget's size: where its drawing area lies, what the pointer does to it.
+  TViewOnScreen OnScreen();
   // Whether the picture shown is the sharp one of the map, the view and the size shown.
   bool Sharp() const;
 
@@ -54,7 +57,7 @@ private:
     std::shared_ptr<const TWindowSource> Source;
     TView Shown;
     QSize Size;
-    QTransform View;
+    TDrawingZoom Zoom;
     bool operator==(const TShown&) const = default;
   };
   // Asks for the sharp picture of what is to be shown now, unless it is asked already.
@@ -62,11 +65,12 @@ private:
   // Asks, and shows the last picture meanwhile.
   void Redraw();
   void Take(uint64_t Number, QImage Picture);
-  void SetView(const QTransform& View);
+  void SetZoom(const TDrawingZoom& Zoom);
   TShown Now() const;
 
   TViewTabs Tabs_;
   std::shared_ptr<const TWindowSource> Source_;
+  TViewPlaces Places_;
   std::optional<QPoint> DragFrom_;
   QImage Picture_;
   std::optional<TShown> PictureShows_;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "cir/CirMap.h"
-#include "paint/RasterPainter.h"
 #include "map/draw/Views.h"
 #include "verdict/Scan.h"
 
@@ -38,9 +37,9 @@ public:
   // to the map when it is offered no more. Zooms are kept.
   void Offer(bool FromReport);
 
-  // The shown view's zoom and pan after the fit to the window (identity: the whole sheet).
-  const TRasterView& Zoom() const { return Zooms_[Index(Shown_)]; }
-  void SetZoom(const TRasterView& Zoom) { Zooms_[Index(Shown_)] = Zoom; }
+  // The shown view's zoom and pan (none: the whole view).
+  const TDrawingZoom& Zoom() const { return Zooms_[Index(Shown_)]; }
+  void SetZoom(const TDrawingZoom& Zoom) { Zooms_[Index(Shown_)] = Zoom; }
 
   // The name on View's tab: "Map", "Ladder", "SF", "Table".
   static std::string Name(TView View);
@@ -50,5 +49,5 @@ private:
 
   std::vector<TView> Views_;
   TView Shown_ = TView::Map;
-  std::array<TRasterView, 4> Zooms_{};
+  std::array<TDrawingZoom, 4> Zooms_{};
 };

@@ -1,6 +1,7 @@
 // The verdict's views of a small report read back from their SVG: the closest approaches marked in
 // their bands' colours on the map and the charts, one curve a well, the levels at their heights,
-// no two labels meeting; --view all as the four pages of one PDF.
+// no two labels meeting; --view all as the four pages of one PDF; a view zoomed as a window zooms
+// it, its drawing area alone changed and cut at its frame, a chart's axes those of its range.
 #include <gtest/gtest.h>
 
 #include <expat.h>
@@ -13,6 +14,7 @@
 #include "cir/CirReader.h"
 #include "convert/BatchConvert.h"
 #include "map/draw/LabelPlacer.h"
+#include "map/draw/MapLayout.h"
 #include "map/files/MapFiles.h"
 #include "map/files/MapSource.h"
 #include "paint/PdfPainter.h"
@@ -124,9 +126,9 @@ protected:
     ASSERT_EQ(Scan->Wells.size(), 3u);
   }
 
-  std::vector<TElement> Svg(TView View) {
+  std::vector<TElement> Svg(TView View, const TDrawingZoom& Zoom = {}) {
     const TVerdict Verdict{&*Scan, TSfLevels{}};
-    return ReadSvg(RenderMap({Map, View, &Verdict}, TMapFormat::Svg, {1600, 1000}));
+    return ReadSvg(RenderMap({Map, View, &Verdict, Zoom}, TMapFormat::Svg, {1600, 1000}));
   }
 
   TTempDir Dir;
@@ -277,6 +279,81 @@ TEST_F(VerdictViews, TheAxesSayTheReportsUnitOrReportUnits) {
   ASSERT_GE(Titles.size(), 2u);
   EXPECT_EQ(Titles[0], "Reference depth (m)");
   EXPECT_EQ(Titles[1], "Centre-to-centre distance (m); lighter: distance - separation, where the regions would touch");
+}
+
+// The title block and legends of a view, with their places and sizes.
+std::vector<std::string> PanelOf(const std::vector<TElement>& Elements) {
+  std::vector<std::string> Panel;
+  for (const TElement& E : Elements)
+    if (E.Name == "text" && (E.Class() == "title" || E.Class() == "legend" || E.Class() == "legend-note"))
+      Panel.push_back(E.Text + " at " + E.Get("x") + "," + E.Get("y") + " size " + E.Get("font-size"));
+  return Panel;
+}
+
+TEST_F(VerdictViews, AZoomedViewChangesItsDrawingAreaAloneAndCutsItAtItsFrame) {
+  const struct {
+    TView View;
+    TDrawingZoom Zoom;
+    const char* Inside;  // a class of what the area holds
+  } Cases[] = {
+      {TView::Map, {{3, -2, 4}, {}}, "trace"},
+      {TView::Ladder, {{}, {TSpan{1020, 1080}, std::nullopt}}, "curve"},
+      {TView::Sf, {{}, {std::nullopt, TSpan{0.5, 1.3}}}, "curve"},
+      {TView::Table, {{1.6, -30, -20}, {}}, "table"},
+  };
+  for (const auto& Case : Cases) {
+    const std::vector<TElement> Whole = Svg(Case.View), Zoomed = Svg(Case.View, Case.Zoom);
+    EXPECT_FALSE(PanelOf(Whole).empty());
+    EXPECT_EQ(PanelOf(Zoomed), PanelOf(Whole)) << static_cast<int>(Case.View);
+    int Inside = 0;
+    for (const TElement& E : Zoomed)
+      if (E.Class() == Case.Inside) {
+        ++Inside;
+        EXPECT_NE(E.Get("clip-path"), "") << static_cast<int>(Case.View) << ": " << E.Name << " " << E.Text;
+      }
+    EXPECT_GT(Inside, 0) << static_cast<int>(Case.View);
+    for (const TElement& E : Whole)
+      EXPECT_EQ(E.Get("clip-path") != "", E.Class() == "nogo" || E.Class() == "nogo-area") << E.Class();
+  }
+}
+
+TEST_F(VerdictViews, AChartAtARangeHasThatRangesTicksAndShowsWhatLiesInIt) {
+  const std::vector<TElement> E = Svg(TView::Sf, {{}, {TSpan{990, 1090}, TSpan{0.5, 1.3}}});
+  EXPECT_EQ(TextsOf(E, "axis-label"),
+            (std::vector<std::string>{"Reference depth (report units)",
+                                      "Separation factor: distance / (distance - separation)", "1000", "1020", "1040",
+                                      "1060", "1080", "0.6", "0.8", "1.0", "1.2"}));
+  // The level inside the values shown, and the closest approaches inside the depths and values.
+  EXPECT_EQ(TextsOf(E, "level-label"), std::vector<std::string>{"SF 1.00"});
+  EXPECT_EQ(TextsOf(E, "marker-label"), (std::vector<std::string>{"SF 0.80 @ 1000", "SF 1.20 @ 1000"}));
+  EXPECT_EQ(Diamonds(E).size(), 2u);
+  // The stop band from the bottom up to the level, the caution band above it.
+  std::vector<std::string> Bands;
+  for (const TElement& B : E)
+    if (B.Class() == "band")
+      Bands.push_back(B.Get("fill"));
+  EXPECT_EQ(Bands, (std::vector<std::string>{"#d21e1e", "#f0af00"}));
+}
+
+// The zoomed map's scale bar stays in its corner, as long as before within the round lengths' step,
+// and says the length it is drawn at.
+TEST_F(VerdictViews, AZoomedMapsScaleBarTellsItsLength) {
+  const auto Bar = [](const std::vector<TElement>& Elements) {
+    for (const TElement& E : Elements)
+      if (E.Name == "line" && E.Class() == "scale-bar")
+        return std::pair{E.Number("x2") - E.Number("x1"), E.Number("x1")};
+    return std::pair{0.0, 0.0};
+  };
+  const std::vector<TElement> Whole = Svg(TView::Map);
+  for (const double Scale : {1.7, 3.0, 11.0, 0.4}) {
+    const std::vector<TElement> Zoomed = Svg(TView::Map, {{Scale, 1, -2}, {}});
+    const std::vector<std::string> Texts = TextsOf(Zoomed, "scale-bar");
+    ASSERT_EQ(Texts.size(), 3u);
+    EXPECT_NEAR(Bar(Zoomed).first, std::stod(Texts[1]) / ReportUnitsPerPlotUnit * Scale, 1e-9) << Scale;
+    EXPECT_NEAR(Bar(Zoomed).second, Bar(Whole).second, 1e-9) << Scale;
+    const double Ratio = Bar(Zoomed).first / Bar(Whole).first;
+    EXPECT_TRUE(Ratio > 1 / 1.6 && Ratio < 1.6) << Scale << ": " << Texts[1];
+  }
 }
 
 }  // namespace

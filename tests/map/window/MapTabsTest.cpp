@@ -1,6 +1,7 @@
 // The map window's tabs under QtTest: a report offers Map, Ladder, SF and Table, each tab shows its
-// view's picture, each view keeps its own zoom, --watch redraws them, Ctrl+S saves the view shown;
-// a CIR file shows the map alone.
+// view's picture, each view keeps its own zoom, the wheel zooms a chart's data with its axes while
+// every view's title block stays, --watch redraws them, Ctrl+S saves the view shown; a CIR file
+// shows the map alone.
 #include <QAction>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "map/window/MapWatcher.h"
 #include "map/window/MapWindow.h"
 #include "paint/RasterPainter.h"
+#include "ViewChecks.h"
 
 namespace {
 
@@ -43,11 +45,11 @@ TWindowSource Loaded(const std::string& Path) {
   return {std::move(Map->Map), std::move(Map->Scan), {}};
 }
 
-// The picture the raster painter draws of View of Source at Width x Height, fitted.
-QImage Expected(const TWindowSource& Source, TView View, QSize Size) {
+// The picture the raster painter draws of View of Source at Width x Height, at Zoom.
+QImage Expected(const TWindowSource& Source, TView View, QSize Size, const TDrawingZoom& Zoom = {}) {
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
   TRasterPainter Painter(Size.width(), Size.height());
-  DrawViews({Source.Map, View, Verdict ? &*Verdict : nullptr}, Painter);
+  DrawViews({Source.Map, View, Verdict ? &*Verdict : nullptr, Zoom}, Painter);
   return QImage(Painter.Pixels().data(), Painter.Width(), Painter.Height(), QImage::Format_RGBA8888)
       .convertToFormat(QImage::Format_RGB32);
 }
@@ -63,6 +65,11 @@ QImage Sharp(TMapView& View) {
 void Replace(const std::string& Path, const std::string& Bytes) {
   std::ofstream(Path + ".new", std::ios::binary) << Bytes;
   std::filesystem::rename(Path + ".new", Path);
+}
+
+void Wheel(TMapView& View, QPointF At, int Angle, Qt::KeyboardModifiers Keys = Qt::NoModifier) {
+  QWheelEvent Event(At, At, QPoint(), QPoint(0, Angle), Qt::NoButton, Keys, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&View, &Event);
 }
 
 QString TabNames(const QTabBar& Tabs) {
@@ -116,22 +123,74 @@ private slots:
     Window.resize(900, 700);
     Window.show();
     TMapView& View = Window.MapView();
-    QWheelEvent Wheel({300, 200}, {300, 200}, QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&View, &Wheel);
-    const QTransform MapZoom = View.View();
-    QVERIFY(!MapZoom.isIdentity());
+    Wheel(View, {300, 200}, 240);
+    const TDrawingZoom MapZoom = View.Zoom();
+    QVERIFY(!MapZoom.Area.IsIdentity());
     Window.Tabs().setCurrentIndex(1);
-    QVERIFY(View.View().isIdentity());
+    QVERIFY(View.Zoom() == TDrawingZoom{});
     QTest::mousePress(&View, Qt::LeftButton, Qt::NoModifier, {400, 300});
     QTest::mouseMove(&View, {430, 280});
     QTest::mouseRelease(&View, Qt::LeftButton, Qt::NoModifier, {430, 280});
-    QCOMPARE(View.View(), QTransform::fromTranslate(30, -20));
+    const TDrawingZoom Ladder = View.Zoom();
+    QVERIFY(Ladder.Range.Depth.has_value());
     Window.Tabs().setCurrentIndex(0);
-    QCOMPARE(View.View(), MapZoom);
+    QVERIFY(View.Zoom() == MapZoom);
     View.FitToWindow();
     Window.Tabs().setCurrentIndex(1);
-    QCOMPARE(View.View(), QTransform::fromTranslate(30, -20));
+    QVERIFY(View.Zoom() == Ladder);
+  }
+
+  // The SF plot's axes show the values of the depths zoomed to, at the frame's edges; F brings back
+  // the whole data's.
+  void AWheelStepOverTheSfPlotZoomsItsAxesAndFRestoresThem() {
+    const TWindowSource Source = Loaded(Path_);
+    TMapWindow Window(Loaded(Path_), "np04.txt", TView::Sf);
+    Window.resize(900, 700);
+    Window.show();
+    TMapView& View = Window.MapView();
+    const QSize Size = View.size();
+    const std::vector<TAxisLabel> Whole = AxisLabels(Source, TView::Sf, {}, Size.width(), Size.height());
+    const TPixelRect Area = View.OnScreen().Area();
+    Wheel(View, {(Area.Left + Area.Right) / 2, (Area.Top + Area.Bottom) / 2}, 120);
+    QVERIFY(View.Zoom().Range.Depth.has_value());
+    const std::vector<TAxisLabel> Zoomed = AxisLabels(Source, TView::Sf, View.Zoom(), Size.width(), Size.height());
+    QVERIFY(Texts(Zoomed) != Texts(Whole));
+    for (const TAxisLabel& Label : Zoomed) {
+      QVERIFY2(Label.At.X >= 0 && Label.At.X <= Size.width() && Label.At.Y >= 0 && Label.At.Y <= Size.height(),
+               Label.Text.c_str());
+      QVERIFY2(!(Label.At.X > Area.Left && Label.At.X < Area.Right && Label.At.Y > Area.Top &&
+                 Label.At.Y < Area.Bottom),
+               Label.Text.c_str());
+    }
+    QCOMPARE(Sharp(View), Expected(Source, TView::Sf, Size, View.Zoom()));
+    Window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window));
+    QTest::keyClick(&Window, Qt::Key_F);
+    QVERIFY(View.Zoom() == TDrawingZoom{});
+    QVERIFY(Texts(AxisLabels(Source, TView::Sf, View.Zoom(), Size.width(), Size.height())) == Texts(Whole));
+  }
+
+  // On every view the wheel and a drag change the drawing area alone.
+  void TheTitleBlockStaysWhereItIsOnEveryView() {
+    TMapWindow Window(Loaded(Path_), "np04.txt");
+    Window.resize(900, 700);
+    Window.show();
+    TMapView& View = Window.MapView();
+    for (int Tab = 0; Tab < 4; ++Tab) {
+      Window.Tabs().setCurrentIndex(Tab);
+      const QImage Before = Sharp(View);
+      const TPixelRect Area = View.OnScreen().Area();
+      const QPointF Middle((Area.Left + Area.Right) / 2, (Area.Top + Area.Bottom) / 2);
+      Wheel(View, Middle, 240);
+      QTest::mousePress(&View, Qt::LeftButton, Qt::NoModifier, Middle.toPoint());
+      QTest::mouseMove(&View, Middle.toPoint() + QPoint(25, 15));
+      QTest::mouseRelease(&View, Qt::LeftButton, Qt::NoModifier, Middle.toPoint() + QPoint(25, 15));
+      const QImage After = Sharp(View);
+      QVERIFY(After != Before);
+      const int Left = PanelLeft(View.Source(), View.Tabs().Shown(), View.width(), View.height());
+      QCOMPARE(After.copy(Left, 0, View.width() - Left, View.height()),
+               Before.copy(Left, 0, View.width() - Left, View.height()));
+    }
   }
 
   void WatchRedrawsEveryViewAndFallsBackToTheMapForACirFile() {

@@ -45,17 +45,20 @@ private slots:
     std::ofstream(Path, std::ios::binary) << CirWith(1);
     TMapWindow Window({ReadCirFile(Path)}, "plan.cir");
     Window.resize(800, 600);
+    Window.show();
     WatchMapFile(Window, Path, std::nullopt);
     TMapView& View = Window.MapView();
-    QWheelEvent Wheel({400, 300}, {400, 300}, QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    const TPixelRect Area = View.OnScreen().Area();
+    const QPointF Middle((Area.Left + Area.Right) / 2, (Area.Top + Area.Bottom) / 2);
+    QWheelEvent Wheel(Middle, Middle, QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(&View, &Wheel);
-    const QTransform Zoomed = View.View();
-    QVERIFY(!Zoomed.isIdentity());
+    const TDrawingZoom Zoomed = View.Zoom();
+    QVERIFY(!Zoomed.Area.IsIdentity());
 
     Replace(Path, CirWith(2));
     QTRY_COMPARE_WITH_TIMEOUT(View.Map().Wells.size(), std::size_t{2}, WaitMilliseconds);
-    QCOMPARE(View.View(), Zoomed);
+    QVERIFY(View.Zoom() == Zoomed);
 
     Replace(Path, "$SurvProg\r\n\r\njunk\r\n");
     QTRY_COMPARE_WITH_TIMEOUT(Window.statusBar()->currentMessage(),

@@ -1,6 +1,6 @@
-// The map window: the wheel zooms, a drag pans, and fitting to the window brings back the first view;
-// the last picture moves at once while the sharp one is drawn; Ctrl+S saves the map as
-// kestovar-map writes it.
+// The map window: over the map frame the wheel zooms and a drag pans, the panel staying, and
+// fitting to the window brings back the first view; the last picture moves at once while the sharp
+// one is drawn; Ctrl+S saves the map as kestovar-map writes it.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,6 +14,7 @@
 
 #include "cir/CirReader.h"
 #include "map/files/MapFiles.h"
+#include "map/files/RasterPicture.h"
 #include "map/window/MapWindow.h"
 #include "support/TempDir.h"
 
@@ -29,6 +30,13 @@ bool SameView(const QImage& A, const QImage& B) {
     for (int x = 0; x < A.width(); ++x)
       Different += A.pixel(x, y) != B.pixel(x, y);
   return Different < A.width() * A.height() / 2000;
+}
+
+// The painter's picture of Map at Zoom, as the view shows it.
+QImage Drawn(const TCirMap& Map, const TDrawingZoom& Zoom) {
+  const TPicture Picture = DrawPicture({Map, TView::Map, nullptr, Zoom}, 800, 600);
+  return QImage(Picture.Pixels.data(), Picture.Width, Picture.Height, QImage::Format_RGBA8888)
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 class MapWindow : public testing::Test {
@@ -54,10 +62,10 @@ protected:
     while (!View_->Sharp() && !Deadline.hasExpired())
       QApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_TRUE(View_->Sharp());
-    return View_->grab().toImage();
+    return View_->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
   // What the view shows now, sharp or not.
-  QImage Shown() const { return View_->grab().toImage(); }
+  QImage Shown() const { return View_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
   void Send(QEvent& Event) { QApplication::sendEvent(View_.get(), &Event); }
 
@@ -91,28 +99,47 @@ TEST_F(MapWindow, WheelZoomsAboutThePointerAndADoubleClickFitsAgain) {
   EXPECT_TRUE(SameView(Picture(), Fitted));
 }
 
-TEST_F(MapWindow, DragPansAndFitToWindowBringsTheWholeMapBack) {
+TEST_F(MapWindow, DragPansTheMapAloneAndFitToWindowBringsTheWholeMapBack) {
   const QImage Fitted = Picture();
+  const TPixelRect Area = View_->OnScreen().Area();
   Mouse(QEvent::MouseButtonPress, {400, 300}, Qt::LeftButton, Qt::LeftButton);
   Mouse(QEvent::MouseMove, {450, 320}, Qt::NoButton, Qt::LeftButton);
   Mouse(QEvent::MouseButtonRelease, {450, 320}, Qt::LeftButton, Qt::NoButton);
+  const TSheetFit Fit = FitSheet(PlaceOf({View_->Map()}).Sheet, 800, 600);
+  EXPECT_DOUBLE_EQ(View_->Zoom().Area.ShiftX, 50 / Fit.Scale);
+  EXPECT_DOUBLE_EQ(View_->Zoom().Area.ShiftY, -20 / Fit.Scale);
   const QImage Panned = Picture();
-  EXPECT_FALSE(SameView(Panned, Fitted));
-  // Moved by the drag: the fitted picture shifted 50 right and 20 down.
-  EXPECT_TRUE(SameView(Panned.copy(50, 20, 700, 500), Fitted.copy(0, 0, 700, 500)));
+  EXPECT_EQ(Panned, Drawn(View_->Map(), View_->Zoom()));
+  // The panel right of the map frame stays.
+  const int Right = static_cast<int>(Area.Right) + 2;
+  EXPECT_EQ(Panned.copy(Right, 0, 800 - Right, 600), Fitted.copy(Right, 0, 800 - Right, 600));
+  EXPECT_NE(Panned, Fitted);
   View_->FitToWindow();
-  EXPECT_TRUE(SameView(Picture(), Fitted));
+  EXPECT_EQ(Picture(), Fitted);
+  // A drag begun off the map frame pans nothing.
+  Mouse(QEvent::MouseButtonPress, {Right + 20.0, 300}, Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseMove, {Right - 100.0, 320}, Qt::NoButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, {Right - 100.0, 320}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_TRUE(View_->Zoom() == TDrawingZoom{});
 }
 
 TEST_F(MapWindow, TheLastPictureMovesAtOnceUntilTheSharpOneComes) {
   const QImage Fitted = Picture();
+  const TPixelRect Area = View_->OnScreen().Area();
   Mouse(QEvent::MouseButtonPress, {400, 300}, Qt::LeftButton, Qt::LeftButton);
   Mouse(QEvent::MouseMove, {430, 340}, Qt::NoButton, Qt::LeftButton);
   Mouse(QEvent::MouseButtonRelease, {430, 340}, Qt::LeftButton, Qt::NoButton);
-  // No event handled since: the sharp picture cannot have been taken yet.
+  // No event handled since: the sharp picture cannot have been taken yet. Inside the map frame the
+  // last picture, moved with the drag; the panel as it was.
   EXPECT_FALSE(View_->Sharp());
-  EXPECT_EQ(Shown().copy(30, 40, 770, 560), Fitted.copy(0, 0, 770, 560));
-  EXPECT_TRUE(SameView(Picture().copy(30, 40, 770, 560), Fitted.copy(0, 0, 770, 560)));
+  const QImage Shown = this->Shown();
+  const QRect Inside(static_cast<int>(Area.Left) + 2, static_cast<int>(Area.Top) + 2,
+                     static_cast<int>(Area.Right - Area.Left) - 4, static_cast<int>(Area.Bottom - Area.Top) - 4);
+  const QRect From = Inside.adjusted(0, 0, -30, -40);
+  EXPECT_EQ(Shown.copy(From.translated(30, 40)), Fitted.copy(From));
+  const int Right = static_cast<int>(Area.Right) + 2;
+  EXPECT_EQ(Shown.copy(Right, 0, 800 - Right, 600), Fitted.copy(Right, 0, 800 - Right, 600));
+  EXPECT_EQ(Picture(), Drawn(View_->Map(), View_->Zoom()));
 }
 
 TEST_F(MapWindow, TheWindowOffersFitToWindowOnF) {

@@ -6,9 +6,8 @@
 
 namespace {
 
-bool operator==(const TRasterView& A, const TRasterView& B) {
-  return A.Zoom == B.Zoom && A.ShiftX == B.ShiftX && A.ShiftY == B.ShiftY;
-}
+const TDrawingZoom Twice{{2, 10, -5}, {}};
+const TDrawingZoom Deeper{{1, 0, 0}, {TSpan{100, 200}, std::nullopt}};
 
 TEST(ViewTabs, AReportOffersFourViewsACirFileTheMapAlone) {
   const struct {
@@ -32,27 +31,27 @@ TEST(ViewTabs, AReportOffersFourViewsACirFileTheMapAlone) {
 
 TEST(ViewTabs, EachViewKeepsItsOwnZoom) {
   TViewTabs Tabs(true);
-  Tabs.SetZoom({2, 10, -5});
+  Tabs.SetZoom(Twice);
   Tabs.Show(TView::Ladder);
-  EXPECT_TRUE(Tabs.Zoom() == TRasterView{});
-  Tabs.SetZoom({3, 1, 1});
+  EXPECT_TRUE(Tabs.Zoom() == TDrawingZoom{});
+  Tabs.SetZoom(Deeper);
   Tabs.Show(TView::Map);
-  EXPECT_TRUE((Tabs.Zoom() == TRasterView{2, 10, -5}));
+  EXPECT_TRUE(Tabs.Zoom() == Twice);
   Tabs.Show(TView::Ladder);
-  EXPECT_TRUE((Tabs.Zoom() == TRasterView{3, 1, 1}));
+  EXPECT_TRUE(Tabs.Zoom() == Deeper);
 }
 
 TEST(ViewTabs, AFileThatTurnsIntoACirFileFallsBackToTheMapAndBack) {
   TViewTabs Tabs(true);
   Tabs.Show(TView::Table);
-  Tabs.SetZoom({4, 0, 0});
+  Tabs.SetZoom(Twice);
   Tabs.Offer(false);
   EXPECT_EQ(Tabs.Views(), std::vector{TView::Map});
   EXPECT_EQ(Tabs.Shown(), TView::Map);
   Tabs.Offer(true);
   EXPECT_EQ(Tabs.Shown(), TView::Map);
   ASSERT_TRUE(Tabs.Show(TView::Table));
-  EXPECT_TRUE((Tabs.Zoom() == TRasterView{4, 0, 0}));
+  EXPECT_TRUE(Tabs.Zoom() == Twice);
 }
 
 }  // namespace

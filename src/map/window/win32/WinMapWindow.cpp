@@ -6,6 +6,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "map/window/MapReload.h"
 #include "map/window/MapSave.h"
@@ -32,7 +33,6 @@ void RegisterClassOnce(HINSTANCE Instance, WNDPROC Procedure) {
   Class.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
   Class.lpfnWndProc = Procedure;
   Class.hInstance = Instance;
-  Class.hCursor = LoadCursorW(nullptr, IDC_HAND);
   Class.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
   Class.lpszClassName = ClassName;
   RegisterClassExW(&Class);
@@ -50,11 +50,6 @@ std::wstring FolderOf(const std::string& Path) {
 }
 
 }  // namespace
-
-bool TWinMapWindow::TShown::operator==(const TShown& Other) const {
-  return Source == Other.Source && Shown == Other.Shown && Width == Other.Width && Height == Other.Height &&
-         View.Zoom == Other.View.Zoom && View.ShiftX == Other.View.ShiftX && View.ShiftY == Other.View.ShiftY;
-}
 
 TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std::string& Path,
                              std::optional<TMapSize> MapSize, std::optional<std::string> DecimalSeparator)
@@ -227,7 +222,14 @@ void TWinMapWindow::Redraw() {
   InvalidateRect(Window_, &MapRect, FALSE);
 }
 
-void TWinMapWindow::SetZoom(const TRasterView& Zoom) {
+TViewOnScreen TWinMapWindow::OnScreen() {
+  const SIZE Area = MapArea();
+  return {Places_.Of(Source_, Tabs_.Shown()), static_cast<int>(Area.cx), static_cast<int>(Area.cy)};
+}
+
+void TWinMapWindow::SetZoom(const TDrawingZoom& Zoom) {
+  if (Zoom == Tabs_.Zoom())
+    return;
   Tabs_.SetZoom(Zoom);
   Redraw();
 }
@@ -262,29 +264,45 @@ void TWinMapWindow::Paint() {
     const HGDIOBJ Old = SelectObject(Memory, Bitmap);
     const RECT All{0, 0, Area.cx, Area.cy};
     FillRect(Memory, &All, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (PictureShows_ && PictureShows_->Shown == Tabs_.Shown()) {
-      const int Width = PictureShows_->Width, Height = PictureShows_->Height;
-      TPictureMove Move;
-      if (Width == Area.cx && Height == Area.cy)
-        Move = PictureMove(PictureShows_->View, Tabs_.Zoom());
-      BITMAPINFO Info{};
-      Info.bmiHeader.biSize = sizeof Info.bmiHeader;
-      Info.bmiHeader.biWidth = Width;
-      Info.bmiHeader.biHeight = -Height;
-      Info.bmiHeader.biPlanes = 1;
-      Info.bmiHeader.biBitCount = 32;
-      Info.bmiHeader.biCompression = BI_RGB;
-      SetStretchBltMode(Memory, COLORONCOLOR);
-      StretchDIBits(Memory, static_cast<int>(Move.X + 0.5), static_cast<int>(Move.Y + 0.5),
-                    static_cast<int>(Width * Move.Scale + 0.5), static_cast<int>(Height * Move.Scale + 0.5), 0, 0,
-                    Width, Height, Picture_.data(), &Info, DIB_RGB_COLORS, SRCCOPY);
-    }
+    if (PictureShows_ && PictureShows_->Shown == Tabs_.Shown())
+      PaintLastPicture(Memory, Area);
     BitBlt(Screen, 0, MapTop(), Area.cx, Area.cy, Memory, 0, 0, SRCCOPY);
     SelectObject(Memory, Old);
     DeleteObject(Bitmap);
     DeleteDC(Memory);
   }
   EndPaint(Window_, &Paint);
+}
+
+void TWinMapWindow::PaintLastPicture(HDC Memory, SIZE Area) {
+  const int Width = PictureShows_->Width, Height = PictureShows_->Height;
+  BITMAPINFO Info{};
+  Info.bmiHeader.biSize = sizeof Info.bmiHeader;
+  Info.bmiHeader.biWidth = Width;
+  Info.bmiHeader.biHeight = -Height;
+  Info.bmiHeader.biPlanes = 1;
+  Info.bmiHeader.biBitCount = 32;
+  Info.bmiHeader.biCompression = BI_RGB;
+  const auto Draw = [&](const TPictureMove& Move) {
+    StretchDIBits(Memory, static_cast<int>(Move.X + 0.5), static_cast<int>(Move.Y + 0.5),
+                  static_cast<int>(Width * Move.ScaleX + 0.5), static_cast<int>(Height * Move.ScaleY + 0.5), 0, 0,
+                  Width, Height, Picture_.data(), &Info, DIB_RGB_COLORS, SRCCOPY);
+  };
+  SetStretchBltMode(Memory, COLORONCOLOR);
+  Draw({});
+  if (Width != Area.cx || Height != Area.cy || PictureShows_->Zoom == Tabs_.Zoom())
+    return;
+  const TViewOnScreen Screen = OnScreen();
+  const TPixelRect Drawing = Screen.Area();
+  // Inside the area's frame line, which stays.
+  const auto Pixel = [](double At) { return static_cast<LONG>(At); };
+  const RECT Inside{Pixel(std::ceil(Drawing.Left)) + 1, Pixel(std::ceil(Drawing.Top)) + 1,
+                    Pixel(std::floor(Drawing.Right)) - 1, Pixel(std::floor(Drawing.Bottom)) - 1};
+  const int Saved = SaveDC(Memory);
+  IntersectClipRect(Memory, Inside.left, Inside.top, Inside.right, Inside.bottom);
+  FillRect(Memory, &Inside, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  Draw(Screen.Move(PictureShows_->Zoom, Tabs_.Zoom()));
+  RestoreDC(Memory, Saved);
 }
 
 void TWinMapWindow::FitToWindow() { SetZoom({}); }
@@ -357,19 +375,31 @@ LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
   case WM_MOUSEWHEEL: {
     POINT At{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
     ScreenToClient(Window_, &At);
-    SetZoom(ZoomedAbout(Tabs_.Zoom(), GET_WHEEL_DELTA_WPARAM(WParam) / double(WHEEL_DELTA), At.x, At.y - MapTop()));
+    SetZoom(OnScreen().Wheel(Tabs_.Zoom(), GET_WHEEL_DELTA_WPARAM(WParam) / double(WHEEL_DELTA), At.x,
+                             At.y - MapTop(), GET_KEYSTATE_WPARAM(WParam) & MK_SHIFT));
     return 0;
   }
+  case WM_SETCURSOR:
+    if (LOWORD(LParam) == HTCLIENT) {
+      POINT At{};
+      GetCursorPos(&At);
+      ScreenToClient(Window_, &At);
+      SetCursor(LoadCursorW(nullptr, DragFrom_ || OnScreen().InArea(At.x, At.y - MapTop()) ? IDC_HAND : IDC_ARROW));
+      return TRUE;
+    }
+    return DefWindowProcW(Window_, Message, WParam, LParam);
   case WM_LBUTTONDOWN:
-    DragFrom_ = POINT{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
-    SetCapture(Window_);
+    if (OnScreen().InArea(GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam) - MapTop())) {
+      DragFrom_ = POINT{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
+      SetCapture(Window_);
+    }
     return 0;
   case WM_MOUSEMOVE:
     if (DragFrom_) {
       const POINT To{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
       const POINT From = *DragFrom_;
       DragFrom_ = To;
-      SetZoom(Panned(Tabs_.Zoom(), To.x - From.x, To.y - From.y));
+      SetZoom(OnScreen().Drag(Tabs_.Zoom(), To.x - From.x, To.y - From.y));
     }
     return 0;
   case WM_LBUTTONUP:

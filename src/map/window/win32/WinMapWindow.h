@@ -1,8 +1,9 @@
 // The map window on Windows, over the system's own window, tab strip and status bar: the raster
 // painter's picture of the window's size and view, from a report a tab for each of its views with
-// its own zoom and pan, the wheel zooming about the pointer, a drag panning, F or a double click
-// fitting the view shown, Ctrl+S saving it, Ctrl+Tab moving between the tabs (the keys of MapKeys.h,
-// wherever the focus is). The last picture moves and scales at once while
+// its own zoom and pan; over the drawing area the wheel zooms about the pointer (a chart's depths,
+// with Shift its values) and a drag pans, while the title block and legends stay; F or a double
+// click fits the view shown, Ctrl+S saves it, Ctrl+Tab moves between the tabs (the keys of
+// MapKeys.h, wherever the focus is). The last picture moves and scales at once while
 // a sharp one is drawn on a thread of its own. Watching, it follows its file through its folder's
 // change notifications.
 #pragma once
@@ -20,6 +21,7 @@
 #include "cir/CirMap.h"
 #include "map/window/BackgroundPicture.h"
 #include "map/files/MapFiles.h"
+#include "map/window/MapViewSteps.h"
 #include "map/window/ViewTabs.h"
 
 class TWinMapWindow {
@@ -55,7 +57,10 @@ public:
   const TCirMap& Map() const { return Source_->Map; }
   const TViewTabs& Tabs() const { return Tabs_; }
   // The view shown's zoom and pan.
-  const TRasterView& View() const { return Tabs_.Zoom(); }
+  const TDrawingZoom& Zoom() const { return Tabs_.Zoom(); }
+  // The view shown at the map area's size: where its drawing area lies (map area pixels), what the
+  // pointer does to it.
+  TViewOnScreen OnScreen();
   const std::string& StatusText() const { return StatusText_; }
   // The tab strip, shown only for a report.
   HWND TabStrip() const { return TabStrip_; }
@@ -74,8 +79,8 @@ private:
     std::shared_ptr<const TWindowSource> Source;
     TView Shown = TView::Map;
     int Width = 0, Height = 0;
-    TRasterView View;
-    bool operator==(const TShown& Other) const;
+    TDrawingZoom Zoom;
+    bool operator==(const TShown& Other) const = default;
   };
   struct TArrived {
     uint64_t Number = 0;
@@ -90,7 +95,10 @@ private:
   // Asks, and shows the last picture meanwhile.
   void Redraw();
   void TakeArrived();
-  void SetZoom(const TRasterView& Zoom);
+  void SetZoom(const TDrawingZoom& Zoom);
+  // The last picture on Memory, the map area's Area pixels: as it is, its drawing area moved from
+  // the zoom it was drawn at to the one shown.
+  void PaintLastPicture(HDC Memory, SIZE Area);
   // The tab strip's tabs for the views offered, the shown one selected; hidden for the map alone.
   void ShowTabs();
   // Places the tab strip and the status bar in the client area.
@@ -108,6 +116,7 @@ private:
   // Shared with the drawing thread, which may still draw an older one while it is replaced.
   std::shared_ptr<const TWindowSource> Source_;
   TViewTabs Tabs_;
+  TViewPlaces Places_;
   std::optional<POINT> DragFrom_;
   std::string StatusText_;
   std::function<std::optional<std::string>()> PickSaveName_;

@@ -1,7 +1,9 @@
 // The Windows map window through its own seams: its map area's pixels against the raster painter's
-// picture of the same size and view, the wheel and F, --watch through a rename, junk and a good
-// file again, Ctrl+S with the save dialog answered by the test, a report's tab for each view, and
-// the keys through the message loop wherever the focus is. Every wait is bounded.
+// The Windows map window through its own seams: its map area's pixels against the raster painter's
+// picture of the same size and view, the wheel and F (a chart's axes zoomed, every title block
+// staying), --watch through a rename, junk and a good file again, Ctrl+S with the save dialog
+// answered by the test, a report's tab for each view, and the keys through the message loop
+// wherever the focus is. Every wait is bounded.
 #include "map/window/win32/WinMapWindow.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "map/files/MapSource.h"
 #include "paint/RasterPainter.h"
 #include "support/TempDir.h"
+#include "ViewChecks.h"
 
 namespace {
 
@@ -63,17 +66,17 @@ std::vector<uint8_t> ShownPixels(const TWinMapWindow& Window) {
   return Pixels;
 }
 
-std::vector<uint8_t> PainterPixels(const TCirMap& Map, TRasterView View) {
-  TRasterPainter Painter(Size.Width, Size.Height, View);
-  DrawMap(Map, Painter);
+std::vector<uint8_t> PainterPixels(const TCirMap& Map, const TDrawingZoom& Zoom) {
+  TRasterPainter Painter(Size.Width, Size.Height);
+  DrawMap(Map, Painter, nullptr, Zoom.Area);
   return Painter.Pixels();
 }
 
 // The picture the raster painter draws of View of Source at the test's size.
-std::vector<uint8_t> PainterPixels(const TWindowSource& Source, TView View, TRasterView Zoom) {
+std::vector<uint8_t> PainterPixels(const TWindowSource& Source, TView View, const TDrawingZoom& Zoom) {
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
-  TRasterPainter Painter(Size.Width, Size.Height, Zoom);
-  DrawViews({Source.Map, View, Verdict ? &*Verdict : nullptr}, Painter);
+  TRasterPainter Painter(Size.Width, Size.Height);
+  DrawViews({Source.Map, View, Verdict ? &*Verdict : nullptr, Zoom}, Painter);
   return Painter.Pixels();
 }
 
@@ -107,18 +110,36 @@ void SelectTab(const TWinMapWindow& Window, int At) {
   SendMessageW(Window.Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&Note));
 }
 
-// One wheel step up at the map area's point (100, 80).
-void WheelStep(const TWinMapWindow& Window) {
-  POINT At{100, 80 + Window.MapTop()};
+// One wheel step up at the map area's point (X, Y), Keys held (MK_SHIFT ...).
+void WheelStep(const TWinMapWindow& Window, int X = 100, int Y = 80, WORD Keys = 0) {
+  POINT At{X, Y + Window.MapTop()};
   ClientToScreen(Window.Handle(), &At);
-  SendMessageW(Window.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(At.x, At.y));
+  SendMessageW(Window.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(Keys, WHEEL_DELTA), MAKELPARAM(At.x, At.y));
 }
 
-// The view after one WheelStep from the fit: zoomed by 1.25 about (100, 80).
-void ExpectWheelStepped(const TRasterView& View) {
-  EXPECT_DOUBLE_EQ(View.Zoom, 1.25);
-  EXPECT_DOUBLE_EQ(View.ShiftX, -25);
-  EXPECT_DOUBLE_EQ(View.ShiftY, -20);
+// The middle of the drawing area of the view shown, in map area pixels.
+POINT AreaMiddle(TWinMapWindow& Window) {
+  const TPixelRect Area = Window.OnScreen().Area();
+  return {static_cast<LONG>((Area.Left + Area.Right) / 2), static_cast<LONG>((Area.Top + Area.Bottom) / 2)};
+}
+
+// The map after one WheelStep from the fit: zoomed by 1.25 about (100, 80), which stays in place.
+void ExpectWheelStepped(TWinMapWindow& Window) {
+  const TZoom& Zoom = Window.Zoom().Area;
+  EXPECT_DOUBLE_EQ(Zoom.Scale, 1.25);
+  const TSheetFit Fit = FitSheet(PlaceOf({Window.Map()}).Sheet, Size.Width, Size.Height);
+  const TPoint At = Fit.SheetPoint(100, 80);
+  const TPoint Stays = Fit.Pixel(Zoom.Of(At));
+  EXPECT_NEAR(Stays.X, 100, 1e-9);
+  EXPECT_NEAR(Stays.Y, 80, 1e-9);
+}
+
+// A drag of the left button from (X, Y) by (Dx, Dy), map area pixels.
+void Drag(const TWinMapWindow& Window, int X, int Y, int Dx, int Dy) {
+  const int Top = Window.MapTop();
+  SendMessageW(Window.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(X, Y + Top));
+  SendMessageW(Window.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(X + Dx, Y + Dy + Top));
+  SendMessageW(Window.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(X + Dx, Y + Dy + Top));
 }
 
 // Key pressed with Held (FCONTROL, FSHIFT) down, as the keyboard sends it to the control that has
@@ -190,10 +211,10 @@ TEST_F(MapWindow, ShowsThePaintersPictureAndTheWheelAndFitChangeIt) {
 
   WheelStep(*Window);
   ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
-  ExpectWheelStepped(Window->View());
+  ExpectWheelStepped(*Window);
   const std::vector<uint8_t> Zoomed = ShownPixels(*Window);
   EXPECT_TRUE(Zoomed != Fitted);
-  EXPECT_TRUE(Zoomed == PainterPixels(Window->Map(), Window->View()));
+  EXPECT_TRUE(Zoomed == PainterPixels(Window->Map(), Window->Zoom()));
 
   Press(*Window, 'F');
   ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
@@ -203,8 +224,9 @@ TEST_F(MapWindow, ShowsThePaintersPictureAndTheWheelAndFitChangeIt) {
 TEST_F(MapWindow, WatchedFileIsRedrawnAndJunkKeepsTheLastMap) {
   Open(true);
   WheelStep(*Window);
-  const std::string Hint =
-      Dir / "map.cir" + "   Wheel: zoom   Drag: pan   F or double click: fit to window   Ctrl+S: save the view";
+  const std::string Hint = Dir / "map.cir" +
+                           "   Wheel: zoom (Shift: the values)   Drag: pan   F or double click: fit to window   "
+                           "Ctrl+S: save the view";
   EXPECT_EQ(Window->StatusText(), Hint);
 
   const std::string Three = WithOneMoreWell(ReadBytes(TwoWells));
@@ -212,8 +234,8 @@ TEST_F(MapWindow, WatchedFileIsRedrawnAndJunkKeepsTheLastMap) {
   const TCirMap ThreeWells = MapOf(Dir / "map.cir");
   ASSERT_EQ(ThreeWells.Wells.size(), 3u);
   ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->Map() == ThreeWells && Window->Sharp(); }));
-  EXPECT_DOUBLE_EQ(Window->View().Zoom, 1.25);
-  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(ThreeWells, Window->View()));
+  EXPECT_DOUBLE_EQ(Window->Zoom().Area.Scale, 1.25);
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(ThreeWells, Window->Zoom()));
 
   Replace(Dir / "map.cir", "$SurvProg\r\n\r\njunk\r\n");
   ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->StatusText() != Hint; }));
@@ -296,12 +318,12 @@ TEST_F(MapWindow, ReportShowsEachViewOnItsTabWithItsOwnZoom) {
   SelectTab(*Window, 1);
   WheelStep(*Window);
   ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
-  ExpectWheelStepped(Window->View());
-  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Ladder, Window->View()));
+  EXPECT_TRUE(Window->Zoom().Range.Depth.has_value());
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Ladder, Window->Zoom()));
 
   SelectTab(*Window, 0);
   ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
-  EXPECT_DOUBLE_EQ(Window->View().Zoom, 1);
+  EXPECT_TRUE(Window->Zoom() == TDrawingZoom{});
   EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Map, {}));
 }
 
@@ -316,9 +338,9 @@ TEST_F(MapWindow, KeysWorkAfterATabClick) {
   ASSERT_EQ(Window->Tabs().Shown(), TView::Ladder);
 
   WheelStep(*Window);
-  ASSERT_DOUBLE_EQ(Window->View().Zoom, 1.25);
+  ASSERT_TRUE(Window->Zoom().Range.Depth.has_value());
   Press(*Window, 'F');
-  EXPECT_DOUBLE_EQ(Window->View().Zoom, 1);
+  EXPECT_TRUE(Window->Zoom() == TDrawingZoom{});
 
   const std::string Name = Dir / "ladder.png";
   Window->SetSaveNamePicker([&Name]() -> std::optional<std::string> { return Name; });
@@ -343,6 +365,56 @@ TEST_F(MapWindow, KeysWorkAfterATabClick) {
                   Window->Tabs().Views().begin());
   }
   EXPECT_EQ(GetFocus(), Window->TabStrip());
+}
+
+// The SF plot's axes show the values of the depths zoomed to, at the frame's edges, and Shift
+// zooms its values; F brings back the whole data's.
+TEST_F(MapWindow, AWheelStepOverTheSfPlotZoomsItsAxesAndFRestoresThem) {
+  Open(false, Report);
+  const TWindowSource Source = SourceOf(Report);
+  SelectTab(*Window, 2);
+  const std::vector<TAxisLabel> Whole = AxisLabels(Source, TView::Sf, {}, Size.Width, Size.Height);
+  const POINT Middle = AreaMiddle(*Window);
+  WheelStep(*Window, Middle.x, Middle.y);
+  ASSERT_TRUE(Window->Zoom().Range.Depth.has_value());
+  EXPECT_FALSE(Window->Zoom().Range.Value.has_value());
+  WheelStep(*Window, Middle.x, Middle.y, MK_SHIFT);
+  ASSERT_TRUE(Window->Zoom().Range.Value.has_value());
+  const std::vector<TAxisLabel> Zoomed = AxisLabels(Source, TView::Sf, Window->Zoom(), Size.Width, Size.Height);
+  EXPECT_NE(Texts(Zoomed), Texts(Whole));
+  const TPixelRect Area = Window->OnScreen().Area();
+  for (const TAxisLabel& Label : Zoomed) {
+    EXPECT_TRUE(Label.At.X >= 0 && Label.At.X <= Size.Width && Label.At.Y >= 0 && Label.At.Y <= Size.Height)
+        << Label.Text;
+    EXPECT_FALSE(Label.At.X > Area.Left && Label.At.X < Area.Right && Label.At.Y > Area.Top &&
+                 Label.At.Y < Area.Bottom)
+        << Label.Text;
+  }
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Sf, Window->Zoom()));
+
+  Press(*Window, 'F');
+  EXPECT_TRUE(Window->Zoom() == TDrawingZoom{});
+  EXPECT_EQ(Texts(AxisLabels(Source, TView::Sf, Window->Zoom(), Size.Width, Size.Height)), Texts(Whole));
+}
+
+// On every view the wheel and a drag change the drawing area alone.
+TEST_F(MapWindow, TheTitleBlockStaysWhereItIsOnEveryView) {
+  Open(false, Report);
+  for (int Tab = 0; Tab < 4; ++Tab) {
+    SelectTab(*Window, Tab);
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+    const std::vector<uint8_t> Before = ShownPixels(*Window);
+    const POINT Middle = AreaMiddle(*Window);
+    WheelStep(*Window, Middle.x, Middle.y);
+    WheelStep(*Window, Middle.x, Middle.y);
+    Drag(*Window, Middle.x, Middle.y, 25, 15);
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+    const std::vector<uint8_t> After = ShownPixels(*Window);
+    EXPECT_TRUE(After != Before) << Tab;
+    const int Left = PanelLeft(SourceOf(Report), Window->Tabs().Shown(), Size.Width, Size.Height);
+    EXPECT_TRUE(SameFrom(After, Before, Size.Width, Left)) << Tab;
+  }
 }
 
 TEST_F(MapWindow, CtrlSSavesTheViewShown) {

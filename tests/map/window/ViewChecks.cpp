@@ -1,0 +1,68 @@
+// A painter that keeps the axes' texts, and the views' places, for the windows' tests.
+#include "ViewChecks.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "map/draw/DrawingNames.h"
+
+namespace {
+
+class TAxisText : public TPainter {
+public:
+  TAxisText(int Width, int Height) : Width_(Width), Height_(Height) {}
+  void Begin(const TRect& Sheet) override { Fit_ = FitSheet(Sheet, Width_, Height_); }
+  void BeginLayer(const TLayer&) override {}
+  void Line(TPoint, TPoint, const TStroke&, TRole) override {}
+  void Polyline(std::span<const TPoint>, bool, const TStroke&, TRole) override {}
+  void Circle(TPoint, double, const TStroke&, TRole) override {}
+  void Discs(std::span<const TDisc>, const TFill&, TRole) override {}
+  void Polygon(std::span<const TPoint>, const TFill&, TRole) override {}
+  void Text(TPoint At, std::string_view Text, const TTextStyle&, TRole What) override {
+    if (What == Role::AxisLabel)
+      Labels.push_back({std::string(Text), Fit_.Pixel(At)});
+  }
+  void SetClip(const std::optional<TRect>&) override {}
+  void End() override {}
+
+  std::vector<TAxisLabel> Labels;
+
+private:
+  int Width_, Height_;
+  TSheetFit Fit_{1, 0, 0};
+};
+
+}  // namespace
+
+std::vector<TAxisLabel> AxisLabels(const TWindowSource& Source, TView View, const TDrawingZoom& Zoom, int Width,
+                                   int Height) {
+  const std::optional<TVerdict> Verdict = VerdictOf(Source);
+  TAxisText Painter(Width, Height);
+  DrawViews({Source.Map, View, Verdict ? &*Verdict : nullptr, Zoom}, Painter);
+  return Painter.Labels;
+}
+
+std::vector<std::string> Texts(const std::vector<TAxisLabel>& Labels) {
+  std::vector<std::string> Texts;
+  for (const TAxisLabel& Label : Labels)
+    Texts.push_back(Label.Text);
+  return Texts;
+}
+
+int PanelLeft(const TWindowSource& Source, TView View, int Width, int Height) {
+  const std::optional<TVerdict> Verdict = VerdictOf(Source);
+  const TViewPlace Place = PlaceOf({Source.Map, View, Verdict ? &*Verdict : nullptr});
+  // The map's panel meets its frame, whose edge pixel is shaded by what is cut there.
+  return static_cast<int>(std::ceil(FitSheet(Place.Sheet, Width, Height).Pixel({Place.Panel.Left, 0}).X)) + 1;
+}
+
+bool SameFrom(const std::vector<uint8_t>& A, const std::vector<uint8_t>& B, int Width, int Left) {
+  if (A.size() != B.size())
+    return false;
+  const std::size_t Row = static_cast<std::size_t>(Width) * 4;
+  for (std::size_t At = 0; At < A.size(); At += 4)
+    if (static_cast<int>(At % Row / 4) >= Left &&
+        (A[At] != B[At] || A[At + 1] != B[At + 1] || A[At + 2] != B[At + 2]))
+      return false;
+  return true;
+}

@@ -1,0 +1,27 @@
+// What the map windows' tests look for in a view as a window shows it, the same for both windows:
+// the axes' values where they are drawn, and where the title block and legends lie.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "map/window/ViewTabs.h"
+#include "paint/RasterPainter.h"
+
+struct TAxisLabel {
+  std::string Text;
+  TPoint At;  // the anchor, in the picture's pixels
+};
+
+// The tick values and titles of View's axes at Zoom, as drawn in a Width x Height picture.
+std::vector<TAxisLabel> AxisLabels(const TWindowSource& Source, TView View, const TDrawingZoom& Zoom, int Width,
+                                   int Height);
+// Their texts alone, in drawing order.
+std::vector<std::string> Texts(const std::vector<TAxisLabel>& Labels);
+
+// The first column of a Width x Height picture of View wholly right of its drawing area, where the
+// title block and the legends lie.
+int PanelLeft(const TWindowSource& Source, TView View, int Width, int Height);
+
+// Whether two pictures of Width columns, RGBA or BGRA rows, agree from column Left on.
+bool SameFrom(const std::vector<uint8_t>& A, const std::vector<uint8_t>& B, int Width, int Left);
