@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <deque>
 #include <optional>
@@ -43,3 +44,15 @@ private:
 
   std::deque<std::optional<QString>> DialogAnswers_;
 };
+
+
+// One row of a shared table's case ("Index") for each of Cases, named by it.
+template <class TCase>
+void AddCaseRows(const std::vector<TCase>& Cases) {
+  QTest::addColumn<int>("Index");
+  for (std::size_t i = 0; i < Cases.size(); ++i)
+    QTest::newRow(Cases[i].Name) << static_cast<int>(i);
+}
+
+// Fails the test with the faults a shared case found, if any.
+void ExpectNoFaults(const std::vector<std::string>& Faults);

@@ -5,6 +5,8 @@
 
 #include "app/win32/Gyrel.h"
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <optional>
 #include <string>
@@ -63,3 +65,12 @@ private:
 
 // Writes Text in UTF-8 as the test's own output uses it.
 std::string Utf8(const std::wstring& Text);
+
+
+// A shared table's case named as a test: by its name.
+struct TCaseName {
+  template <class TCase>
+  std::string operator()(const ::testing::TestParamInfo<TCase>& Info) const {
+    return Info.param.Name;
+  }
+};
