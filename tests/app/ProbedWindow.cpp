@@ -1,6 +1,5 @@
 // The scripted main window of the window tests.
 #include "ProbedWindow.h"
-#include "WindowCases.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

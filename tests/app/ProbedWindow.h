@@ -2,6 +2,7 @@
 // instead of by a user, and it records panel 0's stage texts and every box it shows, in order.
 #pragma once
 
+#include "WindowCases.h"
 #include "app/Gyrel.h"
 
 #include <QString>
@@ -56,3 +57,11 @@ void AddCaseRows(const std::vector<TCase>& Cases) {
 
 // Fails the test with the faults a shared case found, if any.
 void ExpectNoFaults(const std::vector<std::string>& Faults);
+
+// Runs the case of the test's row ("Index", AddCaseRows) through a fresh window.
+template <class TCase>
+void RunCaseRow(const std::vector<TCase>& Cases, std::vector<std::string> (*Run)(const TCase&, TProbedFace&)) {
+  QFETCH(int, Index);
+  TProbedFace Face;
+  ExpectNoFaults(Run(Cases[static_cast<std::size_t>(Index)], Face));
+}

@@ -1,7 +1,6 @@
 // The cases both windows must meet alike, and how a case is run through either face.
 #include "WindowCases.h"
 
-#include <sstream>
 #include <type_traits>
 
 #include "support/ReportBuilder.h"
@@ -291,11 +290,4 @@ std::vector<std::string> RunMemoBreakCase(const TMemoBreakCase& Case, TProbedFac
   Window.Ops().SetSurveyProgram(Case.Text);
   Compare(Faults, "the memo", Case.Kept, Window.Ops().GetSurveyProgram());
   return Faults;
-}
-
-std::string FaultText(const std::vector<std::string>& Faults) {
-  std::ostringstream Text;
-  for (const std::string& Fault : Faults)
-    Text << Fault << "\n";
-  return Text.str();
 }

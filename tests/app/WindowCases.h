@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "form/WindowOps.h"
+#include "support/FaultText.h"
 #include "support/TempDir.h"
 
 class TProbedWindow;
@@ -137,9 +138,6 @@ struct TMemoBreakCase {
 
 const std::vector<TMemoBreakCase>& MemoBreakCases();
 std::vector<std::string> RunMemoBreakCase(const TMemoBreakCase& Case, TProbedFace& Window);
-
-// The faults as one text for a test's message.
-std::string FaultText(const std::vector<std::string>& Faults);
 
 // A case as a test's listing and messages name it: by its name.
 inline std::ostream& operator<<(std::ostream& Out, const TConvertCase& Case) { return Out << Case.Name; }

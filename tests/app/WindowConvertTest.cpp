@@ -1,7 +1,6 @@
 // Convert through the window's button: the stage texts, the messages, the error box and the files;
 // the cases the Windows window meets too are WindowCases.cpp's.
 #include "ProbedWindow.h"
-#include "WindowCases.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
 
@@ -25,11 +24,7 @@ private slots:
   // The cases the Windows window meets too.
   void sharedCases_data() { AddCaseRows(ConvertCases()); }
 
-  void sharedCases() {
-    QFETCH(int, Index);
-    TProbedFace Face;
-    ExpectNoFaults(RunConvertCase(ConvertCases()[static_cast<std::size_t>(Index)], Face));
-  }
+  void sharedCases() { RunCaseRow(ConvertCases(), RunConvertCase); }
 
   // "Å€" typed into the Client box: the CIR file holds C5 80, as kestovar-convert --client "Å€" writes.
   void euroTypedIntoAHeaderBoxIsItsCodePageByte() {

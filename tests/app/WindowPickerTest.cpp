@@ -2,7 +2,6 @@
 // path and the header boxes filled from the report, as the cases both windows share say
 // (WindowCases.cpp); and the button itself.
 #include "ProbedWindow.h"
-#include "WindowCases.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -14,19 +13,11 @@ private slots:
   // The cases the Windows window meets too.
   void sharedCases_data() { AddCaseRows(PickerCases()); }
 
-  void sharedCases() {
-    QFETCH(int, Index);
-    TProbedFace Face;
-    ExpectNoFaults(RunPickerCase(PickerCases()[static_cast<std::size_t>(Index)], Face));
-  }
+  void sharedCases() { RunCaseRow(PickerCases(), RunPickerCase); }
 
   void headerLinesFillTheBoxes_data() { AddCaseRows(HeaderLineCases()); }
 
-  void headerLinesFillTheBoxes() {
-    QFETCH(int, Index);
-    TProbedFace Face;
-    ExpectNoFaults(RunHeaderLineCase(HeaderLineCases()[static_cast<std::size_t>(Index)], Face));
-  }
+  void headerLinesFillTheBoxes() { RunCaseRow(HeaderLineCases(), RunHeaderLineCase); }
 
   // The button shows no text nor picture: its tooltip and accessible name say what it does.
   void thePickerButtonSaysWhatItDoes() {

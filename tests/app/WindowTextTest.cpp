@@ -2,7 +2,6 @@
 // file names in UTF-8 too, and the memo keeps its line breaks as CR LF, for texts set by the
 // program and typed by the user alike.
 #include "ProbedWindow.h"
-#include "WindowCases.h"
 #include "support/ReportBuilder.h"
 
 #include <QLineEdit>
@@ -24,19 +23,11 @@ private slots:
   // The cases the Windows window meets too.
   void roundTrips_data() { AddCaseRows(RoundTripCases()); }
 
-  void roundTrips() {
-    QFETCH(int, Index);
-    TProbedFace Face;
-    ExpectNoFaults(RunRoundTripCase(RoundTripCases()[static_cast<std::size_t>(Index)], Face));
-  }
+  void roundTrips() { RunCaseRow(RoundTripCases(), RunRoundTripCase); }
 
   void memoKeepsBreaksAsCrLf_data() { AddCaseRows(MemoBreakCases()); }
 
-  void memoKeepsBreaksAsCrLf() {
-    QFETCH(int, Index);
-    TProbedFace Face;
-    ExpectNoFaults(RunMemoBreakCase(MemoBreakCases()[static_cast<std::size_t>(Index)], Face));
-  }
+  void memoKeepsBreaksAsCrLf() { RunCaseRow(MemoBreakCases(), RunMemoBreakCase); }
 
   // The path boxes show file names readably, in the file system's encoding.
   void pathBoxesHoldUtf8Names() {

@@ -1,6 +1,5 @@
 // The scripted main window of the Windows window tests.
 #include "ProbedWindow.h"
-#include "WindowCases.h"
 
 #include "survey/os/WindowsText.h"
 

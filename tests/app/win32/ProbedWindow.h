@@ -3,6 +3,7 @@
 // shows and the settings of every dialog it runs, in order.
 #pragma once
 
+#include "WindowCases.h"
 #include "app/win32/Gyrel.h"
 
 #include <gtest/gtest.h>
@@ -74,3 +75,13 @@ struct TCaseName {
     return Info.param.Name;
   }
 };
+
+// The tests of a shared table (WindowCases.h): Suite/AsTheTableSays/NAME runs the case NAME of
+// Cases() through a fresh window with Run.
+#define KESTOVAR_SHARED_CASES(Suite, TCase, Cases, Run)                                                           \
+  class Suite : public ::testing::TestWithParam<TCase> {};                                                        \
+  TEST_P(Suite, AsTheTableSays) {                                                                                 \
+    TProbedFace Face;                                                                                             \
+    EXPECT_EQ(FaultText(Run(GetParam(), Face)), "");                                                              \
+  }                                                                                                               \
+  INSTANTIATE_TEST_SUITE_P(Shared, Suite, ::testing::ValuesIn(Cases()), TCaseName())

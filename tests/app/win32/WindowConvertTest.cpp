@@ -1,7 +1,6 @@
 // Convert through the Windows window's button: the stage texts, the messages, the error box, the
 // Trellan message and the files; the cases the Qt window meets too are WindowCases.cpp's.
 #include "ProbedWindow.h"
-#include "WindowCases.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
 
@@ -11,16 +10,9 @@ namespace {
 
 using TStages = std::vector<std::string>;
 
-class SharedConvertCases : public ::testing::TestWithParam<TConvertCase> {};
-
 }  // namespace
 
-TEST_P(SharedConvertCases, AsTheTableSays) {
-  TProbedFace Face;
-  EXPECT_EQ(FaultText(RunConvertCase(GetParam(), Face)), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(WindowConvert, SharedConvertCases, ::testing::ValuesIn(ConvertCases()), TCaseName());
+KESTOVAR_SHARED_CASES(WindowConvertCases, TConvertCase, ConvertCases, RunConvertCase);
 
 // "Å€" typed into the Client box: the ANSI code page's bytes, C5 80 under Windows-1252, as
 // kestovar-convert.exe --client "Å€" writes them.

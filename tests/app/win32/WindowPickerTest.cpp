@@ -2,7 +2,6 @@
 // the derived output path and the header boxes filled from the report (with the cases the Qt
 // window meets too, WindowCases.cpp's); any file name opens.
 #include "ProbedWindow.h"
-#include "WindowCases.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
 
@@ -24,25 +23,10 @@ TTexts PickerBoxes(const TProbedWindow& Window) {
 
 std::string SmallReport() { return ReportText({"MWD"}, WellpathBlock("Beta 2", {DataRow({})})); }
 
-class SharedPickerCases : public ::testing::TestWithParam<TPickerCase> {};
-class SharedHeaderLineCases : public ::testing::TestWithParam<THeaderLineCase> {};
-
 }  // namespace
 
-TEST_P(SharedPickerCases, AsTheTableSays) {
-  TProbedFace Face;
-  EXPECT_EQ(FaultText(RunPickerCase(GetParam(), Face)), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(WindowPicker, SharedPickerCases, ::testing::ValuesIn(PickerCases()), TCaseName());
-
-TEST_P(SharedHeaderLineCases, FillTheBoxes) {
-  TProbedFace Face;
-  EXPECT_EQ(FaultText(RunHeaderLineCase(GetParam(), Face)), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(WindowPicker, SharedHeaderLineCases, ::testing::ValuesIn(HeaderLineCases()),
-                         TCaseName());
+KESTOVAR_SHARED_CASES(WindowPickerCases, TPickerCase, PickerCases, RunPickerCase);
+KESTOVAR_SHARED_CASES(WindowHeaderLines, THeaderLineCase, HeaderLineCases, RunHeaderLineCase);
 
 TEST(WindowPicker, DialogHasItsSettings) {
   TProbedWindow Window;

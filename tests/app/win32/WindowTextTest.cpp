@@ -2,31 +2,12 @@
 // every byte of the ANSI code page; the memo keeps its line breaks as CR LF; no box has a length
 // limit (the cases the Qt window meets too are WindowCases.cpp's).
 #include "ProbedWindow.h"
-#include "WindowCases.h"
 #include "support/ReportBuilder.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-class SharedRoundTrips : public ::testing::TestWithParam<TRoundTripCase> {};
-class SharedMemoBreaks : public ::testing::TestWithParam<TMemoBreakCase> {};
-
-}  // namespace
-
-TEST_P(SharedRoundTrips, GiveBackEveryByte) {
-  TProbedFace Face;
-  EXPECT_EQ(FaultText(RunRoundTripCase(GetParam(), Face)), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(WindowText, SharedRoundTrips, ::testing::ValuesIn(RoundTripCases()), TCaseName());
-
-TEST_P(SharedMemoBreaks, AreKeptAsCrLf) {
-  TProbedFace Face;
-  EXPECT_EQ(FaultText(RunMemoBreakCase(GetParam(), Face)), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(Memo, SharedMemoBreaks, ::testing::ValuesIn(MemoBreakCases()), TCaseName());
+KESTOVAR_SHARED_CASES(WindowTextRoundTrips, TRoundTripCase, RoundTripCases, RunRoundTripCase);
+KESTOVAR_SHARED_CASES(WindowMemoBreaks, TMemoBreakCase, MemoBreakCases, RunMemoBreakCase);
 
 TEST(WindowText, PathBoxesHoldUtf8) {
   TProbedWindow Window;
