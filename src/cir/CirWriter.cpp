@@ -188,11 +188,10 @@ void StartWriting(TFormState& Form) {
 
 }  // namespace
 
-uint8_t WriteCirTexts(TFormState& Form, const TCWell* Root, TPlotRoute Route, TCirTexts& Texts) {
+void WriteCirTexts(TFormState& Form, const TCWell* Root, TPlotRoute Route, TCirTexts& Texts) {
   StartWriting(Form);
   WriteCirText(Form.Window, Root, Form.PlotScale, Form.DecimalSeparator, Route,
                [&](std::string_view Text) { Texts.Cir += Text; }, [&](std::string_view Text) { Texts.Side += Text; });
-  return 1;
 }
 
 uint8_t WriteCirFile(TFormState& Form, TCWell* Root, TPlotRoute Route) {

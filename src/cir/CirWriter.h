@@ -34,5 +34,6 @@ struct TCirTexts {
 };
 
 // WriteCirFile for a caller that keeps the texts instead of files: the same stage text and plot
-// scale, the texts in Texts, no file touched. Always 1; raises as WriteCirText does.
-uint8_t WriteCirTexts(TFormState& Form, const TCWell* Root, TPlotRoute Route, TCirTexts& Texts);
+// scale, the texts in Texts, no file touched, so nothing to fail but what raises as WriteCirText
+// does.
+void WriteCirTexts(TFormState& Form, const TCWell* Root, TPlotRoute Route, TCirTexts& Texts);

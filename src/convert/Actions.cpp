@@ -37,9 +37,9 @@ TConvertResult RunConversion(TFormState& Form, const TConversionSteps& Steps) {
     return TConvertResult::ReportNotRead;
   }
   Window.SetStatusText(StatusPanelStage, "Status: Good Stuff");
-  const uint8_t Written = Steps.InMemory ? WriteCirTexts(Form, Chain.Root(), Steps.Route, *Steps.InMemory)
-                                         : WriteCirFile(Form, Chain.Root(), Steps.Route);
-  if (Written != 1) {
+  if (Steps.InMemory) {
+    WriteCirTexts(Form, Chain.Root(), Steps.Route, *Steps.InMemory);
+  } else if (WriteCirFile(Form, Chain.Root(), Steps.Route) != 1) {
     Window.SetStatusText(StatusPanelStage, "Status: Output File dunna bad, bad thing, again!");
     Window.ShowMessage("Output File could not be created. Please try again.");
     return TConvertResult::OutputNotWritten;

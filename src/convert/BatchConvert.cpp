@@ -88,14 +88,15 @@ TReportOutcome FillAndConvert(const std::string& Report, const TBatchOptions& Op
   return TReportOutcome::Failed;
 }
 
+// The side file a conversion of Report writes under Options.
+std::string SidePathOf(const std::string& Report, const TBatchOptions& Options) {
+  return Options.Side.value_or(ReportSidePath(Report));
+}
+
 }  // namespace
 
 std::string CirPathOf(const std::string& Report, const TBatchOptions& Options) {
   return Options.Output.value_or(ReportCirPath(Report));
-}
-
-std::string SidePathOf(const std::string& Report, const TBatchOptions& Options) {
-  return Options.Side.value_or(ReportSidePath(Report));
 }
 
 TReportOutcome ConvertReport(const std::string& Report, const TBatchOptions& Options, TRunFiles& Earlier,

@@ -23,9 +23,8 @@ struct TBatchOptions {
   std::optional<std::string> DecimalSeparator;
 };
 
-// The outputs a conversion of Report writes under Options.
+// The CIR file a conversion of Report writes under Options.
 std::string CirPathOf(const std::string& Report, const TBatchOptions& Options);
-std::string SidePathOf(const std::string& Report, const TBatchOptions& Options);
 
 // How one report's conversion ended: both outputs written, written from a report that held no
 // wellpath (the messages say so), or not written.

@@ -192,6 +192,21 @@ void TDxfPainter::SetClip(const std::optional<TRect>& Clip) { Clip_ = Clip; }
 void TDxfPainter::End() {
   Target_ = &Out_;
   Out_.clear();
+  WriteHeader();
+  Group(0, "SECTION");
+  Group(2, "TABLES");
+  WriteLineTypes();
+  WriteLayers();
+  WriteTextStyle();
+  Group(0, "ENDSEC");
+  Group(0, "SECTION");
+  Group(2, "ENTITIES");
+  Out_ += Entities_;
+  Group(0, "ENDSEC");
+  Group(0, "EOF");
+}
+
+void TDxfPainter::WriteHeader() {
   Group(0, "SECTION");
   Group(2, "HEADER");
   Group(9, "$ACADVER");
@@ -214,9 +229,9 @@ void TDxfPainter::End() {
   Group(10, Sheet_.Right);
   Group(20, Sheet_.Top);
   Group(0, "ENDSEC");
+}
 
-  Group(0, "SECTION");
-  Group(2, "TABLES");
+void TDxfPainter::WriteLineTypes() {
   Group(0, "TABLE");
   Group(2, "LTYPE");
   Group(70, static_cast<int>(LineTypes.size()));
@@ -236,7 +251,9 @@ void TDxfPainter::End() {
       Group(49, Element);
   }
   Group(0, "ENDTAB");
+}
 
+void TDxfPainter::WriteLayers() {
   Group(0, "TABLE");
   Group(2, "LAYER");
   Group(70, static_cast<int>(Layers_.size()));
@@ -248,7 +265,9 @@ void TDxfPainter::End() {
     Group(6, LineTypeName(Layer.Dash));
   }
   Group(0, "ENDTAB");
+}
 
+void TDxfPainter::WriteTextStyle() {
   Group(0, "TABLE");
   Group(2, "STYLE");
   Group(70, 1);
@@ -263,11 +282,4 @@ void TDxfPainter::End() {
   Group(3, "txt");
   Group(4, "");
   Group(0, "ENDTAB");
-  Group(0, "ENDSEC");
-
-  Group(0, "SECTION");
-  Group(2, "ENTITIES");
-  Out_ += Entities_;
-  Group(0, "ENDSEC");
-  Group(0, "EOF");
 }

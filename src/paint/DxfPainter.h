@@ -38,6 +38,11 @@ private:
   // An entity of the current layer; one with a stroke names its line type unless the layer's serves.
   void StartEntity(const char* Kind, TDash Dash);
   void StartEntity(const char* Kind);
+  // End's sections: the HEADER section, and the TABLES section's three tables.
+  void WriteHeader();
+  void WriteLineTypes();
+  void WriteLayers();
+  void WriteTextStyle();
 
   struct TCadLayer {
     std::string Name;

@@ -124,6 +124,89 @@ void AppendNumber(std::string& Out, double Value) {
   Out.append(Start, End);
 }
 
+// The objects of a PDF file as they are written after its header, numbered from 1 in turn, each
+// one's offset kept for the cross-reference table.
+class TPdfObjects {
+public:
+  explicit TPdfObjects(std::string& Out) : Out_(Out) {}
+
+  void Add(std::string_view Body) {
+    Begin();
+    Out_ += Body;
+    Out_ += "\nendobj\n";
+  }
+
+  // A page's content, deflated already: it goes in as it is, being most of the file.
+  void AddDeflatedStream(std::string_view Content) {
+    Begin();
+    Out_ += "<< /Length " + std::to_string(Content.size()) + " /Filter /FlateDecode >>\nstream\n";
+    Out_ += Content;
+    Out_ += "\nendstream\nendobj\n";
+  }
+
+  // The cross-reference table and the trailer, which name the catalog (object 1) and InfoObject.
+  void Finish(std::size_t InfoObject) {
+    const std::size_t Xref = Out_.size();
+    Out_ += "xref\n0 " + std::to_string(Offsets_.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t Offset : Offsets_) {
+      char Entry[24];
+      std::snprintf(Entry, sizeof Entry, "%010zu 00000 n \n", Offset);
+      Out_ += Entry;
+    }
+    Out_ += "trailer\n<< /Size " + std::to_string(Offsets_.size() + 1) + " /Root 1 0 R /Info " +
+            std::to_string(InfoObject) + " 0 R >>\nstartxref\n" + std::to_string(Xref) + "\n%%EOF\n";
+  }
+
+private:
+  void Begin() {
+    Offsets_.push_back(Out_.size());
+    Out_ += std::to_string(Offsets_.size());
+    Out_ += " 0 obj\n";
+  }
+
+  std::string& Out_;
+  std::vector<std::size_t> Offsets_;
+};
+
+// The resources every page shares: the fonts, objects from FirstFont on, and the graphics states
+// of States fill opacities, from FirstState on.
+std::string SharedResources(std::size_t FirstFont, std::size_t FirstState, std::size_t States) {
+  std::string Resources = " /Resources << /Font <<";
+  for (std::size_t i = 0; i < std::size(Fonts); ++i)
+    Resources += " /F" + std::to_string(i + 1) + ' ' + std::to_string(FirstFont + i) + " 0 R";
+  Resources += " >> /ExtGState <<";
+  for (std::size_t i = 0; i < States; ++i)
+    Resources += " /GS" + std::to_string(i) + ' ' + std::to_string(FirstState + i) + " 0 R";
+  Resources += " >> >>";
+  return Resources;
+}
+
+// The page tree of Pages pages, whose objects begin at FirstPage, each page followed by its content.
+std::string PageTree(std::size_t FirstPage, std::size_t Pages) {
+  std::string Kids;
+  for (std::size_t i = 0; i < Pages; ++i)
+    Kids += (i > 0 ? " " : "") + std::to_string(FirstPage + 2 * i) + " 0 R";
+  return "<< /Type /Pages /Kids [" + Kids + "] /Count " + std::to_string(Pages) + " >>";
+}
+
+// A page Width x Height points large, drawn by the content stream Contents.
+std::string PageObject(double Width, double Height, const std::string& Resources, std::size_t Contents) {
+  std::string Page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
+  AppendNumber(Page, Width);
+  Page += ' ';
+  AppendNumber(Page, Height);
+  Page += "]" + Resources + " /Contents " + std::to_string(Contents) + " 0 R >>";
+  return Page;
+}
+
+// The document's information: its title, and the program that made it.
+std::string InfoObject(std::string_view Title) {
+  std::string Info = "<< /Title ";
+  AppendTitle(Info, Title);
+  Info += " /Creator (kestovar-map) >>";
+  return Info;
+}
+
 }  // namespace
 
 TPdfPainter::TPdfPainter(double Width, double Height, std::string Title)
@@ -346,73 +429,32 @@ void TPdfPainter::SetClip(const std::optional<TRect>& Clip) {
 
 void TPdfPainter::End() {
   FinishPage();
-
-  std::string& Out = Document_;
-  std::vector<std::size_t> Offsets;
-  const auto Object = [&](std::string_view Body) {
-    Offsets.push_back(Out.size());
-    Out += std::to_string(Offsets.size());
-    Out += " 0 obj\n";
-    Out += Body;
-    Out += "\nendobj\n";
-  };
   // Objects: the catalog, the page tree, then each page followed by its content, the fonts, the
   // transparency states and the document's information.
   const std::size_t FirstPage = 3, FirstFont = FirstPage + 2 * Pages_.size();
-  const std::size_t FirstState = FirstFont + std::size(Fonts), InfoObject = FirstState + Opacities_.size();
-  std::string Resources = " /Resources << /Font <<";
-  for (std::size_t i = 0; i < std::size(Fonts); ++i)
-    Resources += " /F" + std::to_string(i + 1) + ' ' + std::to_string(FirstFont + i) + " 0 R";
-  Resources += " >> /ExtGState <<";
-  for (std::size_t i = 0; i < Opacities_.size(); ++i)
-    Resources += " /GS" + std::to_string(i) + ' ' + std::to_string(FirstState + i) + " 0 R";
-  Resources += " >> >>";
-  std::string Kids;
-  for (std::size_t i = 0; i < Pages_.size(); ++i)
-    Kids += (i > 0 ? " " : "") + std::to_string(FirstPage + 2 * i) + " 0 R";
-
+  const std::size_t FirstState = FirstFont + std::size(Fonts), Info = FirstState + Opacities_.size();
   std::size_t Size = 4096;
   for (const std::string& Content : Pages_)
     Size += Content.size() + 512;
-  Out.reserve(Size);
+  Document_.reserve(Size);
   // The header's second line tells transfer programs that the file is binary.
-  Out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-  Object("<< /Type /Catalog /Pages 2 0 R >>");
-  Object("<< /Type /Pages /Kids [" + Kids + "] /Count " + std::to_string(Pages_.size()) + " >>");
+  Document_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+  TPdfObjects Objects(Document_);
+  Objects.Add("<< /Type /Catalog /Pages 2 0 R >>");
+  Objects.Add(PageTree(FirstPage, Pages_.size()));
+  const std::string Resources = SharedResources(FirstFont, FirstState, Opacities_.size());
   for (std::size_t i = 0; i < Pages_.size(); ++i) {
-    std::string Page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
-    AppendNumber(Page, Width_);
-    Page += ' ';
-    AppendNumber(Page, Height_);
-    Page += "]" + Resources + " /Contents " + std::to_string(FirstPage + 2 * i + 1) + " 0 R >>";
-    Object(Page);
-    // The content goes in as it is, not through Object: it is most of the file.
-    Offsets.push_back(Out.size());
-    Out += std::to_string(Offsets.size()) + " 0 obj\n<< /Length " + std::to_string(Pages_[i].size()) +
-           " /Filter /FlateDecode >>\nstream\n";
-    Out += Pages_[i];
-    Out += "\nendstream\nendobj\n";
+    Objects.Add(PageObject(Width_, Height_, Resources, FirstPage + 2 * i + 1));
+    Objects.AddDeflatedStream(Pages_[i]);
   }
   Pages_.clear();
   for (const TFont Font : Fonts)
-    Object("<< /Type /Font /Subtype /Type1 /BaseFont /" + std::string(PdfFontName(Font)) +
-           " /Encoding /WinAnsiEncoding >>");
+    Objects.Add("<< /Type /Font /Subtype /Type1 /BaseFont /" + std::string(PdfFontName(Font)) +
+                " /Encoding /WinAnsiEncoding >>");
   for (const double Value : Opacities_) {
     const std::string Alpha = FixedText(std::clamp(Value, 0.0, 1.0), 6);
-    Object("<< /Type /ExtGState /ca " + Alpha + " /CA " + Alpha + " >>");
+    Objects.Add("<< /Type /ExtGState /ca " + Alpha + " /CA " + Alpha + " >>");
   }
-  std::string Info = "<< /Title ";
-  AppendTitle(Info, Title_);
-  Info += " /Creator (kestovar-map) >>";
-  Object(Info);
-
-  const std::size_t Xref = Out.size();
-  Out += "xref\n0 " + std::to_string(Offsets.size() + 1) + "\n0000000000 65535 f \n";
-  for (const std::size_t Offset : Offsets) {
-    char Entry[24];
-    std::snprintf(Entry, sizeof Entry, "%010zu 00000 n \n", Offset);
-    Out += Entry;
-  }
-  Out += "trailer\n<< /Size " + std::to_string(Offsets.size() + 1) + " /Root 1 0 R /Info " +
-         std::to_string(InfoObject) + " 0 R >>\nstartxref\n" + std::to_string(Xref) + "\n%%EOF\n";
+  Objects.Add(InfoObject(Title_));
+  Objects.Finish(Info);
 }

@@ -12,7 +12,8 @@
 
 class TPdfPainter : public TPainter {
 public:
-  // Width and Height: the page's size in points (1/72 inch). Title: the document's title (Latin-1).
+  // Width and Height: the page's size in points (1/72 inch). Title: the document's title, in
+  // Windows-1252.
   TPdfPainter(double Width, double Height, std::string Title);
 
   // The whole file, once End has been called.

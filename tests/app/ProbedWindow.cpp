@@ -11,6 +11,13 @@
 
 namespace {
 
+std::vector<std::string> Utf8Texts(const QStringList& Texts) {
+  std::vector<std::string> Out;
+  for (const QString& Text : Texts)
+    Out.push_back(Text.toStdString());
+  return Out;
+}
+
 QString IconName(QMessageBox::Icon Icon) {
   switch (Icon) {
   case QMessageBox::NoIcon:
@@ -73,3 +80,41 @@ int TProbedWindow::Answer(QDialog& Dialog) {
   Dialog.accept();
   return Dialog.result();
 }
+
+TProbedFace::TProbedFace() : Window_(std::make_unique<TProbedWindow>()) {}
+
+TProbedFace::~TProbedFace() = default;
+
+std::string TProbedFace::PathIn(const TTempDir& Folder, std::string_view Relative) const { return Folder / Relative; }
+
+void TProbedFace::Type(const char* Box, const std::string& Text) {
+  Window_->Edit(Box)->setText(QString::fromStdString(Text));
+}
+
+std::string TProbedFace::Text(const char* Box) const { return Window_->Edit(Box)->text().toStdString(); }
+
+void TProbedFace::Click(const char* Button) { Window_->Click(Button); }
+
+void TProbedFace::AnswerDialogWithFile(const std::string& Path) {
+  Window_->AnswerDialogWithFile(QString::fromStdString(Path));
+}
+
+void TProbedFace::AnswerDialogWithCancel() { Window_->AnswerDialogWithCancel(); }
+
+void TProbedFace::TakeReport(const std::string& Path) { Window_->TakeReport(Path); }
+
+std::vector<std::string> TProbedFace::Stages() const { return Utf8Texts(Window_->Stages); }
+
+void TProbedFace::ForgetStages() { Window_->Stages.clear(); }
+
+std::vector<std::string> TProbedFace::Boxes() const { return Utf8Texts(Window_->Boxes); }
+
+std::string TProbedFace::Panel(int Index) const { return Window_->Panel(Index).toStdString(); }
+
+std::string TProbedFace::SurveyProgram() const { return Window_->GetSurveyProgram(); }
+
+int TProbedFace::ScriptMisses() const { return Window_->ScriptMisses; }
+
+TWindowOps& TProbedFace::Ops() { return *Window_; }
+
+void ExpectNoFaults(const std::vector<std::string>& Faults) { QVERIFY2(Faults.empty(), FaultText(Faults).c_str()); }

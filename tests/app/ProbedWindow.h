@@ -2,10 +2,12 @@
 // instead of by a user, and it records panel 0's stage texts and every box it shows, in order.
 #pragma once
 
+#include "WindowCases.h"
 #include "app/Gyrel.h"
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <deque>
 #include <optional>
@@ -43,3 +45,23 @@ private:
 
   std::deque<std::optional<QString>> DialogAnswers_;
 };
+
+
+// One row of a shared table's case ("Index") for each of Cases, named by it.
+template <class TCase>
+void AddCaseRows(const std::vector<TCase>& Cases) {
+  QTest::addColumn<int>("Index");
+  for (std::size_t i = 0; i < Cases.size(); ++i)
+    QTest::newRow(Cases[i].Name) << static_cast<int>(i);
+}
+
+// Fails the test with the faults a shared case found, if any.
+void ExpectNoFaults(const std::vector<std::string>& Faults);
+
+// Runs the case of the test's row ("Index", AddCaseRows) through a fresh window.
+template <class TCase>
+void RunCaseRow(const std::vector<TCase>& Cases, std::vector<std::string> (*Run)(const TCase&, TProbedFace&)) {
+  QFETCH(int, Index);
+  TProbedFace Face;
+  ExpectNoFaults(Run(Cases[static_cast<std::size_t>(Index)], Face));
+}

@@ -20,16 +20,14 @@ class TWindowTextTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void editBoxesGiveBackEveryByte() {
-    TProbedWindow Window;
-    // Longer than a line edit's usual limit, which the boxes must not have.
-    const std::string Long = EveryLineByte() + std::string(40000, 'x');
-    for (const TControl Control : {TControl::EWell, TControl::EField, TControl::ERig, TControl::EClient,
-                                   TControl::EPlanNum, TControl::EMapNum, TControl::EScale, TControl::EFrom, TControl::ETo}) {
-      Window.SetEditText(Control, Long);
-      QCOMPARE(Window.GetEditText(Control), Long);
-    }
-  }
+  // The cases the Windows window meets too.
+  void roundTrips_data() { AddCaseRows(RoundTripCases()); }
+
+  void roundTrips() { RunCaseRow(RoundTripCases(), RunRoundTripCase); }
+
+  void memoKeepsBreaksAsCrLf_data() { AddCaseRows(MemoBreakCases()); }
+
+  void memoKeepsBreaksAsCrLf() { RunCaseRow(MemoBreakCases(), RunMemoBreakCase); }
 
   // The path boxes show file names readably, in the file system's encoding.
   void pathBoxesHoldUtf8Names() {
@@ -42,36 +40,6 @@ private slots:
                   .startsWith(QStringLiteral("/tmp/Gr\u00f6\u00dfe \u00f8 \u20ac/")));
       QCOMPARE(Window.GetEditText(Control), Name);
     }
-  }
-
-  void statusPanelsGiveBackEveryByte() {
-    TProbedWindow Window;
-    const std::string Text = EveryLineByte();
-    for (const int Panel : {StatusPanelStage, StatusPanelWellName}) {
-      Window.SetStatusText(Panel, Text);
-      QCOMPARE(Window.GetStatusText(Panel), Text);
-    }
-  }
-
-  void memoKeepsBreaksAsCrLf_data() {
-    QTest::addColumn<QByteArray>("Text");
-    QTest::addColumn<QByteArray>("Kept");
-    QTest::newRow("empty") << QByteArray("") << QByteArray("");
-    QTest::newRow("one empty line") << QByteArray("\r\n") << QByteArray("\r\n");
-    QTest::newRow("CR alone") << QByteArray("A\rB\r") << QByteArray("A\r\nB\r\n");
-    QTest::newRow("LF alone") << QByteArray("A\nB\n") << QByteArray("A\r\nB\r\n");
-    QTest::newRow("CR LF") << QByteArray("A\r\nB\r\n") << QByteArray("A\r\nB\r\n");
-    QTest::newRow("LF CR is two breaks") << QByteArray("A\n\rB") << QByteArray("A\r\n\r\nB");
-    QTest::newRow("no break at the end") << QByteArray("A\r\nB") << QByteArray("A\r\nB");
-    QTest::newRow("empty lines between") << QByteArray("A\r\r\nB") << QByteArray("A\r\n\r\nB");
-  }
-
-  void memoKeepsBreaksAsCrLf() {
-    QFETCH(QByteArray, Text);
-    QFETCH(QByteArray, Kept);
-    TProbedWindow Window;
-    Window.SetSurveyProgram(Text.toStdString());
-    QCOMPARE(QByteArray::fromStdString(Window.GetSurveyProgram()), Kept);
   }
 
   void memoGivesBackEveryByte() {

@@ -7,6 +7,10 @@
 #include "survey/TextFile.h"
 #include "verdict/ClosestTable.h"
 
+namespace {
+
+// True when the first line of the file at Path (by the line rule) is the CIR file's first line,
+// "$SurvProg". Raises EInOutError when the file cannot be read.
 bool IsCirFile(const std::string& Path) {
   TTextFile File;
   File.Assign(Path);
@@ -15,6 +19,8 @@ bool IsCirFile(const std::string& Path) {
   File.ReadLine(Line);
   return Line.View() == "$SurvProg";
 }
+
+}  // namespace
 
 std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Messages,
                                   const std::optional<std::string>& DecimalSeparator) {

@@ -10,10 +10,6 @@
 #include "cir/CirMap.h"
 #include "verdict/Scan.h"
 
-// True when the first line of the file at Path (by the line rule) is the CIR file's first line,
-// "$SurvProg". Raises EInOutError when the file cannot be read.
-bool IsCirFile(const std::string& Path);
-
 struct TLoadedMap {
   TCirMap Map;
   // A report that held no wellpath: the map is empty, and the messages have said why.

@@ -56,8 +56,6 @@ const char* OsFailureMessage(int ErrorNumber, const std::string& Path);
 // root that a path's folder never goes above ("/" here; "C:\", "C:" or "\\server\share\" there).
 bool OsIsPathSeparator(char Character);
 std::size_t OsRootLength(std::string_view Path);
-// The path separator that joins a folder and a name.
-char OsPathSeparator();
 
 // Whether a window can be shown: Windows always has its desktop; elsewhere a graphical session
 // (DISPLAY or WAYLAND_DISPLAY), or a toolkit platform of its own named in QT_QPA_PLATFORM, such as

@@ -187,8 +187,6 @@ bool OsIsPathSeparator(char Character) { return Character == '/'; }
 
 std::size_t OsRootLength(std::string_view Path) { return !Path.empty() && Path[0] == '/' ? 1 : 0; }
 
-char OsPathSeparator() { return '/'; }
-
 bool OsHasDisplay() {
   for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     const char* Value = std::getenv(Name);

@@ -177,8 +177,6 @@ std::size_t OsRootLength(std::string_view Path) {
   return !Path.empty() && OsIsPathSeparator(Path[0]) ? 1 : 0;
 }
 
-char OsPathSeparator() { return '\\'; }
-
 bool OsHasDisplay() { return true; }
 
 char DecimalSeparatorFromEnvironment() {

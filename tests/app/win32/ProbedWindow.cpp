@@ -106,3 +106,39 @@ bool TProbedWindow::AnswerDialog(OPENFILENAMEW& Dialog) {
   std::copy(Path.c_str(), Path.c_str() + Path.size() + 1, Dialog.lpstrFile);
   return true;
 }
+
+TProbedFace::TProbedFace() : Window_(std::make_unique<TProbedWindow>()) {}
+
+TProbedFace::~TProbedFace() = default;
+
+std::string TProbedFace::PathIn(const TTempDir& Folder, std::string_view Relative) const {
+  std::string Path = Folder / Relative;
+  std::replace(Path.end() - static_cast<std::ptrdiff_t>(Relative.size()), Path.end(), '/', '\\');
+  return Path;
+}
+
+void TProbedFace::Type(const char* Box, const std::string& Text) { Window_->Type(Box, Text); }
+
+std::string TProbedFace::Text(const char* Box) const { return Window_->Text(Box); }
+
+void TProbedFace::Click(const char* Button) { Window_->Click(Button); }
+
+void TProbedFace::AnswerDialogWithFile(const std::string& Path) { Window_->AnswerDialogWithFile(Path); }
+
+void TProbedFace::AnswerDialogWithCancel() { Window_->AnswerDialogWithCancel(); }
+
+void TProbedFace::TakeReport(const std::string& Path) { Window_->TakeReport(Path); }
+
+std::vector<std::string> TProbedFace::Stages() const { return Window_->Stages; }
+
+void TProbedFace::ForgetStages() { Window_->Stages.clear(); }
+
+std::vector<std::string> TProbedFace::Boxes() const { return Window_->Boxes; }
+
+std::string TProbedFace::Panel(int Index) const { return Window_->ShownPanel(Index); }
+
+std::string TProbedFace::SurveyProgram() const { return Window_->GetSurveyProgram(); }
+
+int TProbedFace::ScriptMisses() const { return Window_->ScriptMisses; }
+
+TWindowOps& TProbedFace::Ops() { return *Window_; }

@@ -3,7 +3,10 @@
 // shows and the settings of every dialog it runs, in order.
 #pragma once
 
+#include "WindowCases.h"
 #include "app/win32/Gyrel.h"
+
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <optional>
@@ -63,3 +66,22 @@ private:
 
 // Writes Text in UTF-8 as the test's own output uses it.
 std::string Utf8(const std::wstring& Text);
+
+
+// A shared table's case named as a test: by its name.
+struct TCaseName {
+  template <class TCase>
+  std::string operator()(const ::testing::TestParamInfo<TCase>& Info) const {
+    return Info.param.Name;
+  }
+};
+
+// The tests of a shared table (WindowCases.h): Suite/AsTheTableSays/NAME runs the case NAME of
+// Cases() through a fresh window with Run.
+#define KESTOVAR_SHARED_CASES(Suite, TCase, Cases, Run)                                                           \
+  class Suite : public ::testing::TestWithParam<TCase> {};                                                        \
+  TEST_P(Suite, AsTheTableSays) {                                                                                 \
+    TProbedFace Face;                                                                                             \
+    EXPECT_EQ(FaultText(Run(GetParam(), Face)), "");                                                              \
+  }                                                                                                               \
+  INSTANTIATE_TEST_SUITE_P(Shared, Suite, ::testing::ValuesIn(Cases()), TCaseName())

@@ -1,5 +1,6 @@
 // The report picker through the Windows window's small button: the dialog's settings and answer,
-// the derived output path and the header boxes filled from the report; any file name opens.
+// the derived output path and the header boxes filled from the report (with the cases the Qt
+// window meets too, WindowCases.cpp's); any file name opens.
 #include "ProbedWindow.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
@@ -24,6 +25,9 @@ std::string SmallReport() { return ReportText({"MWD"}, WellpathBlock("Beta 2", {
 
 }  // namespace
 
+KESTOVAR_SHARED_CASES(WindowPickerCases, TPickerCase, PickerCases, RunPickerCase);
+KESTOVAR_SHARED_CASES(WindowHeaderLines, THeaderLineCase, HeaderLineCases, RunHeaderLineCase);
+
 TEST(WindowPicker, DialogHasItsSettings) {
   TProbedWindow Window;
   Window.AnswerDialogWithCancel();
@@ -40,31 +44,6 @@ TEST(WindowPicker, DialogHasItsSettings) {
   EXPECT_EQ(Run.Flags & (OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_ENABLESIZING),
             static_cast<DWORD>(OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_ENABLESIZING));
   EXPECT_TRUE(Run.HasOwner);
-}
-
-TEST(WindowPicker, CancelWithAnEmptyPathChangesNoBox) {
-  TProbedWindow Window;
-  const TTexts Before = PickerBoxes(Window);
-  Window.AnswerDialogWithCancel();
-  Window.Click("SBRondFile");
-  EXPECT_EQ(Window.ShownPanel(0), "Status: File Does Not Exist!");
-  EXPECT_EQ(PickerBoxes(Window), Before);
-  EXPECT_EQ(Window.Boxes, TTexts());
-  EXPECT_EQ(Window.ScriptMisses, 0);
-}
-
-TEST(WindowPicker, CancelWithAnExistingReportDerivesTheBoxesAgain) {
-  TTempDir Folder;
-  WriteBytes(Folder / "plan7.txt", SmallReport());
-  TProbedWindow Window;
-  Window.Type("eRondFile", Folder / "plan7.txt");
-  for (const char* Name : {"eDXFFile", "EField", "EWell", "EFrom", "ETo"})
-    Window.Type(Name, "typed");
-  Window.AnswerDialogWithCancel();
-  Window.Click("SBRondFile");
-  EXPECT_EQ(PickerBoxes(Window),
-            (TTexts{Folder / "plan7.txt", Folder / "plan7.cir", "North Sea Block 7", "NS7-A12", "1500.00", "3250.50"}));
-  EXPECT_EQ(Window.ShownPanel(0), "Status: Idle");
 }
 
 // The button shows neither text nor picture: its name (what screen readers say) and its tooltip
@@ -84,18 +63,6 @@ TEST(WindowPicker, ThePickerButtonSaysWhatItDoes) {
   Tool.lpszText = Tip;
   SendMessageW(Window.Tooltips(), TTM_GETTEXTW, 64, reinterpret_cast<LPARAM>(&Tool));
   EXPECT_EQ(std::wstring(Tip), L"Choose the report");
-}
-
-// "kestovar.exe REPORT.txt": the report taken as if picked, nothing converted.
-TEST(WindowPicker, AReportGivenToTheProgramIsTakenAsIfPicked) {
-  TTempDir Folder;
-  WriteBytes(Folder / "plan7.txt", SmallReport());
-  TProbedWindow Window;
-  Window.TakeReport(Folder / "plan7.txt");
-  EXPECT_EQ(PickerBoxes(Window),
-            (TTexts{Folder / "plan7.txt", Folder / "plan7.cir", "North Sea Block 7", "NS7-A12", "1500.00", "3250.50"}));
-  EXPECT_EQ(Window.Boxes, TTexts());
-  EXPECT_EQ(ListFolder(Folder.Path()), "plan7.txt");
 }
 
 TEST(WindowPicker, ConfirmedFileFillsTheBoxesAndTheDialogReopensOnIt) {

@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "cir/CirReader.h"
-#include "map/files/MapFiles.h"
 #include "map/files/RasterPicture.h"
 #include "map/window/MapWindow.h"
 #include "support/TempDir.h"
+#include "SaveCases.h"
 
 namespace {
 
@@ -152,6 +152,7 @@ TEST_F(MapWindow, TheWindowOffersFitToWindowOnF) {
   EXPECT_EQ(Fit->shortcut(), QKeySequence(Qt::Key_F));
 }
 
+// The saves both windows meet (SaveCases.cpp).
 TEST_F(MapWindow, CtrlSSavesTheWholeMapAsKestovarMapWritesIt) {
   TTempDir Dir;
   const TCirMap Map = ReadCirFile(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir");
@@ -163,29 +164,12 @@ TEST_F(MapWindow, CtrlSSavesTheWholeMapAsKestovarMapWritesIt) {
   ASSERT_NE(Save, nullptr);
   QString Name;
   Window.SetSaveNamePicker([&Name] { return Name; });
-  const auto Said = [&Window] { return Window.statusBar()->currentMessage().toStdString(); };
-  const struct {
-    std::string File;
-    TMapFormat Format;
-  } Cases[] = {{"map.png", TMapFormat::Png}, {"map.SVG", TMapFormat::Svg}, {"map.pdf", TMapFormat::Pdf},
-               {"map.dxf", TMapFormat::Dxf}};
-  for (const auto& Case : Cases) {
-    Name = QString::fromStdString(Dir / Case.File);
-    Save->trigger();
-    EXPECT_EQ(ReadBytes(Dir / Case.File), RenderMap({Map}, Case.Format, DefaultMapSize(Case.Format))) << Case.File;
-    EXPECT_EQ(Said(), "Saved " + Dir / Case.File);
-  }
-  Name = QString::fromStdString(Dir / "map.txt");
-  Save->trigger();
-  EXPECT_EQ(Said(), Dir / "map.txt" + ": the file's extension must be .png, .svg, .pdf or .dxf");
-  Name = QString::fromStdString(Dir / "no/map.png");
-  Save->trigger();
-  EXPECT_EQ(Said(), Dir / "no/map.png" + ": Invalid filename.");
-  // Cancelled: nothing written, nothing said.
-  Name.clear();
-  Save->trigger();
-  EXPECT_EQ(Said(), Dir / "no/map.png" + ": Invalid filename.");
-  EXPECT_EQ(ListFolder(Dir.Path()), "map.SVG map.dxf map.pdf map.png");
+  EXPECT_EQ(FaultText(RunSaveCases(Dir, Map, {}, [&](const std::string& Picked) {
+              Name = QString::fromStdString(Picked);
+              Save->trigger();
+              return Window.statusBar()->currentMessage().toStdString();
+            })),
+            "");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "map/files/MapSource.h"
 #include "paint/RasterPainter.h"
 #include "support/TempDir.h"
+#include "SaveCases.h"
 #include "ViewChecks.h"
 
 namespace {
@@ -255,6 +256,7 @@ TEST_F(MapWindow, WatchedFileIsRedrawnAndJunkKeepsTheLastMap) {
   EXPECT_TRUE(Window->Map() == MapOf(TwoWells));
 }
 
+// The saves both windows meet (SaveCases.cpp).
 TEST_F(MapWindow, CtrlSSavesWhatKestovarMapWrites) {
   Open(false);
   std::string Name;
@@ -263,29 +265,12 @@ TEST_F(MapWindow, CtrlSSavesWhatKestovarMapWrites) {
       return std::nullopt;
     return Name;
   });
-  const auto CtrlS = [this] { ::CtrlS(*Window); };
-  const struct {
-    std::string File;
-    TMapFormat Format;
-  } Cases[] = {{"map.png", TMapFormat::Png}, {"map.SVG", TMapFormat::Svg}, {"map.pdf", TMapFormat::Pdf},
-               {"map.dxf", TMapFormat::Dxf}};
-  for (const auto& Case : Cases) {
-    Name = Dir / Case.File;
-    CtrlS();
-    EXPECT_EQ(Window->StatusText(), "Saved " + Name);
-    EXPECT_EQ(ReadBytes(Name), RenderMap({Window->Map()}, Case.Format, DefaultMapSize(Case.Format)));
-  }
-  Name = Dir / "map.txt";
-  CtrlS();
-  EXPECT_EQ(Window->StatusText(), Name + ": the file's extension must be .png, .svg, .pdf or .dxf");
-  Name = Dir / "none/map.png";
-  CtrlS();
-  EXPECT_EQ(Window->StatusText(), Name + ": Invalid filename.");
-  const std::string Before = Window->StatusText();
-  Name.clear();
-  CtrlS();
-  EXPECT_EQ(Window->StatusText(), Before);
-  EXPECT_EQ(ListFolder(Dir.Path()), "map.SVG map.cir map.dxf map.pdf map.png");
+  EXPECT_EQ(FaultText(RunSaveCases(Dir, Window->Map(), {"map.cir"}, [&](const std::string& Picked) {
+              Name = Picked;
+              CtrlS(*Window);
+              return Window->StatusText();
+            })),
+            "");
 }
 
 TEST_F(MapWindow, CirFileShowsNoTabs) {
