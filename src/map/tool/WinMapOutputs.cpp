@@ -28,7 +28,7 @@ int ShowMapWindow(TWindowSource Source, const TMapWindowOptions& Options, int, c
                        Options.DecimalSeparator);
   Window.ShowView(Options.First);
   if (Options.Unread)
-    Window.ShowUnread(*Options.Unread);
+    Window.ShowUnread(*Options.Unread, Options.First);
   if (Options.Watch)
     Window.Watch();
   Window.Show(SW_SHOWNORMAL);

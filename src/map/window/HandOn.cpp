@@ -28,3 +28,11 @@ TPicture PagePicture(const TDrawing& Drawing, const TPrinterPage& Page) {
 std::vector<TView> PrintedViews(const TViewTabs& Tabs, bool All) {
   return All ? Tabs.Views() : std::vector{Tabs.Shown()};
 }
+
+bool PrintDrawings(const std::vector<TDrawing>& Drawings, TPagePrinter& Printer) {
+  const TPrinterPage Page = Printer.Page();
+  for (const TDrawing& Drawing : Drawings)
+    if (!Printer.Print(PagePicture(Drawing, Page)))
+      return false;
+  return true;
+}

@@ -38,3 +38,17 @@ TPicture PagePicture(const TDrawing& Drawing, const TPrinterPage& Page);
 
 // The views a window prints: the one shown, or with All every view it offers, in the tabs' order.
 std::vector<TView> PrintedViews(const TViewTabs& Tabs, bool All);
+
+// A printer as a window prints on it: its page, and a page's picture printed on it, laid on the
+// whole printable area.
+class TPagePrinter {
+public:
+  virtual ~TPagePrinter() = default;
+  virtual TPrinterPage Page() const = 0;
+  // The next page; false when the printer failed, and printing stops.
+  virtual bool Print(const TPicture& Picture) = 0;
+};
+
+// Prints each of Drawings on Printer, one page each, as PagePicture draws it; false when the
+// printer failed.
+bool PrintDrawings(const std::vector<TDrawing>& Drawings, TPagePrinter& Printer);

@@ -213,11 +213,29 @@ TSaveAnswer RunSaveDialog(QWidget* Parent, const TSaveQuestion& Question) {
   return {Dialog.selectedFiles().front(), Dialog.selectedNameFilter()};
 }
 
-// The page the printer prints on, at its own pixels.
-TPrinterPage PageOf(QPrinter& Printer) {
-  const QRect Page = Printer.pageLayout().paintRectPixels(Printer.resolution());
-  return {Page.width(), Page.height(), Printer.resolution()};
-}
+// Qt's printer, painted on by Painter: its printable area at its own pixels.
+class TQtPrinter : public TPagePrinter {
+public:
+  TQtPrinter(QPrinter& Printer, QPainter& Painter) : Printer_(Printer), Painter_(Painter) {}
+  TPrinterPage Page() const override {
+    const QRect Page = Printer_.pageLayout().paintRectPixels(Printer_.resolution());
+    return {Page.width(), Page.height(), Printer_.resolution()};
+  }
+  bool Print(const TPicture& Picture) override {
+    if (!First_ && !Printer_.newPage())
+      return false;
+    First_ = false;
+    const TPrinterPage Area = Page();
+    Painter_.drawImage(QRect(0, 0, Area.Width, Area.Height),
+                       QImage(Picture.Pixels.data(), Picture.Width, Picture.Height, QImage::Format_RGBA8888));
+    return true;
+  }
+
+private:
+  QPrinter& Printer_;
+  QPainter& Painter_;
+  bool First_ = true;
+};
 
 }  // namespace
 
@@ -384,21 +402,17 @@ void TMapWindow::Print(bool All) {
   if (!Go)
     return;
   const std::optional<TVerdict> Verdict = VerdictOf(View_->Source());
+  std::vector<TDrawing> Drawings;
+  for (const TView View : PrintedViews(View_->Tabs(), All))
+    Drawings.push_back(Drawing(View, Verdict));
   QPainter Painter;
-  if (!Painter.begin(&Printer)) {
-    statusBar()->showMessage(QStringLiteral("The printer could not be started"));
-    return;
+  bool Printed = Painter.begin(&Printer);
+  if (Printed) {
+    TQtPrinter Pages(Printer, Painter);
+    Printed = PrintDrawings(Drawings, Pages);
+    Printed = Painter.end() && Printed;
   }
-  const TPrinterPage Page = PageOf(Printer);
-  bool First = true;
-  for (const TView View : PrintedViews(View_->Tabs(), All)) {
-    if (!First)
-      Printer.newPage();
-    First = false;
-    const TPicture Picture = PagePicture(Drawing(View, Verdict), Page);
-    const QImage Image(Picture.Pixels.data(), Picture.Width, Picture.Height, QImage::Format_RGBA8888);
-    Painter.drawImage(QRect(0, 0, Page.Width, Page.Height), Image);
-  }
-  Painter.end();
-  statusBar()->showMessage(All ? QStringLiteral("Printed every view") : QStringLiteral("Printed the view"));
+  statusBar()->showMessage(!Printed ? QStringLiteral("The printer failed: nothing or not all was printed")
+                           : All    ? QStringLiteral("Printed every view")
+                                    : QStringLiteral("Printed the view"));
 }

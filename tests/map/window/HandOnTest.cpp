@@ -84,6 +84,35 @@ TEST_F(HandOn, PrintingAllViewsPrintsEachViewTheWindowOffers) {
   EXPECT_EQ(PrintedViews(TViewTabs(false), true), std::vector{TView::Map});
 }
 
+// Takes pages until it has taken Fails of them, then fails.
+class TRecordingPrinter : public TPagePrinter {
+public:
+  explicit TRecordingPrinter(std::size_t Fails = 99) : Fails_(Fails) {}
+  TPrinterPage Page() const override { return {1169, 827, 100}; }
+  bool Print(const TPicture& Picture) override {
+    if (Pages.size() == Fails_)
+      return false;
+    Pages.push_back(Picture);
+    return true;
+  }
+  std::vector<TPicture> Pages;
+
+private:
+  std::size_t Fails_;
+};
+
+TEST_F(HandOn, EachDrawingIsAPageUntilThePrinterFails) {
+  const std::vector<TDrawing> Drawings{Drawing(TView::Map), Drawing(TView::Ladder), Drawing(TView::Table)};
+  TRecordingPrinter Printer;
+  EXPECT_TRUE(PrintDrawings(Drawings, Printer));
+  ASSERT_EQ(Printer.Pages.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_TRUE(Printer.Pages[i].Pixels == PagePicture(Drawings[i], Printer.Page()).Pixels) << i;
+  TRecordingPrinter Failing(1);
+  EXPECT_FALSE(PrintDrawings(Drawings, Failing));
+  EXPECT_EQ(Failing.Pages.size(), 1u);
+}
+
 TEST(ShownFile, TheNoticeSaysWhyAndWhatIsShownUntilTheFileIsReadAgain) {
   TShownFile File;
   EXPECT_FALSE(File.EverRead());
