@@ -7,7 +7,6 @@
 
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
-#include "survey/os/Os.h"
 
 namespace {
 
@@ -38,15 +37,13 @@ std::string WithExtension(const std::string& Name, TMapFormat Chosen) {
   return Name + (Base.ends_with('.') ? "" : ".") + std::string(Extension);
 }
 
+// The file's folder as its path gives it, separator and all.
 std::string SuggestedName(const std::string& Path, TView View, TMapFormat Format) {
   const std::string Base = BaseNameOf(Path);
   const std::size_t Dot = Base.rfind('.');
   const std::string Stem = Dot != std::string::npos && Dot > 0 ? Base.substr(0, Dot) : Base;
-  const std::string Folder = FolderOf(Path);
-  const std::string Name = Stem + "-" + ViewName(View) + "." + std::string(SaveTypeOf(Format).Extension);
-  if (Folder == ".")
-    return Name;
-  return OsIsPathSeparator(Folder.back()) ? Folder + Name : Folder + OsPathSeparator() + Name;
+  return Path.substr(0, Path.size() - Base.size()) + Stem + "-" + ViewName(View) + "." +
+         std::string(SaveTypeOf(Format).Extension);
 }
 
 std::string SaveMapAs(const TWindowSource& Source, TView View, const std::string& Path) {

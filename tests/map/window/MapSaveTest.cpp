@@ -22,6 +22,7 @@ TEST(MapSave, TheNameSuggestedIsTheFilesWithTheViewInItsFolder) {
       {"np04.cir", TView::Ladder, TMapFormat::Svg, "np04-ladder.svg"},
       {"/plan.v2.txt", TView::All, TMapFormat::Pdf, "/plan.v2-all.pdf"},
       {"data/watch", TView::Table, TMapFormat::Dxf, "data/watch-table.dxf"},
+      {"./np04.txt", TView::Sf, TMapFormat::Pdf, "./np04-sf.pdf"},
       {"/home/.plan", TView::Map, TMapFormat::Pdf, "/home/.plan-map.pdf"},
   };
   for (const auto& Row : Rows)

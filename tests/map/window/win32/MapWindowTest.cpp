@@ -442,7 +442,7 @@ TEST_F(MapWindow, TheSaveDialogSuggestsANameAndAddsTheChosenTypesExtension) {
     CtrlS(*Window);
     ASSERT_TRUE(Asked);
     EXPECT_EQ(Asked->Title, "Save view as");
-    EXPECT_EQ(Asked->Suggested, Dir.Path() + "\\map-sf.pdf");
+    EXPECT_EQ(Asked->Suggested, Dir / "map-sf.pdf");
     EXPECT_EQ(Asked->Types, (std::vector{TMapFormat::Png, TMapFormat::Svg, TMapFormat::Pdf, TMapFormat::Dxf}));
     EXPECT_EQ(Asked->Selected, TMapFormat::Pdf);
     EXPECT_EQ(Window->StatusText(), "Saved " + Dir / Row.Saved);
@@ -454,7 +454,7 @@ TEST_F(MapWindow, TheSaveDialogSuggestsANameAndAddsTheChosenTypesExtension) {
   Answer = {Dir / "every-view", TMapFormat::Pdf};
   Press(*Window, 'S', FCONTROL | FSHIFT);
   EXPECT_EQ(Asked->Title, "Save all views as PDF");
-  EXPECT_EQ(Asked->Suggested, Dir.Path() + "\\map-all.pdf");
+  EXPECT_EQ(Asked->Suggested, Dir / "map-all.pdf");
   EXPECT_EQ(Asked->Types, std::vector{TMapFormat::Pdf});
   EXPECT_EQ(ReadBytes(Dir / "every-view.pdf"),
             RenderMap({Source.Map, TView::All, &*Verdict}, TMapFormat::Pdf, DefaultMapSize(TMapFormat::Pdf)));
