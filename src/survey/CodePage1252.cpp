@@ -23,3 +23,30 @@ std::optional<unsigned char> UnicodeToWindows1252(char32_t Character) {
       return static_cast<unsigned char>(0x80 + i);
   return std::nullopt;
 }
+
+// A lead byte gives the length of its sequence. A byte that begins none, or a sequence cut short,
+// is one "?" a byte; an overlong sequence one "?".
+std::string Utf8ToWindows1252(std::string_view Text) {
+  std::string Out;
+  for (std::size_t At = 0; At < Text.size();) {
+    const auto Byte = static_cast<unsigned char>(Text[At]);
+    const std::size_t Length = Byte < 0x80          ? 1
+                               : (Byte >> 5) == 6  ? 2
+                               : (Byte >> 4) == 14 ? 3
+                               : (Byte >> 3) == 30 ? 4
+                                                   : 0;
+    char32_t Character = Length == 1 ? Byte : Byte & (0x7F >> Length);
+    bool Whole = Length > 0 && At + Length <= Text.size();
+    for (std::size_t i = 1; Whole && i < Length; ++i) {
+      const auto Next = static_cast<unsigned char>(Text[At + i]);
+      Whole = (Next & 0xC0) == 0x80;
+      Character = Character << 6 | (Next & 0x3F);
+    }
+    constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+    const std::optional<unsigned char> Held =
+        Whole && Character >= Least[Length] ? UnicodeToWindows1252(Character) : std::nullopt;
+    Out += Held ? static_cast<char>(*Held) : '?';
+    At += Whole ? Length : 1;
+  }
+  return Out;
+}

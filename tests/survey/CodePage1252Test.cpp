@@ -28,4 +28,19 @@ TEST(CodePage1252, CharactersWithoutAPlace) {
     EXPECT_EQ(UnicodeToWindows1252(Character), std::nullopt) << static_cast<unsigned>(Character);
 }
 
+TEST(CodePage1252, Utf8TextInTheCodePage) {
+  const struct {
+    const char* Utf8;
+    const char* Bytes;
+  } Rows[] = {{"watch.txt", "watch.txt"},
+              {"D\xC3\x98LE-2 \xE2\x82\xAC" "5", "D\xD8LE-2 \x80" "5"},  // Ø and the euro sign
+              {"\xE4\xB8\xAD.cir", "?.cir"},                             // no place in the code page
+              {"\xF0\x9F\x98\x80", "?"},
+              {"a\xC3", "a?"},                                           // cut short
+              {"\x80x", "?x"},                                           // a continuation alone
+              {"\xC0\xAF", "?"}};                                        // overlong "/"
+  for (const auto& Row : Rows)
+    EXPECT_EQ(Utf8ToWindows1252(Row.Utf8), Row.Bytes) << Row.Utf8;
+}
+
 }  // namespace

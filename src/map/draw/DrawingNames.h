@@ -36,6 +36,8 @@ inline constexpr TRole MarkerLabel = "marker-label";
 inline constexpr TRole Curve = "curve";
 inline constexpr TRole Combined = "combined";
 inline constexpr TRole Table = "table";
+// A window's notice across a drawing.
+inline constexpr TRole Notice = "notice";
 }  // namespace Role
 
 // Layer names, as CAD programs list them. Each well gets a layer of its own (WellLayer).

@@ -1,23 +1,31 @@
 // One drawing routine for every view, and the pages of --view all.
 #include "map/draw/Views.h"
 
+#include "map/draw/Banner.h"
 #include "map/draw/MapDrawing.h"
 #include "map/draw/MapLayout.h"
 #include "map/draw/VerdictCharts.h"
 
 namespace {
 
-// Passes every call on to Out, but the second and later Begin become NewPage and End is kept
-// back: each view draws as if it had the sheet to itself.
-class TPageSequence : public TPainter {
+constexpr std::pair<const char*, TView> ViewNames[] = {
+    {"map", TView::Map}, {"ladder", TView::Ladder}, {"sf", TView::Sf}, {"table", TView::Table}, {"all", TView::All}};
+
+// Passes every call on to Out, each page's notice laid over it before the page ends. With Sequence
+// the second and later Begin become NewPage and End is kept back until Finish: each view draws as
+// if it had the sheet to itself.
+class TPages : public TPainter {
 public:
-  explicit TPageSequence(TPainter& Out) : Out_(Out) {}
+  TPages(TPainter& Out, std::string_view Notice, bool Sequence) : Out_(Out), Notice_(Notice), Sequence_(Sequence) {}
 
   void Begin(const TRect& Sheet) override {
-    if (Started_)
+    if (Started_ && Sequence_) {
+      Note();
       Out_.NewPage(Sheet);
-    else
+    } else {
       Out_.Begin(Sheet);
+    }
+    Sheet_ = Sheet;
     Started_ = true;
   }
   void BeginLayer(const TLayer& Layer) override { Out_.BeginLayer(Layer); }
@@ -37,12 +45,34 @@ public:
   }
   void SetClip(const std::optional<TRect>& Clip) override { Out_.SetClip(Clip); }
   bool HasPages() const override { return Out_.HasPages(); }
-  void NewPage(const TRect& Sheet) override { Out_.NewPage(Sheet); }
-  void End() override {}
+  void NewPage(const TRect& Sheet) override {
+    Note();
+    Out_.NewPage(Sheet);
+    Sheet_ = Sheet;
+  }
+  void End() override {
+    if (!Sequence_)
+      Finish();
+  }
+  void Finish() {
+    Note();
+    Out_.End();
+  }
 
 private:
+  // The notice over the page drawn so far, across the top of its sheet.
+  void Note() {
+    if (Notice_.empty())
+      return;
+    Out_.SetClip(std::nullopt);
+    DrawBanner(Out_, BannerBand(Sheet_), Notice_);
+  }
+
   TPainter& Out_;
+  std::string_view Notice_;
+  bool Sequence_;
   bool Started_ = false;
+  TRect Sheet_{0, 0, 1, 1};
 };
 
 void DrawOne(TView View, const TDrawing& Drawing, const TDrawingZoom& Zoom, TPainter& Painter) {
@@ -59,25 +89,31 @@ void DrawOne(TView View, const TDrawing& Drawing, const TDrawingZoom& Zoom, TPai
 }  // namespace
 
 std::optional<TView> ViewOf(const std::string& Name) {
-  const std::pair<const char*, TView> Names[] = {
-      {"map", TView::Map}, {"ladder", TView::Ladder}, {"sf", TView::Sf}, {"table", TView::Table}, {"all", TView::All}};
-  for (const auto& [Text, View] : Names)
+  for (const auto& [Text, View] : ViewNames)
     if (Name == Text)
       return View;
   return std::nullopt;
 }
 
+std::string ViewName(TView View) {
+  for (const auto& [Text, Named] : ViewNames)
+    if (View == Named)
+      return Text;
+  return {};
+}
+
 void DrawViews(const TDrawing& Drawing, TPainter& Painter) {
-  if (Drawing.View != TView::All) {
-    DrawOne(Drawing.View, Drawing, Drawing.Zoom, Painter);
+  const bool All = Drawing.View == TView::All;
+  if (All && !Painter.HasPages())
+    throw std::logic_error("--view all needs an output with pages");
+  TPages Pages(Painter, Drawing.Notice, All);
+  if (!All) {
+    DrawOne(Drawing.View, Drawing, Drawing.Zoom, Pages);
     return;
   }
-  if (!Painter.HasPages())
-    throw std::logic_error("--view all needs an output with pages");
-  TPageSequence Pages(Painter);
   for (const TView View : {TView::Map, TView::Ladder, TView::Sf, TView::Table})
     DrawOne(View, Drawing, {}, Pages);
-  Painter.End();
+  Pages.Finish();
 }
 
 TViewPlace PlaceOf(const TDrawing& Drawing) {

@@ -14,6 +14,8 @@ enum class TView { Map, Ladder, Sf, Table, All };
 
 // "map", "ladder", "sf", "table", "all"; nothing for any other name.
 std::optional<TView> ViewOf(const std::string& Name);
+// View's name, as ViewOf takes it.
+std::string ViewName(TView View);
 
 // How a window shows a view's drawing area: the map and the table magnified within their frames
 // (the map's lines and texts keep their size), the ladder and SF plots at a range of their data.
@@ -26,12 +28,14 @@ struct TDrawingZoom {
 };
 
 // What one drawing is made of: the map, the view, and the verdict when drawn from a report (the
-// views other than the map need it).
+// views other than the map need it); a window's zoom, and its notice across the top of each page
+// (in the files' code page; none when empty).
 struct TDrawing {
   const TCirMap& Map;
   TView View = TView::Map;
   const TVerdict* Verdict = nullptr;
   TDrawingZoom Zoom = {};
+  std::string Notice = {};
 };
 
 // Draws Drawing on Painter, from Begin to End. All draws the four views one page each, whole, and

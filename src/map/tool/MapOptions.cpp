@@ -41,7 +41,8 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
   AddDecimalSeparatorOption(App, Request.DecimalSeparator, "a report's numbers");
   App.add_flag("--watch", Request.Watch,
                "Window only: redraw whenever the file changes or is replaced, keeping the zoom; while it "
-               "cannot be read the last map stays and the status bar says why");
+               "cannot be read the last map stays with a notice across it that says why; a file not there "
+               "yet opens the window with that notice");
   AddVerdictOptions(App, Request.Judged, "From a report", "Without --output nothing is drawn.", "");
   App.add_option("--view", Request.ViewName,
                  "What to draw: map (the travelling cylinder map; from a report with each well's closest "

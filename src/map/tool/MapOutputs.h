@@ -15,9 +15,22 @@ public:
   using EKestovarError::EKestovarError;
 };
 
-// Shows Source, read from the file Path, in a window (Size, when given, in pixels) until it is
-// closed, on the view First (from a report, every view has its tab), redrawn whenever the file
-// changes when Watch is set (a report's numbers read with DecimalSeparator, else the locale's);
-// gives the program's exit status.
-int ShowMapWindow(TWindowSource Source, TView First, const std::string& Path, std::optional<TMapSize> Size, bool Watch,
-                  const std::optional<std::string>& DecimalSeparator, int argc, char** argv);
+// How the window shows its file.
+struct TMapWindowOptions {
+  std::string Path;
+  // The view it opens on (from a report, every view has its tab).
+  TView First = TView::Map;
+  // The size, in pixels.
+  std::optional<TMapSize> Size;
+  // Redrawn whenever the file changes, a report's numbers read with DecimalSeparator, else the
+  // locale's.
+  bool Watch = false;
+  std::optional<std::string> DecimalSeparator;
+  // Why the file could not be read, when it could not (a watching window): the window opens with
+  // it across an empty view and shows the file once it can be read.
+  std::optional<std::string> Unread;
+};
+
+// Shows Source, read from the file Options.Path, in a window until it is closed; gives the
+// program's exit status.
+int ShowMapWindow(TWindowSource Source, const TMapWindowOptions& Options, int argc, char** argv);

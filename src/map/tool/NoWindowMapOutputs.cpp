@@ -1,8 +1,7 @@
 // kestovar-map built without Qt: files only, no window.
 #include "map/tool/MapOutputs.h"
 
-int ShowMapWindow(TWindowSource, TView, const std::string&, std::optional<TMapSize>, bool,
-                  const std::optional<std::string>&, int, char**) {
+int ShowMapWindow(TWindowSource, const TMapWindowOptions&, int, char**) {
   throw EMapNeedsQt("This kestovar-map was built without Qt: it cannot show the map in a window; "
                     "write it to a file with -o MAP.png, -o MAP.svg, -o MAP.pdf or -o MAP.dxf");
 }

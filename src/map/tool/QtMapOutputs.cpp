@@ -6,15 +6,15 @@
 #include "map/window/MapWatcher.h"
 #include "map/window/MapWindow.h"
 
-int ShowMapWindow(TWindowSource Source, TView First, const std::string& Path, std::optional<TMapSize> Size, bool Watch,
-                  const std::optional<std::string>& DecimalSeparator, int argc, char** argv) {
+int ShowMapWindow(TWindowSource Source, const TMapWindowOptions& Options, int argc, char** argv) {
   QApplication Application(argc, argv);
-  TMapWindow Window(std::move(Source), QString::fromLocal8Bit(Path.c_str()) + QStringLiteral(" - kestovar-map"),
-                    First);
-  if (Size)
-    Window.resize(Size->Width, Size->Height);
-  if (Watch)
-    WatchMapFile(Window, Path, DecimalSeparator);
+  TMapWindow Window(std::move(Source), Options.Path, Options.First);
+  if (Options.Unread)
+    Window.ShowUnread(*Options.Unread);
+  if (Options.Size)
+    Window.resize(Options.Size->Width, Options.Size->Height);
+  if (Options.Watch)
+    WatchMapFile(Window, Options.Path, Options.DecimalSeparator);
   Window.show();
   return Application.exec();
 }

@@ -22,12 +22,14 @@ void LeaveOwnConsole() {
 
 }  // namespace
 
-int ShowMapWindow(TWindowSource Source, TView First, const std::string& Path, std::optional<TMapSize> Size, bool Watch,
-                  const std::optional<std::string>& DecimalSeparator, int, char**) {
+int ShowMapWindow(TWindowSource Source, const TMapWindowOptions& Options, int, char**) {
   LeaveOwnConsole();
-  TWinMapWindow Window(GetModuleHandleW(nullptr), std::move(Source), Path, Size, DecimalSeparator);
-  Window.ShowView(First);
-  if (Watch)
+  TWinMapWindow Window(GetModuleHandleW(nullptr), std::move(Source), Options.Path, Options.Size,
+                       Options.DecimalSeparator);
+  Window.ShowView(Options.First);
+  if (Options.Unread)
+    Window.ShowUnread(*Options.Unread, Options.First);
+  if (Options.Watch)
     Window.Watch();
   Window.Show(SW_SHOWNORMAL);
   return RunMapWindow(Window);

@@ -3,12 +3,14 @@
 // without Qt, it writes every format but shows no window.
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <variant>
 
 #include "map/files/MapSource.h"
 #include "map/tool/MapOptions.h"
 #include "map/tool/MapOutputs.h"
+#include "map/window/MapReload.h"
 #include "options/CommandLine.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
@@ -32,13 +34,35 @@ int WriteMap(const TMapRequest& Request, const TLoadedMap& Loaded) {
   return ExitDone;
 }
 
+// The window Request asks for, on the file it names.
+TMapWindowOptions WindowOptions(const TMapRequest& Request) {
+  return {Request.Input, Request.View, Request.Size, Request.Watch, Request.DecimalSeparator, std::nullopt};
+}
+
+// Shows the window, or says why it cannot.
+int ShowWindow(TWindowSource Source, const TMapWindowOptions& Options, int argc, char** argv) {
+  try {
+    return ShowMapWindow(std::move(Source), Options, argc, argv);
+  } catch (const EKestovarError& Error) {
+    return FailedOn(Options.Path, Error.what());
+  }
+}
+
 // Reads the input, prints its table when asked, then writes the map file or shows the window.
-// Gives the exit status.
+// A file that cannot be read fails the run, but for a watching window: that opens saying why, and
+// shows the file once it can be read. Gives the exit status.
 int RunMap(TMapRequest& Request, int argc, char** argv) {
-  std::optional<TLoadedMap> Loaded = LoadMap(Request.Input, std::cerr, Request.DecimalSeparator);
-  if (!Loaded)
-    return ExitFailed;
+  std::ostringstream Messages;
+  std::optional<TLoadedMap> Loaded = LoadMap(Request.Input, Messages, Request.DecimalSeparator);
+  std::cerr << Messages.str() << std::flush;
   const TVerdictOptions& Judged = Request.Judged;
+  if (!Loaded) {
+    if (!Request.Watch)
+      return ExitFailed;
+    TMapWindowOptions Options = WindowOptions(Request);
+    Options.Unread = LastMessageLine(Messages.str());
+    return ShowWindow({TCirMap{}, std::nullopt, Judged.Levels}, Options, argc, argv);
+  }
   // Only the map can be drawn from a CIR file.
   if ((Judged.Closest || Request.View != TView::Map) && !Loaded->Scan)
     return MapUsageError(Request.Input + ": " +
@@ -52,12 +76,8 @@ int RunMap(TMapRequest& Request, int argc, char** argv) {
   }
   if (Judged.Closest)
     return Drawn;
-  try {
-    return ShowMapWindow({std::move(Loaded->Map), std::move(Loaded->Scan), Judged.Levels}, Request.View,
-                         Request.Input, Request.Size, Request.Watch, Request.DecimalSeparator, argc, argv);
-  } catch (const EKestovarError& Error) {
-    return FailedOn(Request.Input, Error.what());
-  }
+  return ShowWindow({std::move(Loaded->Map), std::move(Loaded->Scan), Judged.Levels}, WindowOptions(Request), argc,
+                    argv);
 }
 
 }  // namespace

@@ -4,26 +4,23 @@
 #include <sstream>
 
 
-namespace {
-
-std::string LastLine(const std::string& Text) {
+std::string LastMessageLine(const std::string& Messages) {
   std::string Last, Line;
-  std::istringstream Lines(Text);
+  std::istringstream Lines(Messages);
   while (std::getline(Lines, Line))
     if (!Line.empty())
       Last = Line;
   return Last;
 }
 
-}  // namespace
-
-TReloadedMap ReloadMap(const std::string& Path, const TCirMap& Shown,
+TReloadedMap ReloadMap(const std::string& Path, const TCirMap* Shown,
                        const std::optional<std::string>& DecimalSeparator) {
   std::ostringstream Messages;
   std::optional<TLoadedMap> Loaded = LoadMap(Path, Messages, DecimalSeparator);
   TReloadedMap Reloaded;
-  if (Loaded && (Loaded->Scan || Loaded->Map != Shown))
+  Reloaded.Failed = !Loaded;
+  if (Loaded && (Loaded->Scan || !Shown || Loaded->Map != *Shown))
     Reloaded.Loaded = std::move(Loaded);
-  Reloaded.Status = LastLine(Messages.str());
+  Reloaded.Status = LastMessageLine(Messages.str());
   return Reloaded;
 }

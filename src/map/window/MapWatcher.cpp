@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QStatusBar>
 #include <QTimer>
 
 #include "map/window/MapReload.h"
@@ -34,13 +33,7 @@ void WatchMapFile(TMapWindow& Window, const std::string& Path, const std::option
   QObject::connect(Watcher, &QFileSystemWatcher::directoryChanged, Settle, qOverload<>(&QTimer::start));
   QObject::connect(Settle, &QTimer::timeout, &Window, [&Window, Path, DecimalSeparator, Watch] {
     Watch();
-    TReloadedMap Reloaded = ReloadMap(Path, Window.MapView().Map(), DecimalSeparator);
-    if (Reloaded.Loaded)
-      Window.SetSource({std::move(Reloaded.Loaded->Map), std::move(Reloaded.Loaded->Scan),
-                        Window.MapView().Source().Levels});
-    if (!Reloaded.Status.empty())
-      Window.statusBar()->showMessage(QString::fromLocal8Bit(Reloaded.Status.c_str()));
-    else
-      Window.ShowHint();
+    const TMapView& View = Window.MapView();
+    Window.TakeReload(ReloadMap(Path, View.Blank() ? nullptr : &View.Map(), DecimalSeparator));
   });
 }

@@ -8,6 +8,7 @@
 class TMapWindow;
 
 // Redraws Window's views from Path whenever the file changes or is replaced, keeping each zoom and
-// pan. A file that cannot be read leaves the last map shown and puts the reason in the status bar.
+// pan. A file that cannot be read leaves the last map shown, with the reason across every view and
+// in the status bar.
 // A report's numbers are read with DecimalSeparator, else with the locale's.
 void WatchMapFile(TMapWindow& Window, const std::string& Path, const std::optional<std::string>& DecimalSeparator);

@@ -2,16 +2,24 @@
 #include "map/window/MapWindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStatusBar>
+#include <QTime>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cstring>
 
+#include "map/window/HandOn.h"
 #include "map/window/MapSave.h"
 
 TMapView::TMapView(TWindowSource Source, QWidget* Parent)
@@ -50,6 +58,8 @@ void TMapView::Redraw() {
 }
 
 void TMapView::Ask() {
+  if (Blank_)
+    return;
   const TShown Shown = Now();
   if (!(Shown == Asked_) || AskedNumber_ == 0) {
     Asked_ = Shown;
@@ -70,7 +80,19 @@ void TMapView::FitToWindow() { SetZoom({}); }
 void TMapView::SetSource(TWindowSource Source) {
   Tabs_.Offer(Source.Scan.has_value());
   Source_ = std::make_shared<const TWindowSource>(std::move(Source));
+  Blank_ = false;
   Redraw();
+}
+
+void TMapView::Clear() {
+  Blank_ = true;
+  update();
+}
+
+void TMapView::SetNotice(const std::string& Notice) {
+  Notice_ = Notice;
+  NoticePicture_ = QImage();
+  update();
 }
 
 void TMapView::ShowView(TView View) {
@@ -78,13 +100,28 @@ void TMapView::ShowView(TView View) {
     Redraw();
 }
 
-// The sharp picture as it is; until it comes, the last one, its drawing area moved and scaled from
-// its zoom to this one (when the size is the same); nothing of another view.
+// The picture, and the notice across its top.
 void TMapView::paintEvent(QPaintEvent*) {
   // A widget resized while hidden hears of it first here.
   Ask();
   QPainter Painter(this);
   Painter.fillRect(rect(), Qt::white);
+  if (!Blank_)
+    PaintPicture(Painter);
+  if (Notice_.empty())
+    return;
+  if (NoticePicture_.width() != width()) {
+    const TPicture Notice = NoticePicture(Notice_, width(), NoticeHeight);
+    NoticePicture_ = QImage(Notice.Pixels.data(), Notice.Width, Notice.Height, QImage::Format_RGBA8888).copy();
+  }
+  Painter.resetTransform();
+  Painter.setClipping(false);
+  Painter.drawImage(0, 0, NoticePicture_);
+}
+
+// The sharp picture as it is; until it comes, the last one, its drawing area moved and scaled from
+// its zoom to this one (when the size is the same); nothing of another view.
+void TMapView::PaintPicture(QPainter& Painter) {
   if (Picture_.isNull() || PictureShows_->Shown != Tabs_.Shown())
     return;
   Painter.drawImage(0, 0, Picture_);
@@ -104,16 +141,19 @@ void TMapView::paintEvent(QPaintEvent*) {
 void TMapView::resizeEvent(QResizeEvent*) { Redraw(); }
 
 void TMapView::wheelEvent(QWheelEvent* Event) {
+  Event->accept();
+  if (Blank_)
+    return;
   // Some systems turn a wheel held with a modifier sideways.
   const QPoint Angle = Event->angleDelta();
   const double Notches = (Angle.y() != 0 ? Angle.y() : Angle.x()) / 120.0;
   const QPointF At = Event->position();
   SetZoom(OnScreen().Wheel(Tabs_.Zoom(), Notches, At.x(), At.y(), Event->modifiers() & Qt::ShiftModifier));
-  Event->accept();
 }
 
 void TMapView::mousePressEvent(QMouseEvent* Event) {
-  if (Event->button() != Qt::LeftButton || !OnScreen().InArea(Event->position().x(), Event->position().y()))
+  const QPointF At = Event->position();
+  if (Blank_ || Event->button() != Qt::LeftButton || !OnScreen().InArea(At.x(), At.y()))
     return;
   DragFrom_ = Event->position().toPoint();
   setCursor(Qt::ClosedHandCursor);
@@ -122,7 +162,7 @@ void TMapView::mousePressEvent(QMouseEvent* Event) {
 void TMapView::mouseMoveEvent(QMouseEvent* Event) {
   const QPoint To = Event->position().toPoint();
   if (!DragFrom_) {
-    setCursor(OnScreen().InArea(To.x(), To.y()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    setCursor(!Blank_ && OnScreen().InArea(To.x(), To.y()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
     return;
   }
   const QPoint From = *DragFrom_;
@@ -137,8 +177,71 @@ void TMapView::mouseReleaseEvent(QMouseEvent* Event) {
 
 void TMapView::mouseDoubleClickEvent(QMouseEvent*) { FitToWindow(); }
 
-TMapWindow::TMapWindow(TWindowSource Source, const QString& Title, TView First)
-    : View_(new TMapView(std::move(Source))), Tabs_(new QTabBar) {
+namespace {
+
+QString Qt8(const std::string& Utf8) { return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size())); }
+
+// The dialog's filter of Type: "PNG picture (*.png)".
+QString FilterOf(const TSaveType& Type) {
+  return QString::fromUtf8(Type.Name.data(), static_cast<qsizetype>(Type.Name.size())) + " (*." +
+         QString::fromUtf8(Type.Extension.data(), static_cast<qsizetype>(Type.Extension.size())) + ")";
+}
+
+// The format of the dialog's filter Filter; the first one offered for none.
+TMapFormat FormatOfFilter(const QString& Filter) {
+  for (const TSaveType& Type : SaveTypes)
+    if (FilterOf(Type) == Filter)
+      return Type.Format;
+  return FirstSaveFormat;
+}
+
+// Qt's own save dialog, its default suffix following the type chosen, so that the name it checks
+// for an earlier file is the one saved.
+TSaveAnswer RunSaveDialog(QWidget* Parent, const TSaveQuestion& Question) {
+  QFileDialog Dialog(Parent, Question.Title);
+  Dialog.setAcceptMode(QFileDialog::AcceptSave);
+  Dialog.setNameFilters(Question.Filters);
+  Dialog.selectNameFilter(Question.Selected);
+  Dialog.selectFile(Question.Suggested);
+  const auto Follow = [&Dialog](const QString& Filter) {
+    Dialog.setDefaultSuffix(QString::fromUtf8(SaveTypeOf(FormatOfFilter(Filter)).Extension.data()));
+  };
+  Follow(Question.Selected);
+  QObject::connect(&Dialog, &QFileDialog::filterSelected, &Dialog, Follow);
+  if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+    return {};
+  return {Dialog.selectedFiles().front(), Dialog.selectedNameFilter()};
+}
+
+// Qt's printer, painted on by Painter: its printable area at its own pixels.
+class TQtPrinter : public TPagePrinter {
+public:
+  TQtPrinter(QPrinter& Printer, QPainter& Painter) : Printer_(Printer), Painter_(Painter) {}
+  TPrinterPage Page() const override {
+    const QRect Page = Printer_.pageLayout().paintRectPixels(Printer_.resolution());
+    return {Page.width(), Page.height(), Printer_.resolution()};
+  }
+  bool Print(const TPicture& Picture) override {
+    if (!First_ && !Printer_.newPage())
+      return false;
+    First_ = false;
+    const TPrinterPage Area = Page();
+    Painter_.drawImage(QRect(0, 0, Area.Width, Area.Height),
+                       QImage(Picture.Pixels.data(), Picture.Width, Picture.Height, QImage::Format_RGBA8888));
+    return true;
+  }
+
+private:
+  QPrinter& Printer_;
+  QPainter& Painter_;
+  bool First_ = true;
+};
+
+}  // namespace
+
+TMapWindow::TMapWindow(TWindowSource Source, const std::string& Path, TView First)
+    : Path_(Path), First_(First), View_(new TMapView(std::move(Source))), Tabs_(new QTabBar) {
+  File_.Read(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
   TMapView* View = View_;
   View->ShowView(First);
   auto* Central = new QWidget(this);
@@ -153,25 +256,72 @@ TMapWindow::TMapWindow(TWindowSource Source, const QString& Title, TView First)
     if (Index >= 0 && static_cast<std::size_t>(Index) < View_->Tabs().Views().size())
       View_->ShowView(View_->Tabs().Views()[static_cast<std::size_t>(Index)]);
   });
-  setWindowTitle(Title);
+  setWindowTitle(Qt8(Path) + QStringLiteral(" - kestovar-map"));
+
+  const auto Action = [this](const char* Text, const QKeySequence& Keys, auto Run) {
+    QAction* Made = new QAction(QString::fromUtf8(Text), this);
+    Made->setShortcut(Keys);
+    connect(Made, &QAction::triggered, this, Run);
+    return Made;
+  };
+  QAction* Save = Action("Save view as...", QKeySequence::Save, [this] { SaveMap(); });
+  QAction* SaveAll = Action("Save all views as PDF...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                            [this] { SaveAllViews(); });
+  QAction* PrintView = Action("Print view...", QKeySequence::Print, [this] { Print(false); });
+  QAction* PrintAll = Action("Print all views...", QKeySequence(), [this] { Print(true); });
+  QAction* Close = Action("Close", QKeySequence::Close, [this] { close(); });
+  QAction* Copy = Action("Copy view", QKeySequence::Copy, [this] { CopyView(); });
+  QAction* Fit = Action("Fit to window", QKeySequence(Qt::Key_F), [View] { View->FitToWindow(); });
+  QMenu* File = menuBar()->addMenu(QStringLiteral("&File"));
+  File->addActions({Save, SaveAll});
+  File->addSeparator();
+  File->addActions({PrintView, PrintAll});
+  File->addSeparator();
+  File->addAction(Close);
+  menuBar()->addMenu(QStringLiteral("&Edit"))->addAction(Copy);
+  menuBar()->addMenu(QStringLiteral("&View"))->addAction(Fit);
   QToolBar* Tools = addToolBar(QStringLiteral("Map"));
-  QAction* Fit = Tools->addAction(QStringLiteral("Fit to window"));
-  Fit->setShortcut(Qt::Key_F);
-  connect(Fit, &QAction::triggered, View, &TMapView::FitToWindow);
-  QAction* Save = Tools->addAction(QStringLiteral("Save map as..."));
-  Save->setShortcut(QKeySequence::Save);
-  connect(Save, &QAction::triggered, this, &TMapWindow::SaveMap);
+  Tools->addActions({Fit, Save, Copy, PrintView});
   ShowHint();
   resize(1200, 800);
 }
 
-void TMapWindow::ShowHint() {
-  statusBar()->showMessage(QString::fromUtf8(MapWindowHint.data(), static_cast<qsizetype>(MapWindowHint.size())));
-}
+void TMapWindow::ShowHint() { statusBar()->showMessage(Qt8(std::string(MapWindowHint))); }
 
 void TMapWindow::SetSource(TWindowSource Source) {
   View_->SetSource(std::move(Source));
   ShowTabs();
+}
+
+void TMapWindow::ShowUnread(const std::string& Why) {
+  File_ = {};
+  File_.Unreadable(Why);
+  View_->Clear();
+  ShowFileState(Why);
+}
+
+void TMapWindow::TakeReload(TReloadedMap Reloaded) {
+  const bool Unread = View_->Blank();
+  if (Reloaded.Loaded)
+    SetSource({std::move(Reloaded.Loaded->Map), std::move(Reloaded.Loaded->Scan), View_->Source().Levels});
+  // The view asked for at the start, now that the file offers its views.
+  if (Unread && !View_->Blank()) {
+    View_->ShowView(First_);
+    ShowTabs();
+  }
+  if (Reloaded.Failed)
+    File_.Unreadable(Reloaded.Status);
+  else
+    File_.Read(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
+  ShowFileState(Reloaded.Status);
+}
+
+void TMapWindow::ShowFileState(const std::string& Status) {
+  View_->SetNotice(File_.Notice());
+  if (Status.empty())
+    ShowHint();
+  else
+    statusBar()->showMessage(QString::fromLocal8Bit(Status.c_str()));
 }
 
 void TMapWindow::ShowTabs() {
@@ -187,14 +337,82 @@ void TMapWindow::ShowTabs() {
   Tabs_->setVisible(Views.size() > 1);
 }
 
+std::string TMapWindow::AskSaveName(const TSaveQuestion& Question) {
+  const TSaveAnswer Answer = SaveDialog_ ? SaveDialog_(Question) : RunSaveDialog(this, Question);
+  if (Answer.Name.isEmpty())
+    return {};
+  return WithExtension(QFile::encodeName(Answer.Name).toStdString(), FormatOfFilter(Answer.Filter));
+}
+
 void TMapWindow::SaveMap() {
-  const QString Name =
-      PickSaveName_ ? PickSaveName_()
-                    : QFileDialog::getSaveFileName(this, QStringLiteral("Save the view"), QString(),
-                                                   QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;"
-                                                                  "PDF document (*.pdf);;DXF drawing (*.dxf)"));
-  if (Name.isEmpty())
+  if (View_->Blank())
     return;
-  const std::string Said = SaveMapAs(View_->Source(), View_->Tabs().Shown(), QFile::encodeName(Name).toStdString());
-  statusBar()->showMessage(QString::fromLocal8Bit(Said.c_str()));
+  QStringList Filters;
+  for (const TSaveType& Type : SaveTypes)
+    Filters << FilterOf(Type);
+  const TView Shown = View_->Tabs().Shown();
+  const QString Suggested = QFile::decodeName(SuggestedName(Path_, Shown, FirstSaveFormat).c_str());
+  const std::string Name =
+      AskSaveName({QStringLiteral("Save view as"), Suggested, Filters, FilterOf(SaveTypeOf(FirstSaveFormat))});
+  if (!Name.empty())
+    statusBar()->showMessage(QString::fromLocal8Bit(SaveMapAs(View_->Source(), Shown, Name).c_str()));
+}
+
+void TMapWindow::SaveAllViews() {
+  if (View_->Blank())
+    return;
+  const QString Pdf = FilterOf(SaveTypeOf(TMapFormat::Pdf));
+  const QString Suggested = QFile::decodeName(SuggestedName(Path_, TView::All, TMapFormat::Pdf).c_str());
+  const std::string Name = AskSaveName({QStringLiteral("Save all views as PDF"), Suggested, {Pdf}, Pdf});
+  if (!Name.empty())
+    statusBar()->showMessage(QString::fromLocal8Bit(SaveAllViewsAs(View_->Source(), Name).c_str()));
+}
+
+TDrawing TMapWindow::Drawing(TView View, const std::optional<TVerdict>& Verdict) const {
+  return {View_->Map(), View, Verdict ? &*Verdict : nullptr, View_->Tabs().ZoomOf(View), File_.DrawnNotice()};
+}
+
+void TMapWindow::CopyView() {
+  if (View_->Blank())
+    return;
+  const QGuiApplication* Application = qGuiApp;
+  const std::optional<TVerdict> Verdict = VerdictOf(View_->Source());
+  const TCopiedView Copied =
+      ::CopyView(Drawing(View_->Tabs().Shown(), Verdict), View_->width(), View_->height(), View_->devicePixelRatioF());
+  QImage Picture(Copied.Picture.Width, Copied.Picture.Height, QImage::Format_RGBA8888);
+  for (int Row = 0; Row < Copied.Picture.Height; ++Row)
+    std::memcpy(Picture.scanLine(Row),
+                Copied.Picture.Pixels.data() + static_cast<std::size_t>(Row) * Copied.Picture.Width * 4,
+                static_cast<std::size_t>(Copied.Picture.Width) * 4);
+  auto* Data = new QMimeData;
+  Data->setImageData(Picture);
+  Data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(Copied.Svg));
+  Application->clipboard()->setMimeData(Data);
+  statusBar()->showMessage(QStringLiteral("Copied the view: a picture of %1 x %2 pixels and SVG")
+                               .arg(Copied.Picture.Width)
+                               .arg(Copied.Picture.Height));
+}
+
+void TMapWindow::Print(bool All) {
+  if (View_->Blank())
+    return;
+  QPrinter Printer(QPrinter::HighResolution);
+  Printer.setPageOrientation(QPageLayout::Landscape);
+  const bool Go = PrintDialog_ ? PrintDialog_(Printer) : QPrintDialog(&Printer, this).exec() == QDialog::Accepted;
+  if (!Go)
+    return;
+  const std::optional<TVerdict> Verdict = VerdictOf(View_->Source());
+  std::vector<TDrawing> Drawings;
+  for (const TView View : PrintedViews(View_->Tabs(), All))
+    Drawings.push_back(Drawing(View, Verdict));
+  QPainter Painter;
+  bool Printed = Painter.begin(&Printer);
+  if (Printed) {
+    TQtPrinter Pages(Printer, Painter);
+    Printed = PrintDrawings(Drawings, Pages);
+    Printed = Painter.end() && Printed;
+  }
+  statusBar()->showMessage(!Printed ? QStringLiteral("The printer failed: nothing or not all was printed")
+                           : All    ? QStringLiteral("Printed every view")
+                                    : QStringLiteral("Printed the view"));
 }

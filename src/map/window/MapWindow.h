@@ -3,24 +3,32 @@
 // pointer (a chart's depths, with Shift its values), a drag pans, and "Fit to window" (F, or a
 // double click) shows the whole view again, each view on its own; the title block and legends stay.
 // The last picture moves and scales at once while a sharp one is drawn on a thread of its own.
-// Ctrl+S saves the whole view shown as kestovar-map writes it.
+// Ctrl+S saves the whole view shown as kestovar-map writes it, Ctrl+Shift+S every view as one PDF;
+// Ctrl+C copies the view shown, Ctrl+P prints it. While its file cannot be read, every view says so
+// across its picture.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
+#include <QStringList>
 #include <QTabBar>
 #include <QWidget>
 
 #include "cir/CirMap.h"
 #include "map/window/BackgroundPicture.h"
+#include "map/window/MapReload.h"
 #include "map/window/MapViewSteps.h"
+#include "map/window/ShownFile.h"
 #include "map/window/ViewTabs.h"
+
+class QPrinter;
 
 class TMapView : public QWidget {
 public:
@@ -30,6 +38,9 @@ public:
   // Shows Source in place of the one shown, each view at the same zoom and pan; the map alone when
   // Source holds no scan.
   void SetSource(TWindowSource Source);
+  // Shows nothing until SetSource: the file has not been read.
+  void Clear();
+  bool Blank() const { return Blank_; }
   const TWindowSource& Source() const { return *Source_; }
   const TCirMap& Map() const { return Source_->Map; }
   const TViewTabs& Tabs() const { return Tabs_; }
@@ -41,6 +52,9 @@ public:
   TViewOnScreen OnScreen();
   // Whether the picture shown is the sharp one of the map, the view and the size shown.
   bool Sharp() const;
+  // The notice across the top of every view (UTF-8); none when empty.
+  void SetNotice(const std::string& Notice);
+  const std::string& Notice() const { return Notice_; }
 
 protected:
   void paintEvent(QPaintEvent* Event) override;
@@ -67,10 +81,15 @@ private:
   void Take(uint64_t Number, QImage Picture);
   void SetZoom(const TDrawingZoom& Zoom);
   TShown Now() const;
+  // The last picture; until the sharp one comes, its drawing area moved to the zoom shown.
+  void PaintPicture(QPainter& Painter);
 
   TViewTabs Tabs_;
   std::shared_ptr<const TWindowSource> Source_;
   TViewPlaces Places_;
+  bool Blank_ = false;
+  std::string Notice_;
+  QImage NoticePicture_;
   std::optional<QPoint> DragFrom_;
   QImage Picture_;
   std::optional<TShown> PictureShows_;
@@ -80,28 +99,66 @@ private:
   std::unique_ptr<TBackgroundPicture> Drawer_;
 };
 
+// What a save dialog is asked, and what it answers: the name typed or picked (empty: cancelled)
+// and the type chosen, as one of the offered filters.
+struct TSaveQuestion {
+  QString Title, Suggested;
+  QStringList Filters;
+  QString Selected;
+};
+struct TSaveAnswer {
+  QString Name, Filter;
+};
+
 class TMapWindow : public QMainWindow {
 public:
-  // Opens on First when it is offered, on the map otherwise.
-  TMapWindow(TWindowSource Source, const QString& Title, TView First = TView::Map);
+  // The window on Source, read from the file Path; opens on First when it is offered, on the map
+  // otherwise.
+  TMapWindow(TWindowSource Source, const std::string& Path, TView First = TView::Map);
 
   TMapView& MapView() const { return *View_; }
   // One tab a view; hidden when the map is all there is.
   QTabBar& Tabs() const { return *Tabs_; }
   // Shows Source, as TMapView::SetSource, with the tabs it offers.
   void SetSource(TWindowSource Source);
+  // The file could not be read when the window opened: it shows Why across an empty view until the
+  // file is read.
+  void ShowUnread(const std::string& Why);
+  // What a reload of the file found: a new map shown, the notice set or taken away, the status bar
+  // told.
+  void TakeReload(TReloadedMap Reloaded);
   // Back to the status bar's usual hint.
   void ShowHint();
-  // Saves the view shown under a name the user picks: PNG, SVG, PDF or DXF by its extension.
+  // Saves the view shown under a name the user picks: PNG, SVG, PDF or DXF by the type chosen.
   void SaveMap();
-  // Where SaveMap gets the name from instead of the save dialog (tests); an empty name is a cancel.
-  void SetSaveNamePicker(std::function<QString()> Picker) { PickSaveName_ = std::move(Picker); }
+  // Saves every view as one PDF under a name the user picks.
+  void SaveAllViews();
+  // Puts the view shown on the clipboard: a picture at the view's device pixels, and SVG.
+  void CopyView();
+  // Prints the view shown, or every view one page each, on the printer the user picks.
+  void Print(bool All);
+  // Where the save dialogs' answers come from instead of the dialog (tests).
+  void SetSaveDialog(std::function<TSaveAnswer(const TSaveQuestion&)> Dialog) { SaveDialog_ = std::move(Dialog); }
+  // Where the printer comes from instead of the print dialog (tests): it sets Printer up, landscape
+  // already, and answers whether to print.
+  void SetPrintDialog(std::function<bool(QPrinter& Printer)> Dialog) { PrintDialog_ = std::move(Dialog); }
 
 private:
   // The tab bar made anew from the view's tabs.
   void ShowTabs();
+  // The notice of the file's state on every view and, while the file cannot be read, its reason in
+  // the status bar.
+  void ShowFileState(const std::string& Status);
+  // The dialog's answer to Question: a name with the chosen type's extension; empty when cancelled.
+  std::string AskSaveName(const TSaveQuestion& Question);
+  // View as the window shows it, for copying and printing.
+  TDrawing Drawing(TView View, const std::optional<TVerdict>& Verdict) const;
 
+  std::string Path_;
+  TView First_;
   TMapView* View_;
   QTabBar* Tabs_;
-  std::function<QString()> PickSaveName_;
+  TShownFile File_;
+  std::function<TSaveAnswer(const TSaveQuestion&)> SaveDialog_;
+  std::function<bool(QPrinter&)> PrintDialog_;
 };

@@ -39,6 +39,7 @@ public:
 
   // The shown view's zoom and pan (none: the whole view).
   const TDrawingZoom& Zoom() const { return Zooms_[Index(Shown_)]; }
+  const TDrawingZoom& ZoomOf(TView View) const { return Zooms_[Index(View)]; }
   void SetZoom(const TDrawingZoom& Zoom) { Zooms_[Index(Shown_)] = Zoom; }
 
   // The name on View's tab: "Map", "Ladder", "SF", "Table".

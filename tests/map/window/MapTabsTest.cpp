@@ -3,6 +3,11 @@
 // every view's title block stays, --watch redraws them, Ctrl+S saves the view shown; a CIR file
 // shows the map alone.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +20,7 @@
 #include "cir/CirReader.h"
 #include "map/files/MapFiles.h"
 #include "map/files/MapSource.h"
+#include "map/window/HandOn.h"
 #include "map/window/MapWatcher.h"
 #include "map/window/MapWindow.h"
 #include "paint/RasterPainter.h"
@@ -70,6 +76,24 @@ void Replace(const std::string& Path, const std::string& Bytes) {
 void Wheel(TMapView& View, QPointF At, int Angle, Qt::KeyboardModifiers Keys = Qt::NoModifier) {
   QWheelEvent Event(At, At, QPoint(), QPoint(0, Angle), Qt::NoButton, Keys, Qt::NoScrollPhase, false);
   QApplication::sendEvent(&View, &Event);
+}
+
+QAction* ActionOf(const QWidget& Window, const QKeySequence& Keys) {
+  for (QAction* Action : Window.findChildren<QAction*>())
+    if (Action->shortcut() == Keys)
+      return Action;
+  return nullptr;
+}
+
+// A field of poppler's pdfinfo on File: "Pages", "Page size".
+QString PdfInfo(const QString& File, const QString& Field) {
+  QProcess Info;
+  Info.start(QStringLiteral("pdfinfo"), {File});
+  Info.waitForFinished(30000);
+  for (const QString& Line : QString::fromUtf8(Info.readAllStandardOutput()).split('\n'))
+    if (Line.startsWith(Field + ':'))
+      return Line.mid(Field.size() + 1).trimmed();
+  return {};
 }
 
 QString TabNames(const QTabBar& Tabs) {
@@ -221,18 +245,128 @@ private slots:
   void CtrlSSavesTheViewShown() {
     const TWindowSource Source = Loaded(Path_);
     TMapWindow Window(Loaded(Path_), "np04.txt", TView::Ladder);
-    QAction* Save = nullptr;
-    for (QAction* Action : Window.findChildren<QAction*>())
-      if (Action->shortcut() == QKeySequence::Save)
-        Save = Action;
+    QAction* Save = ActionOf(Window, QKeySequence::Save);
     QVERIFY(Save);
+    QCOMPARE(Save->text(), QStringLiteral("Save view as..."));
     const std::string Svg = Dir_.filePath("ladder.svg").toStdString();
-    Window.SetSaveNamePicker([&Svg] { return QString::fromStdString(Svg); });
+    Window.SetSaveDialog([&Svg](const TSaveQuestion&) { return TSaveAnswer{QString::fromStdString(Svg), {}}; });
     Save->trigger();
     const std::optional<TVerdict> Verdict = VerdictOf(Source);
     QVERIFY(ReadAll(Svg) ==
             RenderMap({Source.Map, TView::Ladder, &*Verdict}, TMapFormat::Svg, DefaultMapSize(TMapFormat::Svg)));
     QCOMPARE(Window.statusBar()->currentMessage(), QStringLiteral("Saved ") + QString::fromStdString(Svg));
+  }
+
+  // The dialog suggests the report's name and the view's in the report's folder, as PDF; a name
+  // typed without an extension is saved in the type chosen.
+  void TheSaveDialogSuggestsANameAndAddsTheChosenTypesExtension_data() {
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<QString>("Filter");
+    QTest::addColumn<QString>("Saved");
+    QTest::addColumn<int>("Format");
+    QTest::newRow("png chosen") << "linmap" << "PNG picture (*.png)" << "linmap.png" << int(TMapFormat::Png);
+    QTest::newRow("dxf chosen") << "linmap" << "DXF drawing (*.dxf)" << "linmap.dxf" << int(TMapFormat::Dxf);
+    QTest::newRow("its own extension") << "sf.svg" << "PNG picture (*.png)" << "sf.svg" << int(TMapFormat::Svg);
+    QTest::newRow("as suggested") << "np04-sf.pdf" << "PDF document (*.pdf)" << "np04-sf.pdf"
+                                  << int(TMapFormat::Pdf);
+  }
+  void TheSaveDialogSuggestsANameAndAddsTheChosenTypesExtension() {
+    QFETCH(QString, Typed);
+    QFETCH(QString, Filter);
+    QFETCH(QString, Saved);
+    QFETCH(int, Format);
+    const TWindowSource Source = Loaded(Path_);
+    TMapWindow Window(Loaded(Path_), Path_, TView::Sf);
+    std::optional<TSaveQuestion> Asked;
+    Window.SetSaveDialog([&](const TSaveQuestion& Question) {
+      Asked = Question;
+      return TSaveAnswer{Dir_.filePath(Typed), Filter};
+    });
+    ActionOf(Window, QKeySequence::Save)->trigger();
+    QVERIFY(Asked);
+    QCOMPARE(Asked->Title, QStringLiteral("Save view as"));
+    QCOMPARE(Asked->Suggested, Dir_.filePath("np04-sf.pdf"));
+    QCOMPARE(Asked->Filters.join(';'), QStringLiteral("PNG picture (*.png);SVG drawing (*.svg);PDF document (*.pdf);"
+                                                      "DXF drawing (*.dxf)"));
+    QCOMPARE(Asked->Selected, QStringLiteral("PDF document (*.pdf)"));
+    const std::optional<TVerdict> Verdict = VerdictOf(Source);
+    const TMapFormat As = static_cast<TMapFormat>(Format);
+    QVERIFY(ReadAll(Dir_.filePath(Saved).toStdString()) ==
+            RenderMap({Source.Map, TView::Sf, &*Verdict}, As, DefaultMapSize(As)));
+    QCOMPARE(Window.statusBar()->currentMessage(), "Saved " + Dir_.filePath(Saved));
+  }
+
+  void CtrlShiftSSavesEveryViewAsOnePdf() {
+    const TWindowSource Source = Loaded(Path_);
+    TMapWindow Window(Loaded(Path_), Path_, TView::Table);
+    QAction* SaveAll = ActionOf(Window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QVERIFY(SaveAll);
+    std::optional<TSaveQuestion> Asked;
+    Window.SetSaveDialog([&](const TSaveQuestion& Question) {
+      Asked = Question;
+      return TSaveAnswer{Dir_.filePath("every-view"), Question.Selected};
+    });
+    SaveAll->trigger();
+    QVERIFY(Asked);
+    QCOMPARE(Asked->Suggested, Dir_.filePath("np04-all.pdf"));
+    QCOMPARE(Asked->Filters, QStringList{"PDF document (*.pdf)"});
+    const std::optional<TVerdict> Verdict = VerdictOf(Source);
+    QVERIFY(ReadAll(Dir_.filePath("every-view.pdf").toStdString()) ==
+            RenderMap({Source.Map, TView::All, &*Verdict}, TMapFormat::Pdf, DefaultMapSize(TMapFormat::Pdf)));
+    QCOMPARE(PdfInfo(Dir_.filePath("every-view.pdf"), "Pages"), QStringLiteral("4"));
+  }
+
+  // The clipboard holds the view shown at its zoom: a picture of the view's device pixels and the
+  // SVG of the same drawing.
+  void CtrlCCopiesThePictureAndTheSvgOfTheViewShown() {
+    const TWindowSource Source = Loaded(Path_);
+    TMapWindow Window(Loaded(Path_), Path_, TView::Sf);
+    Window.resize(900, 700);
+    Window.show();
+    TMapView& View = Window.MapView();
+    const TPixelRect Area = View.OnScreen().Area();
+    Wheel(View, {(Area.Left + Area.Right) / 2, (Area.Top + Area.Bottom) / 2}, 240);
+    QAction* Copy = ActionOf(Window, QKeySequence::Copy);
+    QVERIFY(Copy);
+    Copy->trigger();
+    const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(Data && Data->hasImage());
+    const QImage Image = qvariant_cast<QImage>(Data->imageData());
+    const qreal Ratio = View.devicePixelRatioF();
+    QCOMPARE(Image.size(), View.size() * Ratio);
+    const std::optional<TVerdict> Verdict = VerdictOf(Source);
+    const TDrawing Drawing{Source.Map, TView::Sf, &*Verdict, View.Zoom()};
+    QCOMPARE(Image.convertToFormat(QImage::Format_RGB32), Expected(Source, TView::Sf, View.size(), View.Zoom()));
+    const TCopiedView Copied = CopyView(Drawing, View.width(), View.height(), Ratio);
+    QCOMPARE(Data->data(QStringLiteral("image/svg+xml")), QByteArray::fromStdString(Copied.Svg));
+  }
+
+  // Qt's PDF printer stands for the printer the dialog gives: one page across, the view drawn at the
+  // printer's resolution; every view one page each.
+  void CtrlPPrintsTheViewOnOnePageAcross() {
+    TMapWindow Window(Loaded(Path_), Path_, TView::Ladder);
+    QAction* Print = ActionOf(Window, QKeySequence::Print);
+    QVERIFY(Print);
+    QString File = Dir_.filePath("view.pdf");
+    Window.SetPrintDialog([&File](QPrinter& Printer) {
+      Printer.setOutputFormat(QPrinter::PdfFormat);
+      Printer.setOutputFileName(File);
+      Printer.setResolution(150);
+      return true;
+    });
+    Print->trigger();
+    QCOMPARE(PdfInfo(File, "Pages"), QStringLiteral("1"));
+    const QStringList Size = PdfInfo(File, "Page size").split(' ');
+    QVERIFY2(Size.size() > 2 && Size[0].toDouble() > Size[2].toDouble(), qPrintable(Size.join(' ')));
+
+    File = Dir_.filePath("every-view.pdf");
+    QAction* PrintAll = nullptr;
+    for (QAction* Action : Window.findChildren<QAction*>())
+      if (Action->text() == "Print all views...")
+        PrintAll = Action;
+    QVERIFY(PrintAll);
+    PrintAll->trigger();
+    QCOMPARE(PdfInfo(File, "Pages"), QStringLiteral("4"));
   }
 
 private:

@@ -1,15 +1,21 @@
 // kestovar-map --watch: the window follows its file when it is replaced by a rename, keeps the
 // zoom, keeps the last good map with the error in the status bar while the file is a broken CIR
-// file, and says so when a report without wellpath takes its place. Every wait is bounded.
+// file, and says so when a report without wellpath takes its place; while the file is gone every
+// view says so across its picture, also when it is not there yet as the window opens. Every wait is
+// bounded.
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "cir/CirReader.h"
+#include "map/files/MapSource.h"
+#include "map/files/RasterPicture.h"
 #include "map/window/MapWatcher.h"
 #include "map/window/MapWindow.h"
 
@@ -24,6 +30,39 @@ std::string CirWith(int Wells) {
     Cir += "$Circle\r\n0,\"All Circles\"\r\n$Well\r\n2,\"W" + std::to_string(i) + "\"\r\n" + std::to_string(i + 1) +
            ",0\r\n0," + std::to_string(i + 1) + "\r\n$Tics\r\n0\r\n";
   return Cir;
+}
+
+std::string ReadAll(const std::string& Path) {
+  std::ifstream File(Path, std::ios::binary);
+  std::ostringstream Bytes;
+  Bytes << File.rdbuf();
+  return Bytes.str();
+}
+
+// The sharp picture on screen.
+QImage Sharp(TMapView& View) {
+  View.grab();
+  if (!QTest::qWaitFor([&View] { return View.Sharp(); }, WaitMilliseconds))
+    return {};
+  return View.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The painter's picture of the view shown, from the row Top down.
+QImage Expected(const TMapView& View, int Top) {
+  const std::optional<TVerdict> Verdict = VerdictOf(View.Source());
+  const TPicture Picture =
+      DrawPicture({View.Map(), View.Tabs().Shown(), Verdict ? &*Verdict : nullptr, View.Zoom()}, View.width(),
+                  View.height());
+  return QImage(Picture.Pixels.data(), Picture.Width, Picture.Height, QImage::Format_RGBA8888)
+      .convertToFormat(QImage::Format_RGB32)
+      .copy(0, Top, Picture.Width, Picture.Height - Top);
+}
+
+// The notice as the view lays it across its top.
+QImage Notice(const std::string& Text, int Width) {
+  const TPicture Picture = NoticePicture(Text, Width, NoticeHeight);
+  return QImage(Picture.Pixels.data(), Picture.Width, Picture.Height, QImage::Format_RGBA8888)
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 // Writes Bytes beside Path and renames the new file over it, as an exporting program does.
@@ -81,6 +120,72 @@ private slots:
     Replace(Path, CirWith(3));
     QTRY_COMPARE_WITH_TIMEOUT(View.Map().Wells.size(), std::size_t{3}, WaitMilliseconds);
     QVERIFY(Window.statusBar()->currentMessage().startsWith("Wheel: zoom"));
+  }
+
+  // The views say across their pictures that the file is gone, with the time the map shown was
+  // read, on every tab; the notice goes once the file is read again.
+  void AMissingFileIsNoticedOnEveryViewUntilItComesBack() {
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const std::string Path = Dir.filePath("watch.txt").toStdString();
+    const std::string Report = ReadAll(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt");
+    std::ofstream(Path, std::ios::binary) << Report;
+    std::ostringstream Messages;
+    TLoadedMap Loaded = LoadMap(Path, Messages).value();
+    TMapWindow Window({std::move(Loaded.Map), std::move(Loaded.Scan)}, Path);
+    Window.resize(800, 600);
+    Window.show();
+    WatchMapFile(Window, Path, std::nullopt);
+    TMapView& View = Window.MapView();
+    QVERIFY(View.Notice().empty());
+    const QImage Current = Sharp(View);
+
+    std::filesystem::remove(Path);
+    QTRY_VERIFY_WITH_TIMEOUT(!View.Notice().empty(), WaitMilliseconds);
+    const QRegularExpression Stale("Not current: " + QRegularExpression::escape(QString::fromStdString(Path)) +
+                                   ": File not found\\. Shown: the map read at \\d\\d:\\d\\d:\\d\\d");
+    QVERIFY2(Stale.match(QString::fromStdString(View.Notice())).hasMatch(), View.Notice().c_str());
+    QCOMPARE(Window.statusBar()->currentMessage(), QString::fromStdString(Path + ": File not found."));
+    for (int Tab : {0, 2, 3}) {
+      Window.Tabs().setCurrentIndex(Tab);
+      const QImage Shown = Sharp(View);
+      QCOMPARE(Shown.copy(0, NoticeHeight, Shown.width(), Shown.height() - NoticeHeight),
+               Expected(View, NoticeHeight));
+      QCOMPARE(Shown.copy(0, 0, Shown.width(), NoticeHeight), Notice(View.Notice(), Shown.width()));
+    }
+
+    std::ofstream(Path, std::ios::binary) << Report;
+    QTRY_VERIFY_WITH_TIMEOUT(View.Notice().empty(), WaitMilliseconds);
+    Window.Tabs().setCurrentIndex(0);
+    QCOMPARE(Sharp(View), Current);
+    QVERIFY(!Window.statusBar()->currentMessage().contains("File not found"));
+  }
+
+  // A file that is not there when the window opens: the window says so across an empty view, and
+  // shows the file on the view asked for once it is written.
+  void AFileNotThereYetOpensTheWindowWithItsNotice() {
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const std::string Path = Dir.filePath("watch.txt").toStdString();
+    TMapWindow Window({TCirMap{}}, Path, TView::Sf);
+    Window.ShowUnread(Path + ": File not found.");
+    Window.resize(800, 600);
+    Window.show();
+    WatchMapFile(Window, Path, std::nullopt);
+    TMapView& View = Window.MapView();
+    QVERIFY(View.Blank());
+    QCOMPARE(View.Notice(),
+             "Not current: " + Path + ": File not found. Nothing shown: the file has not been read yet.");
+    const QImage Empty = View.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(Empty.copy(0, 0, Empty.width(), NoticeHeight), Notice(View.Notice(), Empty.width()));
+    QVERIFY(Empty.copy(0, NoticeHeight, Empty.width(), Empty.height() - NoticeHeight).allGray());
+
+    Replace(Path, ReadAll(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(!View.Blank(), WaitMilliseconds);
+    QVERIFY(View.Notice().empty());
+    QCOMPARE(View.Tabs().Shown(), TView::Sf);
+    QCOMPARE(Window.Tabs().currentIndex(), 2);
+    QCOMPARE(Sharp(View), Expected(View, 0));
   }
 };
 

@@ -57,7 +57,7 @@ private slots:
     QVERIFY2(Loaded && Loaded->Scan, Messages.str().c_str());
     TMapWindow Window({std::move(Loaded->Map), std::move(Loaded->Scan), {}}, "report.txt", static_cast<TView>(View));
     const std::string Saved = Dir / "saved.svg";
-    Window.SetSaveNamePicker([&Saved] { return QString::fromStdString(Saved); });
+    Window.SetSaveDialog([&Saved](const TSaveQuestion&) { return TSaveAnswer{QString::fromStdString(Saved), {}}; });
     Window.SaveMap();
 
     const std::string Written = Dir / "written.svg";

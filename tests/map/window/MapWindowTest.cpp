@@ -163,7 +163,7 @@ TEST_F(MapWindow, CtrlSSavesTheWholeMapAsKestovarMapWritesIt) {
       Save = Action;
   ASSERT_NE(Save, nullptr);
   QString Name;
-  Window.SetSaveNamePicker([&Name] { return Name; });
+  Window.SetSaveDialog([&Name](const TSaveQuestion&) { return TSaveAnswer{Name, {}}; });
   EXPECT_EQ(FaultText(RunSaveCases(Dir, Map, {}, [&](const std::string& Picked) {
               Name = QString::fromStdString(Picked);
               Save->trigger();

@@ -1,33 +1,73 @@
-// The map window's keys.
+// The map window's commands.
 #include "map/window/win32/MapKeys.h"
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "map/window/win32/WinMapWindow.h"
 
 namespace {
 
 // Above the identifiers the system's own commands use.
-enum TMapCommand : WORD { SaveView = 100, FitView, NextView, PreviousView };
+enum TMapCommand : WORD {
+  SaveView = 100,
+  FitView,
+  NextView,
+  PreviousView,
+  SaveAllViews,
+  PrintView,
+  PrintAllViews,
+  CloseWindow,
+  CopyView
+};
 
 // Left and Right stay with the tab strip while it has the focus, and are no rows; Up, Down, Page Up
 // and Page Down are the view's, never the strip's, once they are rows.
 constexpr TMapKey Keys[] = {
-    {'S', FCONTROL, SaveView, [](TWinMapWindow& Window) { Window.SaveMap(); }},
-    {'F', 0, FitView, [](TWinMapWindow& Window) { Window.FitToWindow(); }},
-    {VK_TAB, FCONTROL, NextView, [](TWinMapWindow& Window) { Window.ShowNeighbourView(1); }},
-    {VK_TAB, FCONTROL | FSHIFT, PreviousView, [](TWinMapWindow& Window) { Window.ShowNeighbourView(-1); }},
+    {'S', FCONTROL, SaveView, [](TWinMapWindow& Window) { Window.SaveMap(); }, TMapMenu::File,
+     L"&Save view as...\tCtrl+S"},
+    {'S', FCONTROL | FSHIFT, SaveAllViews, [](TWinMapWindow& Window) { Window.SaveAllViews(); }, TMapMenu::File,
+     L"Save &all views as PDF...\tCtrl+Shift+S"},
+    {'P', FCONTROL, PrintView, [](TWinMapWindow& Window) { Window.Print(false); }, TMapMenu::File,
+     L"&Print view...\tCtrl+P", true},
+    {0, 0, PrintAllViews, [](TWinMapWindow& Window) { Window.Print(true); }, TMapMenu::File, L"Print all &views..."},
+    {0, 0, CloseWindow, [](TWinMapWindow& Window) { Window.Close(); }, TMapMenu::File, L"&Close\tAlt+F4", true},
+    {'C', FCONTROL, CopyView, [](TWinMapWindow& Window) { Window.CopyView(); }, TMapMenu::Edit,
+     L"&Copy view\tCtrl+C"},
+    {'F', 0, FitView, [](TWinMapWindow& Window) { Window.FitToWindow(); }, TMapMenu::View, L"&Fit to window\tF"},
+    {VK_TAB, FCONTROL, NextView, [](TWinMapWindow& Window) { Window.ShowNeighbourView(1); }, TMapMenu::View,
+     L"&Next view\tCtrl+Tab"},
+    {VK_TAB, FCONTROL | FSHIFT, PreviousView, [](TWinMapWindow& Window) { Window.ShowNeighbourView(-1); },
+     TMapMenu::View, L"&Previous view\tCtrl+Shift+Tab"},
 };
 
 }  // namespace
 
 HACCEL CreateMapKeyTable() {
-  ACCEL Table[std::size(Keys)];
-  std::transform(std::begin(Keys), std::end(Keys), Table, [](const TMapKey& Row) {
-    return ACCEL{static_cast<BYTE>(FVIRTKEY | Row.Modifiers), Row.Key, Row.Command};
-  });
-  return CreateAcceleratorTableW(Table, static_cast<int>(std::size(Table)));
+  std::vector<ACCEL> Table;
+  for (const TMapKey& Row : Keys)
+    if (Row.Key != 0)
+      Table.push_back(ACCEL{static_cast<BYTE>(FVIRTKEY | Row.Modifiers), Row.Key, Row.Command});
+  return CreateAcceleratorTableW(Table.data(), static_cast<int>(Table.size()));
+}
+
+HMENU CreateMapMenu() {
+  const HMENU Bar = CreateMenu();
+  const std::pair<TMapMenu, const wchar_t*> Menus[] = {
+      {TMapMenu::File, L"&File"}, {TMapMenu::Edit, L"&Edit"}, {TMapMenu::View, L"&View"}};
+  for (const auto& [Menu, Title] : Menus) {
+    const HMENU Items = CreatePopupMenu();
+    for (const TMapKey& Row : Keys) {
+      if (Row.Menu != Menu)
+        continue;
+      if (Row.Apart)
+        AppendMenuW(Items, MF_SEPARATOR, 0, nullptr);
+      AppendMenuW(Items, MF_STRING, Row.Command, Row.Item);
+    }
+    AppendMenuW(Bar, MF_POPUP, reinterpret_cast<UINT_PTR>(Items), Title);
+  }
+  return Bar;
 }
 
 bool RunMapKey(TWinMapWindow& Window, WORD Command) {

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "map/window/MapReload.h"
 #include "map/window/MapSave.h"
 #include "map/window/MapViewSteps.h"
 #include "map/window/win32/MapKeys.h"
+#include "map/window/win32/WinHandOn.h"
 #include "survey/Errors.h"
+#include "survey/FileSystem.h"
 #include "survey/os/WindowsText.h"
 #include "survey/os/WindowsWindowProcedure.h"
 
@@ -39,7 +42,7 @@ void RegisterClassOnce(HINSTANCE Instance, WNDPROC Procedure) {
 }
 
 // The folder that holds Path, as the system names it.
-std::wstring FolderOf(const std::string& Path) {
+std::wstring WatchedFolder(const std::string& Path) {
   const std::wstring Wide = Utf8ToWide(Path);
   std::wstring Full(MAX_PATH * 4, L'\0');
   wchar_t* Name = nullptr;
@@ -47,6 +50,26 @@ std::wstring FolderOf(const std::string& Path) {
   if (Length == 0 || Length >= Full.size() || !Name)
     return L".";
   return Full.substr(0, static_cast<std::size_t>(Name - Full.data()));
+}
+
+// The time of day, as the notice of a map read earlier gives it: "14:02:31".
+std::string TimeOfDay() {
+  SYSTEMTIME Now{};
+  GetLocalTime(&Now);
+  char Text[16];
+  std::snprintf(Text, sizeof Text, "%02u:%02u:%02u", Now.wHour, Now.wMinute, Now.wSecond);
+  return Text;
+}
+
+// The filters of Types, as the save dialog takes them: "PNG picture (*.png)", "*.png", ...
+std::wstring FiltersOf(const std::vector<TMapFormat>& Types) {
+  std::wstring Filters;
+  for (const TMapFormat Format : Types) {
+    const TSaveType& Type = SaveTypeOf(Format);
+    const std::wstring Extension = Utf8ToWide(std::string(Type.Extension));
+    Filters += Utf8ToWide(std::string(Type.Name)) + L" (*." + Extension + L")" + L'\0' + L"*." + Extension + L'\0';
+  }
+  return Filters;
 }
 
 }  // namespace
@@ -69,7 +92,7 @@ TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std
                     ObjectWindowProcedure<TWinMapWindow, &TWinMapWindow::Window_, &TWinMapWindow::HandleMessage>);
   const std::wstring Title = Utf8ToWide(Path) + L" - kestovar-map";
   Window_ = CreateWindowExW(0, ClassName, Title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                            DefaultWindow.cx, DefaultWindow.cy, nullptr, nullptr, Instance, this);
+                            DefaultWindow.cx, DefaultWindow.cy, nullptr, CreateMapMenu(), Instance, this);
   if (!Window_)
     throw EKestovarError("The map window cannot be created");
   Keys_ = CreateMapKeyTable();
@@ -83,10 +106,11 @@ TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std
     RECT Bar{};
     GetWindowRect(StatusBar_, &Bar);
     RECT Frame{0, 0, MapSize->Width, MapTop() + MapSize->Height + (Bar.bottom - Bar.top)};
-    AdjustWindowRectEx(&Frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    AdjustWindowRectEx(&Frame, WS_OVERLAPPEDWINDOW, TRUE, 0);
     SetWindowPos(Window_, nullptr, 0, 0, Frame.right - Frame.left, Frame.bottom - Frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  File_.Read(TimeOfDay());
   ShowHint();
 }
 
@@ -109,7 +133,7 @@ void TWinMapWindow::Show(int ShowCommand) {
 
 void TWinMapWindow::Watch() {
   Change_ = FindFirstChangeNotificationW(
-      FolderOf(Path_).c_str(), FALSE,
+      WatchedFolder(Path_).c_str(), FALSE,
       FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE);
   if (Change_ == INVALID_HANDLE_VALUE) {
     Change_ = nullptr;
@@ -123,18 +147,40 @@ void TWinMapWindow::FolderChanged() {
 }
 
 void TWinMapWindow::Reload() {
-  TReloadedMap Reloaded = ReloadMap(Path_, Source_->Map, DecimalSeparator_);
+  TReloadedMap Reloaded = ReloadMap(Path_, Blank_ ? nullptr : &Source_->Map, DecimalSeparator_);
   if (Reloaded.Loaded) {
     Tabs_.Offer(Reloaded.Loaded->Scan.has_value());
     Source_ = std::make_shared<const TWindowSource>(
         TWindowSource{std::move(Reloaded.Loaded->Map), std::move(Reloaded.Loaded->Scan), Source_->Levels});
+    // The view asked for at the start, now that the file offers its views.
+    if (Blank_)
+      Tabs_.Show(First_);
+    Blank_ = false;
     ShowTabs();
     Redraw();
   }
-  if (Reloaded.Status.empty())
+  if (Reloaded.Failed)
+    File_.Unreadable(Reloaded.Status);
+  else
+    File_.Read(TimeOfDay());
+  ShowFileState(Reloaded.Status);
+}
+
+void TWinMapWindow::ShowUnread(const std::string& Why, TView View) {
+  File_ = {};
+  File_.Unreadable(Why);
+  Blank_ = true;
+  First_ = View;
+  ShowFileState(Why);
+}
+
+void TWinMapWindow::ShowFileState(const std::string& Status) {
+  NoticeWidth_ = 0;
+  InvalidateRect(Window_, nullptr, FALSE);
+  if (Status.empty())
     ShowHint();
   else
-    SetStatus(Reloaded.Status);
+    SetStatus(Status);
 }
 
 // The strip's own height is where it would show a selected tab's page, which this window does not
@@ -204,6 +250,8 @@ bool TWinMapWindow::Sharp() const {
 }
 
 void TWinMapWindow::Ask() {
+  if (Blank_)
+    return;
   const SIZE Area = MapArea();
   const TShown Now{Source_, Tabs_.Shown(), Area.cx, Area.cy, Tabs_.Zoom()};
   if (Area.cx <= 0 || Area.cy <= 0)
@@ -264,8 +312,9 @@ void TWinMapWindow::Paint() {
     const HGDIOBJ Old = SelectObject(Memory, Bitmap);
     const RECT All{0, 0, Area.cx, Area.cy};
     FillRect(Memory, &All, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (PictureShows_ && PictureShows_->Shown == Tabs_.Shown())
+    if (!Blank_ && PictureShows_ && PictureShows_->Shown == Tabs_.Shown())
       PaintLastPicture(Memory, Area);
+    PaintNotice(Memory, Area);
     BitBlt(Screen, 0, MapTop(), Area.cx, Area.cy, Memory, 0, 0, SRCCOPY);
     SelectObject(Memory, Old);
     DeleteObject(Bitmap);
@@ -305,7 +354,26 @@ void TWinMapWindow::PaintLastPicture(HDC Memory, SIZE Area) {
   RestoreDC(Memory, Saved);
 }
 
+void TWinMapWindow::PaintNotice(HDC Memory, SIZE Area) {
+  const std::string Notice = File_.Notice();
+  if (Notice.empty())
+    return;
+  if (NoticeWidth_ != Area.cx) {
+    NoticeWidth_ = Area.cx;
+    const TPicture Picture = NoticePicture(Notice, Area.cx, NoticeHeight);
+    NoticePicture_ = Picture.Pixels;
+    for (std::size_t At = 0; At + 3 < NoticePicture_.size(); At += 4)
+      std::swap(NoticePicture_[At], NoticePicture_[At + 2]);
+  }
+  BITMAPINFO Info{};
+  Info.bmiHeader = {sizeof Info.bmiHeader, Area.cx, -NoticeHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  SetDIBitsToDevice(Memory, 0, 0, static_cast<DWORD>(Area.cx), NoticeHeight, 0, 0, 0, NoticeHeight,
+                    NoticePicture_.data(), &Info, DIB_RGB_COLORS);
+}
+
 void TWinMapWindow::FitToWindow() { SetZoom({}); }
+
+void TWinMapWindow::Close() { PostMessageW(Window_, WM_CLOSE, 0, 0); }
 
 void TWinMapWindow::SetStatus(const std::string& Text) {
   StatusText_ = Text;
@@ -316,28 +384,92 @@ void TWinMapWindow::ShowHint() {
   SetStatus(Path_ + "   " + std::string(MapWindowHint));
 }
 
-std::optional<std::string> TWinMapWindow::RunSaveDialog() {
-  std::wstring File(32768, L'\0');
+// The system's dialog appends the extension of the type chosen to a name typed without one (a
+// default extension asks it to), before it asks whether to replace an earlier file of that name.
+TWinSaveAnswer TWinMapWindow::RunSaveDialog(const TWinSaveQuestion& Question) {
+  std::wstring File = Utf8ToWide(Question.Suggested);
+  File.resize(32768, L'\0');
+  const std::wstring Filters = FiltersOf(Question.Types);
+  const std::wstring Title = Utf8ToWide(Question.Title);
+  const std::wstring Extension = Utf8ToWide(std::string(SaveTypeOf(Question.Selected).Extension));
   OPENFILENAMEW Dialog{};
   Dialog.lStructSize = sizeof Dialog;
   Dialog.hwndOwner = Window_;
-  Dialog.lpstrFilter =
-      L"PNG picture (*.png)\0*.png\0SVG drawing (*.svg)\0*.svg\0PDF document (*.pdf)\0*.pdf\0"
-      L"DXF drawing (*.dxf)\0*.dxf\0";
+  Dialog.lpstrFilter = Filters.c_str();
+  Dialog.nFilterIndex = static_cast<DWORD>(
+      std::find(Question.Types.begin(), Question.Types.end(), Question.Selected) - Question.Types.begin() + 1);
   Dialog.lpstrFile = File.data();
   Dialog.nMaxFile = static_cast<DWORD>(File.size());
-  Dialog.lpstrTitle = L"Save the map";
-  Dialog.lpstrDefExt = L"png";
+  Dialog.lpstrTitle = Title.c_str();
+  Dialog.lpstrDefExt = Extension.c_str();
   Dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
   if (!GetSaveFileNameW(&Dialog))
-    return std::nullopt;
-  return WideToUtf8(File.c_str());
+    return {{}, Question.Selected};
+  const std::size_t Chosen = Dialog.nFilterIndex >= 1 ? Dialog.nFilterIndex - 1 : 0;
+  return {WideToUtf8(File.c_str()), Question.Types[std::min(Chosen, Question.Types.size() - 1)]};
+}
+
+std::string TWinMapWindow::AskSaveName(const TWinSaveQuestion& Question) {
+  const TWinSaveAnswer Answer = SaveDialog_ ? SaveDialog_(Question) : RunSaveDialog(Question);
+  return Answer.Name.empty() ? std::string() : WithExtension(Answer.Name, Answer.Chosen);
 }
 
 void TWinMapWindow::SaveMap() {
-  const std::optional<std::string> Name = PickSaveName_ ? PickSaveName_() : RunSaveDialog();
-  if (Name && !Name->empty())
-    SetStatus(SaveMapAs(*Source_, Tabs_.Shown(), *Name));
+  if (Blank_)
+    return;
+  std::vector<TMapFormat> Types;
+  for (const TSaveType& Type : SaveTypes)
+    Types.push_back(Type.Format);
+  const std::string Name = AskSaveName(
+      {"Save view as", SuggestedName(Path_, Tabs_.Shown(), FirstSaveFormat), Types, FirstSaveFormat});
+  if (!Name.empty())
+    SetStatus(SaveMapAs(*Source_, Tabs_.Shown(), Name));
+}
+
+void TWinMapWindow::SaveAllViews() {
+  if (Blank_)
+    return;
+  const std::string Name = AskSaveName({"Save all views as PDF", SuggestedName(Path_, TView::All, TMapFormat::Pdf),
+                                        {TMapFormat::Pdf}, TMapFormat::Pdf});
+  if (!Name.empty())
+    SetStatus(SaveAllViewsAs(*Source_, Name));
+}
+
+TDrawing TWinMapWindow::Drawing(TView View, const std::optional<TVerdict>& Verdict) const {
+  return {Source_->Map, View, Verdict ? &*Verdict : nullptr, Tabs_.ZoomOf(View), File_.DrawnNotice()};
+}
+
+void TWinMapWindow::CopyView() {
+  if (Blank_)
+    return;
+  const SIZE Area = MapArea();
+  const std::optional<TVerdict> Verdict = VerdictOf(*Source_);
+  const TCopiedView Copied =
+      ::CopyView(Drawing(Tabs_.Shown(), Verdict), static_cast<int>(Area.cx), static_cast<int>(Area.cy), 1);
+  SetStatus(PutOnClipboard(Window_, Copied) ? "Copied the view: a picture of " + std::to_string(Copied.Picture.Width) +
+                                                  " x " + std::to_string(Copied.Picture.Height) + " pixels and SVG"
+                                            : "The clipboard could not be had: nothing was copied");
+}
+
+void TWinMapWindow::Print(bool All) {
+  if (Blank_)
+    return;
+  std::string Why;
+  const std::string Views = All ? "all views" : TViewTabs::Name(Tabs_.Shown());
+  const std::wstring Name = Utf8ToWide(BaseNameOf(Path_) + " - " + Views);
+  const std::unique_ptr<TPagePrinter> Printer = PrintDialog_ ? PrintDialog_() : RunPrintDialog(Window_, Name, Why);
+  if (!Printer) {
+    if (!Why.empty())
+      SetStatus(Why + ": nothing was printed");
+    return;
+  }
+  const std::optional<TVerdict> Verdict = VerdictOf(*Source_);
+  std::vector<TDrawing> Drawings;
+  for (const TView View : PrintedViews(Tabs_, All))
+    Drawings.push_back(Drawing(View, Verdict));
+  SetStatus(!PrintDrawings(Drawings, *Printer) ? "The printer failed: nothing or not all was printed"
+            : All                              ? "Printed every view"
+                                               : "Printed the view");
 }
 
 LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
@@ -373,6 +505,8 @@ LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     }
     return 0;
   case WM_MOUSEWHEEL: {
+    if (Blank_)
+      return 0;
     POINT At{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
     ScreenToClient(Window_, &At);
     SetZoom(OnScreen().Wheel(Tabs_.Zoom(), GET_WHEEL_DELTA_WPARAM(WParam) / double(WHEEL_DELTA), At.x,
@@ -384,12 +518,13 @@ LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
       POINT At{};
       GetCursorPos(&At);
       ScreenToClient(Window_, &At);
-      SetCursor(LoadCursorW(nullptr, DragFrom_ || OnScreen().InArea(At.x, At.y - MapTop()) ? IDC_HAND : IDC_ARROW));
+      const bool Pans = DragFrom_ || (!Blank_ && OnScreen().InArea(At.x, At.y - MapTop()));
+      SetCursor(LoadCursorW(nullptr, Pans ? IDC_HAND : IDC_ARROW));
       return TRUE;
     }
     return DefWindowProcW(Window_, Message, WParam, LParam);
   case WM_LBUTTONDOWN:
-    if (OnScreen().InArea(GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam) - MapTop())) {
+    if (!Blank_ && OnScreen().InArea(GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam) - MapTop())) {
       DragFrom_ = POINT{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
       SetCapture(Window_);
     }

@@ -21,8 +21,23 @@
 #include "cir/CirMap.h"
 #include "map/window/BackgroundPicture.h"
 #include "map/files/MapFiles.h"
+#include "map/window/HandOn.h"
+#include "map/window/MapReload.h"
 #include "map/window/MapViewSteps.h"
+#include "map/window/ShownFile.h"
 #include "map/window/ViewTabs.h"
+
+// What the save dialog is asked, and what it answers: the types offered, the one chosen at first
+// and the name suggested; the name given (empty: cancelled) and the type chosen.
+struct TWinSaveQuestion {
+  std::string Title, Suggested;
+  std::vector<TMapFormat> Types;
+  TMapFormat Selected;
+};
+struct TWinSaveAnswer {
+  std::string Name;
+  TMapFormat Chosen;
+};
 
 class TWinMapWindow {
 public:
@@ -49,12 +64,31 @@ public:
   // Shows the view Step tabs to the right (to the left when negative), round the end.
   void ShowNeighbourView(int Step);
   void FitToWindow();
-  // Saves the view shown.
+  // Saves the view shown under a name the user picks: PNG, SVG, PDF or DXF by the type chosen.
   void SaveMap();
-  // Where SaveMap gets the name from instead of the save dialog (tests); nothing is a cancel.
-  void SetSaveNamePicker(std::function<std::optional<std::string>()> Picker) { PickSaveName_ = std::move(Picker); }
+  // Saves every view as one PDF under a name the user picks.
+  void SaveAllViews();
+  // Puts the view shown on the clipboard: a picture at the map area's pixels (CF_DIB and PNG), and
+  // SVG.
+  void CopyView();
+  // Prints the view shown, or every view one page each, on the printer the user picks.
+  void Print(bool All);
+  void Close();
+  // The file could not be read when the window opened: it shows Why across an empty view until the
+  // file is read, and then View when it is offered.
+  void ShowUnread(const std::string& Why, TView View);
+  // Where the save dialogs' answers come from instead of the dialog (tests).
+  void SetSaveDialog(std::function<TWinSaveAnswer(const TWinSaveQuestion&)> Dialog) {
+    SaveDialog_ = std::move(Dialog);
+  }
+  // Where the printer comes from instead of the print dialog (tests); none is a cancel.
+  void SetPrintDialog(std::function<std::unique_ptr<TPagePrinter>()> Dialog) { PrintDialog_ = std::move(Dialog); }
 
   const TCirMap& Map() const { return Source_->Map; }
+  // Whether the view shows nothing: the file has not been read yet.
+  bool Blank() const { return Blank_; }
+  // The notice across the top of every view (UTF-8); empty when the map shown is the file's.
+  std::string Notice() const { return File_.Notice(); }
   const TViewTabs& Tabs() const { return Tabs_; }
   // The view shown's zoom and pan.
   const TDrawingZoom& Zoom() const { return Tabs_.Zoom(); }
@@ -104,24 +138,41 @@ private:
   // Places the tab strip and the status bar in the client area.
   void Layout();
   void Reload();
+  // The notice of the file's state on every view and, while the file cannot be read, its reason in
+  // the status bar.
+  void ShowFileState(const std::string& Status);
   void SetStatus(const std::string& Text);
   void ShowHint();
-  std::optional<std::string> RunSaveDialog();
+  // The dialog's answer to Question: a name with the chosen type's extension; empty when cancelled.
+  std::string AskSaveName(const TWinSaveQuestion& Question);
+  TWinSaveAnswer RunSaveDialog(const TWinSaveQuestion& Question);
+  // The notice across the top of the map area on Memory.
+  void PaintNotice(HDC Memory, SIZE Area);
+  // View as the window shows it, for copying and printing.
+  TDrawing Drawing(TView View, const std::optional<TVerdict>& Verdict) const;
 
   HWND Window_ = nullptr;
   HWND StatusBar_ = nullptr;
   HWND TabStrip_ = nullptr;
   std::string Path_;
   std::optional<std::string> DecimalSeparator_;
+  TShownFile File_;
+  bool Blank_ = false;
+  // The view asked for while the file could not be read, shown once it is.
+  TView First_ = TView::Map;
   // Shared with the drawing thread, which may still draw an older one while it is replaced.
   std::shared_ptr<const TWindowSource> Source_;
   TViewTabs Tabs_;
   TViewPlaces Places_;
   std::optional<POINT> DragFrom_;
   std::string StatusText_;
-  std::function<std::optional<std::string>()> PickSaveName_;
+  std::function<TWinSaveAnswer(const TWinSaveQuestion&)> SaveDialog_;
+  std::function<std::unique_ptr<TPagePrinter>()> PrintDialog_;
   HANDLE Change_ = nullptr;
   HACCEL Keys_ = nullptr;
+  // The notice as the map area shows it, rows from the top: blue, green, red, unused.
+  std::vector<uint8_t> NoticePicture_;
+  int NoticeWidth_ = 0;
   // The picture shown, rows from the top as a DIB of negative height holds them: blue, green, red,
   // unused.
   std::vector<uint8_t> Picture_;

@@ -1,9 +1,10 @@
 // The Windows map window through its own seams: its map area's pixels against the raster painter's
-// The Windows map window through its own seams: its map area's pixels against the raster painter's
 // picture of the same size and view, the wheel and F (a chart's axes zoomed, every title block
 // staying), --watch through a rename, junk and a good file again, Ctrl+S with the save dialog
-// answered by the test, a report's tab for each view, and the keys through the message loop
-// wherever the focus is. Every wait is bounded.
+// answered by the test (the name it suggests, the extension of the type chosen, every view as one
+// PDF), a report's tab for each view, the keys through the message loop wherever the focus is and
+// the menus; the clipboard read back as another program reads it, printing through a printer of
+// the test's, the notice of a file that is gone or not there yet. Every wait is bounded.
 #include "map/window/win32/WinMapWindow.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "map/draw/MapDrawing.h"
 #include "map/files/MapSource.h"
+#include "map/files/RasterPicture.h"
+#include "paint/PngFile.h"
+#include "survey/os/WindowsText.h"
 #include "paint/RasterPainter.h"
 #include "support/TempDir.h"
 #include "SaveCases.h"
@@ -260,11 +266,7 @@ TEST_F(MapWindow, WatchedFileIsRedrawnAndJunkKeepsTheLastMap) {
 TEST_F(MapWindow, CtrlSSavesWhatKestovarMapWrites) {
   Open(false);
   std::string Name;
-  Window->SetSaveNamePicker([&Name]() -> std::optional<std::string> {
-    if (Name.empty())
-      return std::nullopt;
-    return Name;
-  });
+  Window->SetSaveDialog([&Name](const TWinSaveQuestion&) { return TWinSaveAnswer{Name, TMapFormat::Pdf}; });
   EXPECT_EQ(FaultText(RunSaveCases(Dir, Window->Map(), {"map.cir"}, [&](const std::string& Picked) {
               Name = Picked;
               CtrlS(*Window);
@@ -328,7 +330,7 @@ TEST_F(MapWindow, KeysWorkAfterATabClick) {
   EXPECT_TRUE(Window->Zoom() == TDrawingZoom{});
 
   const std::string Name = Dir / "ladder.png";
-  Window->SetSaveNamePicker([&Name]() -> std::optional<std::string> { return Name; });
+  Window->SetSaveDialog([&Name](const TWinSaveQuestion&) { return TWinSaveAnswer{Name, TMapFormat::Pdf}; });
   CtrlS(*Window);
   EXPECT_EQ(Window->StatusText(), "Saved " + Name);
   EXPECT_TRUE(ReadBytes(Name) ==
@@ -408,11 +410,256 @@ TEST_F(MapWindow, CtrlSSavesTheViewShown) {
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
   SelectTab(*Window, 2);
   const std::string Name = Dir / "sf.png";
-  Window->SetSaveNamePicker([&Name]() -> std::optional<std::string> { return Name; });
+  Window->SetSaveDialog([&Name](const TWinSaveQuestion&) { return TWinSaveAnswer{Name, TMapFormat::Pdf}; });
   CtrlS(*Window);
   EXPECT_EQ(Window->StatusText(), "Saved " + Name);
   EXPECT_EQ(ReadBytes(Name), RenderMap({Source.Map, TView::Sf, &*Verdict}, TMapFormat::Png,
                                        DefaultMapSize(TMapFormat::Png)));
+}
+
+// The dialog suggests the file's name and the view's in its folder, as PDF; a name typed without
+// an extension is saved in the type chosen; Ctrl+Shift+S saves every view as one PDF.
+TEST_F(MapWindow, TheSaveDialogSuggestsANameAndAddsTheChosenTypesExtension) {
+  Open(false, Report);
+  const TWindowSource Source = SourceOf(Report);
+  const std::optional<TVerdict> Verdict = VerdictOf(Source);
+  SelectTab(*Window, 2);
+  std::optional<TWinSaveQuestion> Asked;
+  TWinSaveAnswer Answer;
+  Window->SetSaveDialog([&](const TWinSaveQuestion& Question) {
+    Asked = Question;
+    return Answer;
+  });
+  const struct {
+    std::string Typed;
+    TMapFormat Chosen;
+    std::string Saved;
+  } Rows[] = {{"linmap", TMapFormat::Png, "linmap.png"},
+              {"linmap", TMapFormat::Dxf, "linmap.dxf"},
+              {"sf.svg", TMapFormat::Png, "sf.svg"}};
+  for (const auto& Row : Rows) {
+    Answer = {Dir / Row.Typed, Row.Chosen};
+    CtrlS(*Window);
+    ASSERT_TRUE(Asked);
+    EXPECT_EQ(Asked->Title, "Save view as");
+    EXPECT_EQ(Asked->Suggested, Dir / "map-sf.pdf");
+    EXPECT_EQ(Asked->Types, (std::vector{TMapFormat::Png, TMapFormat::Svg, TMapFormat::Pdf, TMapFormat::Dxf}));
+    EXPECT_EQ(Asked->Selected, TMapFormat::Pdf);
+    EXPECT_EQ(Window->StatusText(), "Saved " + Dir / Row.Saved);
+    EXPECT_EQ(ReadBytes(Dir / Row.Saved),
+              RenderMap({Source.Map, TView::Sf, &*Verdict}, MapFormatOf(Row.Saved).value(),
+                        DefaultMapSize(MapFormatOf(Row.Saved).value())));
+  }
+
+  Answer = {Dir / "every-view", TMapFormat::Pdf};
+  Press(*Window, 'S', FCONTROL | FSHIFT);
+  EXPECT_EQ(Asked->Title, "Save all views as PDF");
+  EXPECT_EQ(Asked->Suggested, Dir / "map-all.pdf");
+  EXPECT_EQ(Asked->Types, std::vector{TMapFormat::Pdf});
+  EXPECT_EQ(ReadBytes(Dir / "every-view.pdf"),
+            RenderMap({Source.Map, TView::All, &*Verdict}, TMapFormat::Pdf, DefaultMapSize(TMapFormat::Pdf)));
+  EXPECT_EQ(ListFolder(Dir.Path()), "every-view.pdf linmap.dxf linmap.png map.cir sf.svg");
+}
+
+// What the clipboard holds of a format, read back through the clipboard as another program reads it.
+std::string ClipboardBytes(UINT Format) {
+  std::string Bytes;
+  if (!OpenClipboard(nullptr))
+    return Bytes;
+  if (const HANDLE Data = GetClipboardData(Format)) {
+    const auto* At = static_cast<const char*>(GlobalLock(Data));
+    Bytes.assign(At, GlobalSize(Data));
+    GlobalUnlock(Data);
+  }
+  CloseClipboard();
+  return Bytes;
+}
+
+// The clipboard holds the view shown at its zoom: a bitmap of the map area's size, its PNG and the
+// SVG of the same drawing.
+TEST_F(MapWindow, CtrlCPutsTheViewOnTheClipboardAsABitmapPngAndSvg) {
+  Open(false, Report);
+  const TWindowSource Source = SourceOf(Report);
+  const std::optional<TVerdict> Verdict = VerdictOf(Source);
+  SelectTab(*Window, 1);
+  const POINT Middle = AreaMiddle(*Window);
+  WheelStep(*Window, Middle.x, Middle.y);
+  Press(*Window, 'C', FCONTROL);
+  const TDrawing Drawing{Source.Map, TView::Ladder, &*Verdict, Window->Zoom()};
+  const TPicture Picture = DrawPicture(Drawing, Size.Width, Size.Height);
+
+  const std::string Dib = ClipboardBytes(CF_DIB);
+  ASSERT_GE(Dib.size(), sizeof(BITMAPINFOHEADER));
+  BITMAPINFOHEADER Header{};
+  std::memcpy(&Header, Dib.data(), sizeof Header);
+  EXPECT_EQ(Header.biWidth, Size.Width);
+  EXPECT_EQ(std::abs(Header.biHeight), Size.Height);
+  // Its pixels, from the bottom row up: blue, green, red.
+  const std::size_t Stride = (static_cast<std::size_t>(Size.Width) * Header.biBitCount / 8 + 3) / 4 * 4;
+  ASSERT_GE(Dib.size(), sizeof Header + Stride * Size.Height);
+  int Differ = 0;
+  for (int Row = 0; Row < Size.Height; Row += 7)
+    for (int Column = 0; Column < Size.Width; Column += 5) {
+      const auto* Copied = reinterpret_cast<const uint8_t*>(Dib.data() + sizeof Header +
+                                                            (Size.Height - 1 - Row) * Stride +
+                                                            Column * Header.biBitCount / 8);
+      const uint8_t* Drawn = Picture.Pixels.data() + (static_cast<std::size_t>(Row) * Size.Width + Column) * 4;
+      Differ += Copied[0] != Drawn[2] || Copied[1] != Drawn[1] || Copied[2] != Drawn[0];
+    }
+  EXPECT_EQ(Differ, 0);
+
+  const std::string Png = ClipboardBytes(RegisterClipboardFormatW(L"PNG"));
+  EXPECT_EQ(Png, PngFile(Picture.Width, Picture.Height, Picture.Pixels));
+  const TCopiedView Copied = CopyView(Drawing, Size.Width, Size.Height, 1);
+  EXPECT_EQ(ClipboardBytes(RegisterClipboardFormatW(L"image/svg+xml")), Copied.Svg);
+}
+
+// Takes the pages printed on a 300-dpi A4 page across.
+class TRecordingPrinter : public TPagePrinter {
+public:
+  explicit TRecordingPrinter(std::vector<TPicture>& Pages) : Pages_(Pages) {}
+  TPrinterPage Page() const override { return {3508, 2480, 300}; }
+  bool Print(const TPicture& Picture) override {
+    Pages_.push_back(Picture);
+    return true;
+  }
+
+private:
+  std::vector<TPicture>& Pages_;
+};
+
+// The command of the menu item whose text begins with Text.
+UINT MenuCommand(HWND Window, const std::wstring& Text) {
+  const HMENU Bar = GetMenu(Window);
+  for (int Menu = 0; Menu < GetMenuItemCount(Bar); ++Menu) {
+    const HMENU Items = GetSubMenu(Bar, Menu);
+    for (int Item = 0; Item < GetMenuItemCount(Items); ++Item) {
+      wchar_t Name[80]{};
+      GetMenuStringW(Items, static_cast<UINT>(Item), Name, 80, MF_BYPOSITION);
+      if (std::wstring(Name).starts_with(Text))
+        return GetMenuItemID(Items, Item);
+    }
+  }
+  return 0;
+}
+
+// Ctrl+P prints the view shown on one page drawn at the printer's pixels, its title block on it;
+// "Print all views" each view a page, at its own zoom.
+TEST_F(MapWindow, CtrlPPrintsTheViewAtThePrintersResolution) {
+  Open(false, Report);
+  const TWindowSource Source = SourceOf(Report);
+  const std::optional<TVerdict> Verdict = VerdictOf(Source);
+  std::vector<TPicture> Pages;
+  Window->SetPrintDialog([&Pages]() -> std::unique_ptr<TPagePrinter> {
+    return std::make_unique<TRecordingPrinter>(Pages);
+  });
+  SelectTab(*Window, 2);
+  const POINT Middle = AreaMiddle(*Window);
+  WheelStep(*Window, Middle.x, Middle.y);
+  const TDrawingZoom SfZoom = Window->Zoom();
+  Press(*Window, 'P', FCONTROL);
+  ASSERT_EQ(Pages.size(), 1u);
+  EXPECT_EQ(Pages[0].Width, 3508);
+  EXPECT_EQ(Pages[0].Height, 2480);
+  EXPECT_TRUE(Pages[0].Pixels == DrawPicture({Source.Map, TView::Sf, &*Verdict, SfZoom}, 3508, 2480).Pixels);
+  EXPECT_EQ(Window->StatusText(), "Printed the view");
+
+  Pages.clear();
+  const UINT PrintAll = MenuCommand(Window->Handle(), L"Print all &views");
+  ASSERT_NE(PrintAll, 0u);
+  SendMessageW(Window->Handle(), WM_COMMAND, PrintAll, 0);
+  ASSERT_EQ(Pages.size(), 4u);
+  const TView Views[] = {TView::Map, TView::Ladder, TView::Sf, TView::Table};
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_TRUE(Pages[i].Pixels ==
+                DrawPicture({Source.Map, Views[i], &*Verdict, Views[i] == TView::Sf ? SfZoom : TDrawingZoom{}}, 3508,
+                            2480).Pixels)
+        << i;
+}
+
+TEST_F(MapWindow, TheMenusOfferEveryCommandWithItsKey) {
+  Open(false);
+  const HMENU Bar = GetMenu(Window->Handle());
+  std::wstring Items;
+  for (int Menu = 0; Menu < GetMenuItemCount(Bar); ++Menu) {
+    wchar_t Name[80]{};
+    GetMenuStringW(Bar, static_cast<UINT>(Menu), Name, 80, MF_BYPOSITION);
+    Items += std::wstring(Name) + L":";
+    const HMENU Sub = GetSubMenu(Bar, Menu);
+    for (int Item = 0; Item < GetMenuItemCount(Sub); ++Item) {
+      GetMenuStringW(Sub, static_cast<UINT>(Item), Name, 80, MF_BYPOSITION);
+      Items += std::wstring(L" ") + (Name[0] ? Name : L"-") + L";";
+    }
+    Items += L"\n";
+  }
+  EXPECT_EQ(WideToUtf8(Items),
+            "&File: &Save view as...\tCtrl+S; Save &all views as PDF...\tCtrl+Shift+S; -; &Print view...\tCtrl+P; "
+            "Print all &views...; -; &Close\tAlt+F4;\n"
+            "&Edit: &Copy view\tCtrl+C;\n"
+            "&View: &Fit to window\tF; &Next view\tCtrl+Tab; &Previous view\tCtrl+Shift+Tab;\n");
+}
+
+// While the watched file is gone every view says so across the top of its map area, with the time
+// the map shown was read; the notice goes once the file is read again.
+TEST_F(MapWindow, AMissingFileIsNoticedOnEveryViewUntilItComesBack) {
+  Open(true, Report);
+  const std::string Path = Dir / "map.cir";
+  EXPECT_EQ(Window->Notice(), "");
+  ASSERT_TRUE(DeleteFileW(Utf8ToWide(Path).c_str()));
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return !Window->Notice().empty(); }));
+  const std::string Notice = Window->Notice();
+  const std::string Start = "Not current: " + Path + ": File not found. Shown: the map read at ";
+  ASSERT_EQ(Notice.substr(0, Start.size()), Start);
+  EXPECT_EQ(Notice.size(), Start.size() + 8);
+  EXPECT_EQ(Window->StatusText(), Path + ": File not found.");
+  const TPicture Strip = NoticePicture(Notice, Size.Width, NoticeHeight);
+  for (int Tab : {0, 2}) {
+    SelectTab(*Window, Tab);
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+    const std::vector<uint8_t> Shown = ShownPixels(*Window);
+    const std::size_t Row = static_cast<std::size_t>(Size.Width) * 4;
+    EXPECT_TRUE(std::equal(Strip.Pixels.begin(), Strip.Pixels.end(), Shown.begin())) << Tab;
+    EXPECT_TRUE(std::equal(Shown.begin() + static_cast<long>(Row * NoticeHeight), Shown.end(),
+                           PainterPixels(SourceOf(Report), Window->Tabs().Shown(), {}).begin() +
+                               static_cast<long>(Row * NoticeHeight)))
+        << Tab;
+  }
+  WriteBytes(Path, ReadBytes(Report));
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Notice().empty() && Window->Sharp(); }));
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(SourceOf(Report), Window->Tabs().Shown(), {}));
+}
+
+// A file that is not there as the window opens: the window says so across an empty map area, and
+// shows the file on the view asked for once it is written.
+TEST_F(MapWindow, AFileNotThereYetOpensTheWindowWithItsNotice) {
+  const std::string Path = Dir / "watch.txt";
+  Window.emplace(GetModuleHandleW(nullptr), TWindowSource{TCirMap{}}, Path, Size);
+  Window->ShowUnread(Path + ": File not found.", TView::Sf);
+  Window->Watch();
+  Window->Show(SW_SHOWNORMAL);
+  PumpMapWindow(*Window, 100);
+  EXPECT_TRUE(Window->Blank());
+  EXPECT_EQ(Window->Notice(),
+            "Not current: " + Path + ": File not found. Nothing shown: the file has not been read yet.");
+  EXPECT_EQ(Window->StatusText(), Path + ": File not found.");
+  const std::vector<uint8_t> Shown = ShownPixels(*Window);
+  const TPicture Strip = NoticePicture(Window->Notice(), Size.Width, NoticeHeight);
+  EXPECT_TRUE(std::equal(Strip.Pixels.begin(), Strip.Pixels.end(), Shown.begin()));
+  EXPECT_TRUE(std::all_of(Shown.begin() + static_cast<long>(Strip.Pixels.size()), Shown.end(),
+                          [](uint8_t Byte) { return Byte == 255; }));
+
+  WriteBytes(Path, ReadBytes(Report));
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return !Window->Blank() && Window->Sharp(); }));
+  EXPECT_EQ(Window->Notice(), "");
+  EXPECT_EQ(Window->Tabs().Shown(), TView::Sf);
+  EXPECT_EQ(TabCtrl_GetCurSel(Window->TabStrip()), 2);
+  // The tab strip has come above the map area.
+  const SIZE Area = Window->MapArea();
+  const TWindowSource Source = SourceOf(Path);
+  const std::optional<TVerdict> Verdict = VerdictOf(Source);
+  EXPECT_TRUE(ShownPixels(*Window) ==
+              DrawPicture({Source.Map, TView::Sf, &*Verdict}, static_cast<int>(Area.cx), static_cast<int>(Area.cy))
+                  .Pixels);
 }
 
 }  // namespace

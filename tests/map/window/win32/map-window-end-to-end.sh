@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows map window, driven as a user drives it with xdotool: its map area's pixels against
 # the PNG kestovar-map.exe writes at the same size, a wheel step that changes them and F that
-# brings them back; with --watch, a file renamed over the map's with one more well, then junk, then
-# the good file again; Ctrl+S answered in the save dialog. From a report, after a click on a tab,
+# brings them back; with --watch, a file renamed over the map's with one more well, then junk (the
+# last map stays, a notice across its top), then the good file again; Ctrl+S answered in the save
+# dialog. From a report, after a click on a tab,
 # which takes the focus: F still fits and Ctrl+S still opens the save dialog. Every wait is bounded.
 # Usage: map-window-end-to-end.sh KESTOVAR-MAP.EXE CIR REPORT
 # Needs DISPLAY (an X server with no window manager, such as Xvfb), ImageMagick's import and compare,
@@ -58,11 +59,31 @@ close_window() {
   window_pid=
 }
 
-# Without a window manager the X window is the client area; the map area of a CIR file's window
-# (no tabs) is its top. A report's window is grabbed whole.
-crop=$size+0+0
+# Without a window manager the X window is the menu bar and the client area; the map area of a CIR
+# file's window (no tabs) is the client area's top, $top pixels down, found by find_top. A report's
+# window is grabbed whole.
+top=
+crop=
 grab() { import -window "$main" ${crop:+-crop "$crop"} +repage "$work/$1.png" 2>/dev/null; }
 differs() { [ "$(compare -metric AE "$work/$1.png" "$2" null: 2>&1 || true)" != 0 ]; }
+# Waits up to 20 s for a part of the window as large as the map area to equal a picture, the map
+# area's first sharp picture: where it lies is the map area's place below the menu bar.
+find_top() {
+  local picture=$1 y
+  for _ in $(seq 100); do
+    import -window "$main" "$work/whole.png" 2>/dev/null
+    for y in $(seq 0 40); do
+      convert "$work/whole.png" -crop "$size+0+$y" +repage "$work/part.png" 2>/dev/null
+      if ! differs part "$picture"; then
+        top=$y
+        crop=$size+0+$top
+        return 0
+      fi
+    done
+    sleep 0.2
+  done
+  fail "after 20 s no part of the window equals $(basename "$picture")"
+}
 # Waits up to 20 s for the map area to equal (or, with "not", to differ from) a picture.
 await() {
   local want=$1 picture=$2
@@ -92,13 +113,15 @@ save_as() {
   local file=$1 dialog=
   xdotool key ctrl+s 2>/dev/null
   for _ in $(seq 100); do
-    dialog=$(xdotool search --onlyvisible --name '^Save the map$' 2>/dev/null | head -n 1 || true)
+    dialog=$(xdotool search --onlyvisible --name '^Save view as$' 2>/dev/null | head -n 1 || true)
     [ -n "$dialog" ] && break
     sleep 0.2
   done
   [ -n "$dialog" ] || fail "the save dialog did not show"
   sleep 0.5
   xdotool windowfocus --sync "$dialog" 2>/dev/null
+  # In place of the name it suggests.
+  xdotool key ctrl+a 2>/dev/null
   xdotool type --delay 5 "$(winepath -w "$file")" 2>/dev/null
   xdotool key Return 2>/dev/null
   for _ in $(seq 100); do [ -s "$file" ] && break; sleep 0.2; done
@@ -106,7 +129,7 @@ save_as() {
 
 open_window "$work/map.cir" --watch
 
-await equal "$work/expected.png"
+find_top "$work/expected.png"
 xdotool mousemove --window "$main" 240 160 click 4
 await not "$work/expected.png"
 xdotool windowfocus --sync "$main" 2>/dev/null
@@ -116,8 +139,14 @@ await equal "$work/expected.png"
 cp "$work/more.cir" "$work/next.cir" && mv "$work/next.cir" "$work/map.cir"
 await equal "$work/more.png"
 printf '$SurvProg\r\n\r\njunk\r\n' >"$work/next.cir" && mv "$work/next.cir" "$work/map.cir"
+# The last map stays, under the notice across its top (28 pixels): it is no longer the file's.
+notice=28
 sleep 2
-await equal "$work/more.png"
+convert "$work/more.png" -crop "${size%x*}x$((${size#*x} - notice))+0+$notice" +repage "$work/more-below.png"
+crop=${size%x*}x$((${size#*x} - notice))+0+$((top + notice))
+await equal "$work/more-below.png"
+crop=$size+0+$top
+await not "$work/more.png"
 cp "$cir" "$work/next.cir" && mv "$work/next.cir" "$work/map.cir"
 await equal "$work/expected.png"
 
@@ -128,14 +157,14 @@ bash "$(dirname "$0")/../../../../cmake/wine-run.sh" "$map_exe" "$(winepath -w "
 cmp "$work/saved.svg" "$work/command.svg" || fail "the saved SVG differs from kestovar-map's"
 close_window
 
-# A report's window: a click on the Ladder tab (the second, over x 60 on the strip) gives the tab
-# strip the focus; the window's keys still work.
+# A report's window: a click on the Ladder tab (the second, over x 60 on the strip, below the menu
+# bar) gives the tab strip the focus; the window's keys still work.
 cp "$report" "$work/report.txt"
 open_window "$work/report.txt"
 crop=
 xdotool windowfocus --sync "$main" 2>/dev/null
 await_settled map "$work/expected.png"
-xdotool mousemove --window "$main" 60 10 click 1
+xdotool mousemove --window "$main" 60 $((top + 10)) click 1
 await_settled ladder "$work/map.png"
 xdotool mousemove --window "$main" 240 200 click 4
 await not "$work/ladder.png"
