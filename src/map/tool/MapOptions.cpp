@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "options/CommandLine.h"
+#include "options/HeaderOptions.h"
 #include "survey/os/Os.h"
 
 namespace {
@@ -38,7 +39,8 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
   App.add_option("--size", SizeText,
                  "Size WxH: pixels for PNG and SVG (default 1600x1000) and for the window (default "
                  "1200x800); points for PDF (default 1191x842, A3 landscape)");
-  AddDecimalSeparatorOption(App, Request.DecimalSeparator, "a report's numbers");
+  AddDecimalSeparatorOption(App, Request.Reading.DecimalSeparator, "a report's numbers");
+  AddHeaderOptions(App, Request.Reading);
   App.add_flag("--watch", Request.Watch,
                "Window only: redraw whenever the file changes or is replaced, keeping the zoom; while it "
                "cannot be read the last map stays with a notice across it that says why; a file not there "
@@ -55,6 +57,7 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
     if (Request.Output && Request.Watch)
       throw CLI::ValidationError("--watch", "only the window redraws: give no --output");
     CheckVerdictOptions(Request.Judged);
+    CheckHeaderOptions(Request.Reading);
     const std::optional<TView> View = ViewOf(Request.ViewName);
     if (!View)
       throw CLI::ValidationError("--view", "expected map, ladder, sf, table or all: \"" + Request.ViewName + "\"");

@@ -160,10 +160,18 @@ TEST(MapCommand, AFileIsReadAsACirFileOrAReportByItsContent) {
 
   ASSERT_EQ(RunMap(Dir, {"np04.cir", "-o", "expected-cir.svg"}).Status, 0);
 
-  for (const auto& [Name, Expected] : {std::pair{"report.dat", "expected.svg"}, {"cir.txt", "expected-cir.svg"}}) {
+  // The same drawing but for the file's name in the title block.
+  const struct {
+    std::string Name, Expected, ExpectedName;
+  } Cases[] = {{"report.dat", "expected.svg", "np04.txt"}, {"cir.txt", "expected-cir.svg", "np04.cir"}};
+  for (const auto& [Name, Expected, ExpectedName] : Cases) {
     const TRun Run = RunMap(Dir, {Name, "-o", "drawn.svg"});
     EXPECT_EQ(Run.Status, 0) << Name << ": " << Run.Stderr;
-    EXPECT_EQ(ReadBytes(Dir / "drawn.svg"), ReadBytes(Dir / Expected)) << Name;
+    std::string Drawn = ReadBytes(Dir / "drawn.svg");
+    const std::string Named = ">" + Name + "</text>";
+    ASSERT_NE(Drawn.find(Named), std::string::npos) << Name;
+    Drawn.replace(Drawn.find(Named), Named.size(), ">" + ExpectedName + "</text>");
+    EXPECT_EQ(Drawn, ReadBytes(Dir / Expected)) << Name;
   }
 }
 

@@ -83,14 +83,13 @@ std::vector<uint8_t> PainterPixels(const TCirMap& Map, const TDrawingZoom& Zoom)
 std::vector<uint8_t> PainterPixels(const TWindowSource& Source, TView View, const TDrawingZoom& Zoom) {
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
   TRasterPainter Painter(Size.Width, Size.Height);
-  DrawViews({Source.Map, View, Verdict ? &*Verdict : nullptr, Zoom}, Painter);
+  DrawViews(DrawingOf(Source, View, Verdict, Zoom), Painter);
   return Painter.Pixels();
 }
 
 TWindowSource SourceOf(const std::string& Path) {
   std::ostringstream Messages;
-  TLoadedMap Loaded = LoadMap(Path, Messages).value();
-  return {std::move(Loaded.Map), std::move(Loaded.Scan), {}};
+  return {LoadMap(Path, Messages).value(), {}};
 }
 
 TCirMap MapOf(const std::string& Path) { return SourceOf(Path).Map; }
