@@ -3,9 +3,12 @@
 
 #include "cir/CirReader.h"
 #include "convert/BatchConvert.h"
+#include "convert/CommandLineErrors.h"
 #include "map/files/SourceTitle.h"
+#include "reader/Reader.h"
 #include "survey/Errors.h"
 #include "survey/TextFile.h"
+#include "survey/os/Os.h"
 #include "verdict/ClosestTable.h"
 
 namespace {
@@ -24,6 +27,11 @@ bool IsCirFile(const std::string& Path) {
 }  // namespace
 
 std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Messages, const TBatchOptions& Options) {
+  // A folder is no file to draw, as it is no report to convert.
+  if (OsEntryOf(Path).IsFolder) {
+    Messages << Path << ": " << CommandLineMessage(InputFileNotFound, Path) << "\n";
+    return std::nullopt;
+  }
   try {
     if (IsCirFile(Path)) {
       TLoadedMap Loaded{ReadCirFile(Path), false, std::nullopt, {}};

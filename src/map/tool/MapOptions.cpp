@@ -10,7 +10,8 @@
 namespace {
 
 constexpr const char* Usage =
-    "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  (--help for more)";
+    "Usage: kestovar-map REPORT|CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  (--help for "
+    "more)";
 
 std::optional<TMapSize> ParseSize(const std::string& Text) {
   static const std::regex Pattern("([1-9][0-9]{0,4})x([1-9][0-9]{0,4})");
@@ -29,9 +30,10 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
   CLI::App& App = Command.App();
   TMapRequest Request;
   std::optional<std::string> SizeText;
-  App.add_option("CIR", Request.Input,
-                 "CIR file to draw (its first line is $SurvProg), or a report, converted in memory as "
-                 "kestovar-convert converts it by default")
+  App.add_option("REPORT|CIR", Request.Input,
+                 "The report to draw, converted in memory as kestovar-convert converts it, or a CIR file (its "
+                 "first line is $SurvProg); for a CIR file the header options replace its texts in the drawing "
+                 "only")
       ->required();
   App.add_option("-o,--output", Request.Output,
                  "Map file to write; its extension chooses the format: .svg .png .pdf .dxf. "

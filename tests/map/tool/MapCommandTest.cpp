@@ -42,7 +42,7 @@ TEST(MapCommand, UsageErrorsExitWithTwoAndSayWhy) {
     std::vector<std::string> Arguments;
     std::string Message;
   } Cases[] = {
-      {{}, "CIR is required"},
+      {{}, "REPORT|CIR is required"},
       {{TwoWells, "-o", "map.txt"}, Extension},
       {{TwoWells, "-o", "map"}, Extension},
       {{TwoWells, "-o", "map.png", "--size", "800"}, Size},
@@ -57,7 +57,7 @@ TEST(MapCommand, UsageErrorsExitWithTwoAndSayWhy) {
   for (const auto& Case : Cases) {
     const TRun Run = RunMap(Dir, Case.Arguments, {"-DISPLAY", "-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM"});
     EXPECT_EQ(Run.Status, 2) << Run.Stderr;
-    EXPECT_EQ(Run.Stderr, "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  "
+    EXPECT_EQ(Run.Stderr, "Usage: kestovar-map REPORT|CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  "
                           "(--help for more)\n" +
                               Case.Message + "\n");
   }
