@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::cout << argv[i] << ":";
     for (const char* Class : {"marker-label", "well-name", "tic-label"}) {
       const TCrossings Count = LabelCrossings(Elements, Class);
-      std::cout << "  " << Class << " " << Count.Labels << " of " << TextsOf(Elements, Class).size() << " crossed ("
+      std::cout << "  " << Class << " " << Count.Labels << " of " << LabelsOf(Elements, Class).size() << " crossed ("
                 << Count.Pairs << " label-line pairs)";
       for (const std::string& Text : Count.Crossed)
         std::cout << " \"" << Text << "\"";

@@ -3,6 +3,7 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -112,16 +113,35 @@ std::vector<std::string> TextsOf(const std::vector<TElement>& Elements, const st
   return Texts;
 }
 
+std::vector<TLabelRead> LabelsOf(const std::vector<TElement>& Elements, const std::string& Class) {
+  std::vector<TLabelRead> Labels;
+  bool Open = false;
+  for (const TElement& E : Elements) {
+    if (E.Name != "text" || E.Class() != Class)
+      continue;
+    const TRect Box = BoxOf(E);
+    if (Open) {
+      Labels.back().Text += "  " + E.Text;
+      TRect& B = Labels.back().Box;
+      B = {std::min(B.Left, Box.Left), std::min(B.Bottom, Box.Bottom), std::max(B.Right, Box.Right),
+           std::max(B.Top, Box.Top)};
+    } else {
+      Labels.push_back({E.Text, Box});
+    }
+    // A closest approach's line without the figures is its well's name, whose figures follow.
+    Open = !Open && Class == "marker-label" && E.Text.find(" @ ") == std::string::npos;
+  }
+  return Labels;
+}
+
 TCrossings LabelCrossings(const std::vector<TElement>& Elements, const std::string& Class) {
   std::vector<std::vector<TPoint>> Lines;
   for (const TElement& E : Elements)
     if (E.Name == "polyline" && (E.Class() == "trace" || E.Class() == "curve" || E.Class() == "combined"))
       Lines.push_back(E.Points());
   TCrossings Count;
-  for (const TElement& E : Elements) {
-    if (E.Name != "text" || E.Class() != Class)
-      continue;
-    const TRect Box = BoxOf(E);
+  for (const TLabelRead& Label : LabelsOf(Elements, Class)) {
+    const TRect& Box = Label.Box;
     int Crossed = 0;
     for (const auto& Line : Lines)
       for (std::size_t i = 1; i < Line.size(); ++i)
@@ -132,7 +152,7 @@ TCrossings LabelCrossings(const std::vector<TElement>& Elements, const std::stri
     Count.Pairs += Crossed;
     if (Crossed > 0) {
       ++Count.Labels;
-      Count.Crossed.push_back(E.Text);
+      Count.Crossed.push_back(Label.Text);
     }
   }
   return Count;

@@ -33,6 +33,15 @@ TRect BoxOf(const TElement& Text);
 // The texts of elements of Class, in document order.
 std::vector<std::string> TextsOf(const std::vector<TElement>& Elements, const std::string& Class);
 
+// The labels of Class as drawn, each with the box it takes: a text each, but a closest approach's
+// label of two lines, the well's name over its figures, is one label (its lines joined by two
+// blanks).
+struct TLabelRead {
+  std::string Text;
+  TRect Box;
+};
+std::vector<TLabelRead> LabelsOf(const std::vector<TElement>& Elements, const std::string& Class);
+
 // Labels of Class that a well's line (a trace, a curve or its combined uncertainty) runs through:
 // the labels crossed, and the label-line pairs.
 struct TCrossings {

@@ -111,32 +111,8 @@ TPoint MiddleOf(const TElement& Mark) {
   return {(Bounds.Left + Bounds.Right) / 2, (Bounds.Bottom + Bounds.Top) / 2};
 }
 
-// The closest approaches' labels as drawn: each a line, or the well's name over its figures, and
-// the box they take together.
-struct TLabelRead {
-  std::string Text;  // the lines joined by two blanks
-  TRect Box;
-};
-
 std::vector<TLabelRead> MarkerLabels(const std::vector<TElement>& Elements) {
-  std::vector<TLabelRead> Labels;
-  bool Open = false;
-  for (const TElement& E : Elements) {
-    if (E.Name != "text" || E.Class() != "marker-label")
-      continue;
-    const TRect Box = BoxOf(E);
-    if (Open) {
-      Labels.back().Text += "  " + E.Text;
-      TRect& B = Labels.back().Box;
-      B = {std::min(B.Left, Box.Left), std::min(B.Bottom, Box.Bottom), std::max(B.Right, Box.Right),
-           std::max(B.Top, Box.Top)};
-    } else {
-      Labels.push_back({E.Text, Box});
-    }
-    // A line without the figures is a name, whose figures follow on the next line.
-    Open = !Open && E.Text.find(" @ ") == std::string::npos;
-  }
-  return Labels;
+  return LabelsOf(Elements, "marker-label");
 }
 
 double Distance(TPoint P, const TRect& Box) {

@@ -85,6 +85,7 @@ public:
   void SetPrintDialog(std::function<std::unique_ptr<TPagePrinter>()> Dialog) { PrintDialog_ = std::move(Dialog); }
 
   const TCirMap& Map() const { return Source_->Map; }
+  const TWindowSource& Source() const { return *Source_; }
   // Whether the view shows nothing: the file has not been read yet.
   bool Blank() const { return Blank_; }
   // The notice across the top of every view (UTF-8); empty when the map shown is the file's.
