@@ -42,7 +42,6 @@ std::size_t Width(const std::string& Utf8Text) {
       std::count_if(Utf8Text.begin(), Utf8Text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-
 std::string CsvCell(const std::string& Text) {
   if (Text.find_first_of(",\"\r\n") == std::string::npos)
     return Text;
