@@ -80,6 +80,20 @@ TEST_P(TitleBlock, ReadBackFromTheSvg) {
   EXPECT_EQ(TitleRows(ReadBytes(Dir / "t.svg")), Case.Rows);
 }
 
+// The PDF's title is the report's whole well line, as the title block shows it, not the CIR file's
+// cut of it.
+TEST(TitleBlockPdf, TitleIsTheReportsWholeWellLine) {
+  TTempDir Dir;
+  const TRun Run = RunProgram(Dir.Path(), KESTOVAR_MAP, {Example, "-o", "t.pdf"});
+  ASSERT_EQ(Run.Status, 0) << Run.Stderr;
+  std::string Utf16 = "/Title <FEFF";
+  for (const char c : WholeWell.second) {
+    static const char Hex[] = "0123456789ABCDEF";
+    Utf16 += std::string("00") + Hex[static_cast<unsigned char>(c) >> 4] + Hex[static_cast<unsigned char>(c) & 15];
+  }
+  EXPECT_NE(ReadBytes(Dir / "t.pdf").find(Utf16 + ">"), std::string::npos) << Utf16;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TitleBlock,
     testing::Values(
