@@ -6,6 +6,10 @@ function(kestovar_warnings target)
     $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
+# The day every test draws its figures on (SOURCE_DATE_EPOCH, 2026-12-01), so that drawings made
+# at different moments, or on Linux and under Wine, are the same bytes.
+set(KESTOVAR_TEST_DATE_EPOCH 1796083200)
+
 # Adds a GoogleTest executable linked to the core and registers its tests with CTest.
 function(kestovar_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -22,5 +26,7 @@ function(kestovar_add_gtest name)
     set(discovery POST_BUILD)
     set(locale C)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE ${discovery} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LC_ALL=${locale}")
+  gtest_discover_tests(${name} DISCOVERY_MODE ${discovery} DISCOVERY_TIMEOUT 60 PROPERTIES
+                       ENVIRONMENT "LC_ALL=${locale}"
+                       ENVIRONMENT_MODIFICATION "SOURCE_DATE_EPOCH=set:${KESTOVAR_TEST_DATE_EPOCH}")
 endfunction()

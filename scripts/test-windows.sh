@@ -25,6 +25,9 @@ cmake --build "$linux_dir" -j"$(nproc)" --target kestovar-convert kestovar-map k
 # one persistent server serves the whole run; the helper programs a first start brings up are
 # started here, so that no test's output pipe is held open by them.
 export WINEPREFIX=$PWD/$windows_dir/wine WINEDEBUG=-all LC_ALL=C.UTF-8
+# The maps name the day they are drawn: one fixed day (as the tests take it) for the Linux and the
+# Windows programs alike, so that their maps can be compared byte for byte.
+export SOURCE_DATE_EPOCH=1796083200
 work=$(mktemp -d -t kestovar-windows-XXXXXX)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 if [ ! -f "$WINEPREFIX/system.reg" ]; then

@@ -2,13 +2,19 @@
 #include "cli/ConvertedMap.h"
 
 #include "cir/CirReader.h"
+#include "map/files/SourceTitle.h"
 #include "options/CommandLine.h"
 #include "survey/Errors.h"
 
-bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFormat Format, const TVerdict& Verdict) {
+bool DrawConvertedMap(const std::string& Report, const TBatchOptions& Options, const std::string& MapPath,
+                      TMapFormat Format, TScan& Scan, const TSfLevels& Levels) {
   try {
-    const TCirMap Map = ReadCirFile(Cir);
-    WriteMapFile(MapPath, RenderMap({Map, TView::Map, &Verdict}, Format, DefaultMapSize(Format)));
+    TCirMap Map = ReadCirFile(CirPathOf(Report, Options));
+    const TReportHeader Header = ReadReportHeader(Report);
+    Scan.Unit = Header.Unit;
+    const TTitleFacts Facts = SourceTitle(Report, &Header, Options, Map.Header);
+    const TVerdict Verdict{&Scan, Levels};
+    WriteMapFile(MapPath, RenderMap({Map, TView::Map, &Verdict, {}, {}, Facts}, Format, DefaultMapSize(Format)));
   } catch (const EKestovarError& Error) {
     FailedOn(MapPath, Error.what());
     return false;

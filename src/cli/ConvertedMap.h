@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "convert/BatchConvert.h"
 #include "map/files/MapFiles.h"
 
-// Draws the map of Cir into MapPath, in Format, with the closest approaches of Verdict (the same
-// conversion's) marked on it. True when it is written; otherwise a line on stderr. The caller has
-// made sure that MapPath names none of the run's files (MapPathClash).
-bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFormat Format, const TVerdict& Verdict);
+// Draws the map of the CIR file converted from Report under Options into MapPath, in Format, with
+// the closest approaches of Scan (the same conversion's; given the report's unit here) judged by
+// Levels marked on it, and the report's title facts. True when it is written; otherwise a line on
+// stderr. The caller has made sure that MapPath names none of the run's files (MapPathClash).
+bool DrawConvertedMap(const std::string& Report, const TBatchOptions& Options, const std::string& MapPath,
+                      TMapFormat Format, TScan& Scan, const TSfLevels& Levels);

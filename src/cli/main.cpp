@@ -46,8 +46,8 @@ int RunConversions(const TConversionRequest& Request) {
   }
   if (!AllConverted)
     return ExitFailed;
-  if (Request.MapPath && !DrawConvertedMap(CirPathOf(Request.Reports.front(), Request.Options), *Request.MapPath,
-                                           Request.MapFormat, {&LastScan, Judged.Levels}))
+  if (Request.MapPath && !DrawConvertedMap(Request.Reports.front(), Request.Options, *Request.MapPath,
+                                           Request.MapFormat, LastScan, Judged.Levels))
     return ExitFailed;
   return AnyWithoutWellpath ? ExitNoWellpath : ExitDone;
 }

@@ -1,9 +1,16 @@
 // The error texts of the command lines.
 #include "convert/CommandLineErrors.h"
 
+#include "reader/Reader.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
 #include "survey/os/Os.h"
+
+std::string CommandLineMessage(const std::string& Text, const std::string& Path) {
+  if (Text != InputFileNotFound || !OsEntryOf(Path).IsFolder)
+    return Text;
+  return Text + " (" + Path + " is a folder)";
+}
 
 std::string CommandLineErrorText(const std::string& Message, const std::string& Path) {
   std::string Text = ErrorBoxText(Message);

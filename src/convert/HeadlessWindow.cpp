@@ -3,8 +3,12 @@
 
 #include <algorithm>
 
+#include "convert/CommandLineErrors.h"
+
 THeadlessWindow::THeadlessWindow(std::string ReportName, std::ostream& Messages)
     : ReportName_(std::move(ReportName)), Messages_(Messages) {}
+
+void THeadlessWindow::ShowMessage(const std::string& Text) { Report(CommandLineMessage(Text, ReportName_)); }
 
 void THeadlessWindow::Report(const std::string& Text, const std::string& Place) {
   // One line per message, whatever line breaks a report's note carried into it. The line goes out

@@ -12,7 +12,8 @@ public:
   // Messages go to Messages, each as "ReportName: text".
   THeadlessWindow(std::string ReportName, std::ostream& Messages);
 
-  void ShowMessage(const std::string& Text) override { Report(Text); }
+  // With why, where the shell user can act on it (CommandLineMessage).
+  void ShowMessage(const std::string& Text) override;
   // There is no one to pick a file: the dialog is always cancelled.
   std::optional<std::string> RunOpenDialog() override { return std::nullopt; }
 

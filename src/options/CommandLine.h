@@ -26,10 +26,14 @@ public:
 
   // Reads the arguments, then Check looks at them together, throwing CLI::ValidationError for a
   // usage error. Nothing when the command goes on; otherwise its exit status: 0 once --help or
-  // --version is printed, ExitUsage once a usage error is told on stderr.
+  // --version is printed, ExitUsage once a usage error is told on stderr. An unknown option near a
+  // known one is told as "--veiw: did you mean --view?".
   std::optional<int> Parse(int argc, char** argv, const std::function<void()>& Check);
 
 private:
+  // The long option whose name is a slip of a key or two from Unknown's ("--veiw" for "--view").
+  std::optional<std::string> NearestOption(const std::string& Unknown) const;
+
   CLI::App App_;
   std::string Usage_;
 };

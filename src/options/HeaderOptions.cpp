@@ -14,6 +14,10 @@ struct THeaderOptionError {
 };
 
 std::optional<THeaderOptionError> ToCodePage(const char* Option, std::string& Text) {
+  // Each header text is one line of the CIR file's header: a break would leave a file that no
+  // reader takes back.
+  if (Text.find_first_of("\r\n") != std::string::npos)
+    return THeaderOptionError{Option, "a header text is one line: this one holds a line break"};
   TCodePageText Converted = ArgumentToCodePage(Text);
   if (Converted.Failed.empty()) {
     Text = std::move(Converted.Bytes);

@@ -10,6 +10,6 @@
 void AddHeaderOptions(CLI::App& App, TBatchOptions& Options);
 
 // Turns every header option given into the files' code page in place, for a command's usage check.
-// The first option holding a character that the code page cannot hold (or bytes that are no text of
-// the locale) raises CLI::ValidationError for that option, saying why.
+// The first option holding a line break, or a character that the code page cannot hold (or bytes
+// that are no text of the locale), raises CLI::ValidationError for that option, saying why.
 void CheckHeaderOptions(TBatchOptions& Options);

@@ -1,6 +1,10 @@
 // --closest and --sf-levels.
 #include "options/VerdictOptions.h"
 
+#include <iostream>
+
+#include "survey/os/Os.h"
+
 void AddVerdictOptions(CLI::App& App, TVerdictOptions& Options, const std::string& When, const std::string& ClosestNote,
                        const std::string& LevelsFor) {
   App.add_flag("--closest{text}", Options.ClosestName,
@@ -13,6 +17,26 @@ void AddVerdictOptions(CLI::App& App, TVerdictOptions& Options, const std::strin
       ->capture_default_str();
 }
 
+namespace {
+
+// Where the locale writes decimals with a comma, "1,5" may have been meant as one level: what it was
+// read as, and how one level is written. Nothing where the levels hold a full stop, or there is no
+// comma to mistake.
+std::optional<std::string> LevelsNote(const std::string& Text, const TSfLevels& Levels) {
+  if (DecimalSeparatorFromEnvironment() != ',' || Levels.Values.size() < 2 || Text.find('.') != std::string::npos)
+    return std::nullopt;
+  std::string Read;
+  for (std::size_t i = 0; i < Levels.Values.size(); ++i)
+    Read += (i == 0 ? "" : i + 1 == Levels.Values.size() ? " and " : ", ") + FormatHundredths(Levels.Values[i]);
+  const std::size_t Comma = Text.find(',');
+  const std::size_t Next = Text.find(',', Comma + 1);
+  const std::string OneLevel = Text.substr(0, Comma) + "." + Text.substr(Comma + 1, Next - Comma - 1);
+  return "--sf-levels " + Text + ": read as " + (Levels.Values.size() == 2 ? "two" : "three") + " levels, " + Read +
+         " (commas separate the levels); one level is written " + OneLevel;
+}
+
+}  // namespace
+
 void CheckVerdictOptions(TVerdictOptions& Options) {
   if (!Options.ClosestName.empty() && !(Options.Closest = TableFormatOf(Options.ClosestName)))
     throw CLI::ValidationError("--closest", "expected --closest or --closest=csv");
@@ -20,4 +44,6 @@ void CheckVerdictOptions(TVerdictOptions& Options) {
   if (!Parsed.Levels)
     throw CLI::ValidationError("--sf-levels", Parsed.Error);
   Options.Levels = *Parsed.Levels;
+  if (const std::optional<std::string> Note = LevelsNote(Options.LevelsText, Options.Levels))
+    std::cerr << *Note << "\n";
 }

@@ -25,5 +25,7 @@ void AddVerdictOptions(CLI::App& App, TVerdictOptions& Options, const std::strin
                        const std::string& LevelsFor);
 
 // Fills Closest and Levels from the texts, for a command's usage check: raises CLI::ValidationError
-// for the first option that is wrong, saying why.
+// for the first option that is wrong, saying why. Where the locale's decimal separator is the comma
+// and the levels are whole numbers ("1,5"), a note on stderr says what they were read as and how one
+// level is written.
 void CheckVerdictOptions(TVerdictOptions& Options);

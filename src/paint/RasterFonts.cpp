@@ -2,6 +2,7 @@
 #include "paint/RasterFonts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,17 +23,24 @@ public:
   TFace(const unsigned char* Data) {
     if (!stbtt_InitFont(&Info_, Data, stbtt_GetFontOffsetForIndex(Data, 0)))
       throw std::logic_error("a built-in font cannot be read");
-    Question_ = stbtt_FindGlyphIndex(&Info_, '?');
+    const int Question = stbtt_FindGlyphIndex(&Info_, '?');
+    for (int Byte = 0; Byte < 256; ++Byte) {
+      const auto Index = static_cast<std::size_t>(Byte);
+      const int Found = stbtt_FindGlyphIndex(&Info_, static_cast<int>(Windows1252ToUnicode(static_cast<unsigned char>(Byte))));
+      Glyphs_[Index] = Found != 0 ? Found : Question;
+      int Bearing = 0;
+      stbtt_GetGlyphHMetrics(&Info_, Glyphs_[Index], &Advances_[Index], &Bearing);
+    }
   }
   const stbtt_fontinfo& Info() const { return Info_; }
-  int Glyph(unsigned char Byte) const {
-    const int Found = stbtt_FindGlyphIndex(&Info_, static_cast<int>(Windows1252ToUnicode(Byte)));
-    return Found != 0 ? Found : Question_;
-  }
+  int Glyph(unsigned char Byte) const { return Glyphs_[Byte]; }
+  // In the font's units.
+  int Advance(unsigned char Byte) const { return Advances_[Byte]; }
 
 private:
   stbtt_fontinfo Info_{};
-  int Question_ = 0;
+  std::array<int, 256> Glyphs_{};
+  std::array<int, 256> Advances_{};
 };
 
 const TFace& Face(TFont Font) {
@@ -98,11 +106,17 @@ TTextOutline TextOutline(TFont Font, std::string_view Text, double Size) {
   const double Scale = stbtt_ScaleForMappingEmToPixels(&F.Info(), 1) * Size;
   TTextOutline Out;
   for (const char Character : Text) {
-    const int Glyph = F.Glyph(static_cast<unsigned char>(Character));
-    AddGlyph(F.Info(), Glyph, Out.Advance, Scale, Out);
-    int Advance = 0, Bearing = 0;
-    stbtt_GetGlyphHMetrics(&F.Info(), Glyph, &Advance, &Bearing);
-    Out.Advance += Advance * Scale;
+    const auto Byte = static_cast<unsigned char>(Character);
+    AddGlyph(F.Info(), F.Glyph(Byte), Out.Advance, Scale, Out);
+    Out.Advance += F.Advance(Byte) * Scale;
   }
   return Out;
+}
+
+double TextAdvance(TFont Font, std::string_view Text, double Size) {
+  const TFace& F = Face(Font);
+  long long Units = 0;
+  for (const char Character : Text)
+    Units += F.Advance(static_cast<unsigned char>(Character));
+  return static_cast<double>(Units) * stbtt_ScaleForMappingEmToPixels(&F.Info(), 1) * Size;
 }

@@ -15,3 +15,7 @@ struct TTextOutline {
 // Text (bytes in Windows-1252) in Font at Size pixels to the em; a character the font lacks is
 // drawn as "?". Curves are cut into pieces no farther than a tenth of a pixel from them.
 TTextOutline TextOutline(TFont Font, std::string_view Text, double Size);
+
+// The advance of Text in Font at Size to the em, in the unit of Size, as TextOutline lays it out:
+// the width that every drawing measures its texts by, whatever the output.
+double TextAdvance(TFont Font, std::string_view Text, double Size);

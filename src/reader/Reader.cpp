@@ -76,7 +76,7 @@ bool ReadData(TFormState& Form, TCWell* Root) {
   Window.SetStatusText(StatusPanelStage, "Status: Reading Gyrel Report");
   const std::string ReportPath = Window.GetEditText(TControl::eRondFile);
   if (ReportPath.empty() || !FileExists(ReportPath)) {
-    Window.ShowMessage("Input File not found. Please try again.");
+    Window.ShowMessage(InputFileNotFound);
     return false;
   }
   Form.ReportFile.Assign(ReportPath);

@@ -7,6 +7,9 @@
 #include "form/FormState.h"
 #include "survey/DoubleLinkedList.h"
 
+// What ReadData tells the user of a report path that names no file.
+inline constexpr const char* InputFileNotFound = "Input File not found. Please try again.";
+
 // Checks and opens the report named in eRondFile, names the report, CIR and side files (the side file after the
 // report unless Form.SidePath names it), and reads
 // the report for the selected data source. False (after telling the user) when the path is empty

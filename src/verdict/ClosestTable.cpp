@@ -42,21 +42,6 @@ std::size_t Width(const std::string& Utf8Text) {
       std::count_if(Utf8Text.begin(), Utf8Text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-TRow WellRow(const TScanWell& Well, const TClosest& C, const TSfLevels& Levels, const std::string& None) {
-  const auto Value = [&](const std::optional<TAtDepth>& At) { return At ? FormatHundredths(At->Value) : None; };
-  const auto Depth = [&](const std::optional<TAtDepth>& At) { return At ? FormatHundredths(At->Depth) : None; };
-  const std::optional<double> Sf = C.Sf ? std::optional(C.Sf->Value) : std::nullopt;
-  return {Utf8(ShortName(Well.Name)),
-          C.Sf ? FormatSf(C.Sf->Value, Levels) : None,
-          Depth(C.Sf),
-          BandName(BandOf(Sf, Levels)),
-          FormatHundredths(C.Distance.Value),
-          FormatHundredths(C.Distance.Depth),
-          Value(C.Separation),
-          Depth(C.Separation),
-          std::to_string(C.WithoutSf)};
-}
-
 std::string CsvCell(const std::string& Text) {
   if (Text.find_first_of(",\"\r\n") == std::string::npos)
     return Text;
@@ -94,16 +79,38 @@ std::string AlignedLines(const std::vector<TRow>& Rows, std::size_t FirstRight) 
   return Text;
 }
 
+}  // namespace
+
+std::vector<std::string> ClosestRow(const TScanWell& Well, const TClosest& C, const TSfLevels& Levels,
+                                    const std::string& None) {
+  const auto Value = [&](const std::optional<TAtDepth>& At) { return At ? FormatHundredths(At->Value) : None; };
+  const auto Depth = [&](const std::optional<TAtDepth>& At) { return At ? FormatHundredths(At->Depth) : None; };
+  const std::optional<double> Sf = C.Sf ? std::optional(C.Sf->Value) : std::nullopt;
+  return {ShortName(Well.Name),
+          C.Sf ? FormatSf(C.Sf->Value, Levels) : None,
+          Depth(C.Sf),
+          BandName(BandOf(Sf, Levels)),
+          FormatHundredths(C.Distance.Value),
+          FormatHundredths(C.Distance.Depth),
+          Value(C.Separation),
+          Depth(C.Separation),
+          std::to_string(C.WithoutSf)};
+}
+
 std::string ClosestLine(const TScan& Scan, const std::vector<TClosest>& Closest, const TSfLevels& Levels) {
   const std::optional<std::size_t> Best = ClosestWell(Closest);
   if (!Best)
-    return "Closest: no well has an SF\n";
-  const TAtDepth& Sf = *Closest[*Best].Sf;
-  return "Closest: " + Utf8(ShortName(Scan.Wells[*Best].Name)) + ", SF " + FormatSf(Sf.Value, Levels) + " at " +
-         FormatHundredths(Sf.Depth) + "\n";
+    return "Closest: no well has an SF";
+  const std::string Printed = FormatSf(Closest[*Best].Sf->Value, Levels);
+  std::string Line = "Closest: " + ShortName(Scan.Wells[*Best].Name) + ", SF " + Printed + " at " +
+                     FormatHundredths(Closest[*Best].Sf->Depth);
+  // A well whose smallest SF prints alike is named too, so that the choice does not look arbitrary.
+  for (std::size_t i = 0; i < Closest.size(); ++i)
+    if (i != *Best && Closest[i].Sf && FormatSf(Closest[i].Sf->Value, Levels) == Printed)
+      Line += "; " + ShortName(Scan.Wells[i].Name) + " also " + Printed + " at " +
+              FormatHundredths(Closest[i].Sf->Depth);
+  return Line;
 }
-
-}  // namespace
 
 std::optional<TTableFormat> TableFormatOf(const std::string& Name) {
   if (Name == "text")
@@ -118,8 +125,10 @@ std::string ClosestTable(const TScan& Scan, const TSfLevels& Levels, const TTabl
   const std::vector<TClosest> Closest = ClosestApproaches(Scan);
   std::vector<TRow> Rows;
   Rows.push_back(Csv ? CsvHeader : Header);
-  for (std::size_t i = 0; i < Scan.Wells.size(); ++i)
-    Rows.push_back(WellRow(Scan.Wells[i], Closest[i], Levels, Csv ? "" : Missing));
+  for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
+    Rows.push_back(ClosestRow(Scan.Wells[i], Closest[i], Levels, Csv ? "" : Missing));
+    Rows.back().front() = Utf8(Rows.back().front());
+  }
   if (Options.Report) {
     Rows.front().insert(Rows.front().begin(), Csv ? "report" : "Report");
     for (std::size_t i = 1; i < Rows.size(); ++i)
@@ -132,7 +141,7 @@ std::string ClosestTable(const TScan& Scan, const TSfLevels& Levels, const TTabl
     return Text;
   }
   const std::string Table = AlignedLines(Rows, FirstNumberColumn + (Options.Report ? 1 : 0));
-  return Scan.Wells.empty() ? Table : ClosestLine(Scan, Closest, Levels) + Table;
+  return Scan.Wells.empty() ? Table : Utf8(ClosestLine(Scan, Closest, Levels)) + "\n" + Table;
 }
 
 std::optional<std::string> ContradictionNote(std::size_t Contradictions) {

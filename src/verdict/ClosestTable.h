@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "verdict/Scan.h"
 
@@ -21,11 +22,21 @@ struct TTableOptions {
   bool CsvHeader = true;
 };
 
-// The table of Scan's closest approaches, each line ending in a line feed. Text: "Closest: NAME, SF
-// 4.58 at 1748.00" (or that no well has an SF), the header, one line a well in report order, "-"
-// where a well has no figure. CSV: the header row, then one row a well, empty cells where a well
+// The table of Scan's closest approaches, each line ending in a line feed. Text: the closest line
+// (ClosestLine), the header, one line a well in report order, "-" where a well has no figure. CSV: the header row, then one row a well, empty cells where a well
 // has no figure. A scan without wells gives the header alone. Names are written in UTF-8.
 std::string ClosestTable(const TScan& Scan, const TSfLevels& Levels, const TTableOptions& Options);
+
+// "Closest: NAME, SF 4.58 at 1748.00" (or that no well has an SF), the first well with the smallest
+// SF; each other well whose smallest SF prints alike follows ("; NAME also 0.75 at 1876.00"). Names
+// in the files' code page.
+std::string ClosestLine(const TScan& Scan, const std::vector<TClosest>& Closest, const TSfLevels& Levels);
+
+// A well's row of the table as printed: its short name (in the files' code page), SF, the SF's
+// depth, band, distance, its depth, separation, its depth and stations without SF; None where the
+// well has no figure.
+std::vector<std::string> ClosestRow(const TScanWell& Well, const TClosest& C, const TSfLevels& Levels,
+                                    const std::string& None);
 
 // What to tell the user of the stations whose separation is at least their distance, or nothing
 // when there are none.

@@ -137,9 +137,11 @@ const TFaultCase FaultCases[] = {
      .RemoveReportAfterPick = true,
      .Messages = {InputNotFound},
      .FinalStatus = InputFailed},
+    // The window says what it was designed to say; the command line says why.
     {.Name = "ReportIsAFolder",
      .Arrange = [](const TTempDir& Dir) { MakeFolder(Dir / "r.txt", 0755); },
      .Messages = {InputNotFound},
+     .CommandError = "r.txt: Input File not found. Please try again. (r.txt is a folder)",
      .FinalStatus = InputFailed},
     {.Name = "ReportOfZeroBytes",
      .Arrange = [](const TTempDir& Dir) { WriteReport(Dir, ""); },

@@ -1,6 +1,7 @@
 // The scan read from a chain and each well's closest approach, on hand-computed stations.
 #include <gtest/gtest.h>
 
+#include "verdict/ClosestTable.h"
 #include "verdict/Scan.h"
 
 namespace {
@@ -96,6 +97,36 @@ TEST(ClosestWell, TheSmallestSfOfAllTheFirstOnATie) {
   ASSERT_EQ(Scan.Wells.size(), 4u);
   EXPECT_EQ(Scan.Wells[2].Name, "NEAR");
   EXPECT_EQ(ClosestWell(ClosestApproaches(Scan)), 2u);
+}
+
+struct TClosestLineRow {
+  const char* What;
+  std::vector<std::pair<std::string, TRow>> Wells;  // each well's one station
+  const char* Line;
+};
+
+// SFs that print alike name every well that has one, so that the first does not look chosen at
+// random; SFs that only round alike below a level stay apart.
+TEST(ClosestLine, NamesEveryWellWhoseSmallestSfPrintsAlike) {
+  const TClosestLineRow Rows[] = {
+      {"one smallest", {{"A", {600, 0, 100, 50}}, {"B", {700, 0, 100, 60}}}, "Closest: A, SF 2.00 at 600.00"},
+      {"0.7499 and 0.7500 print alike",
+       {{"A (Offset Design: A Plan 1)", {601.71, 0, 74.99, -25.01}}, {"B", {900, 0, 100, 60}},
+        {"C", {1876, 0, 75, -25}}},
+       "Closest: A, SF 0.75 at 601.71; C also 0.75 at 1876.00"},
+      {"three alike", {{"A", {100, 0, 30, 15}}, {"B", {200, 0, 20, 10}}, {"C", {300, 0, 40, 20}}},
+       "Closest: A, SF 2.00 at 100.00; B also 2.00 at 200.00; C also 2.00 at 300.00"},
+      {"1.4996 below the level prints 1.49, 1.5004 prints 1.50",
+       {{"A", {100, 0, 14996, 4996}}, {"B", {200, 0, 15004, 5004}}}, "Closest: A, SF 1.49 at 100.00"},
+      {"no SF", {{"A", {100, 0, 30, Blank}}}, "Closest: no well has an SF"},
+  };
+  for (const TClosestLineRow& Row : Rows) {
+    TWellChain Chain;
+    for (const auto& [Name, Station] : Row.Wells)
+      AddWell(Chain, Name, {Station});
+    const TScan Scan = ScanChain(Chain.Root(), 20);
+    EXPECT_EQ(ClosestLine(Scan, ClosestApproaches(Scan), TSfLevels{}), Row.Line) << Row.What;
+  }
 }
 
 TEST(ScanChain, AReportWithoutWellpathHasNoWellAndNoClosest) {

@@ -1,21 +1,13 @@
-// Label boxes, sorted into a grid of cells so that a crowded map costs little more per label than
-// an empty one.
+// Label boxes and the wells' line segments, sorted into a grid of cells so that a crowded drawing
+// costs little more per label than an empty one.
 #include "map/draw/LabelPlacer.h"
 
+#include <algorithm>
 #include <cmath>
 
-namespace {
+#include "paint/RasterFonts.h"
 
-// Advance of an average character, in capital heights: DejaVu Sans and its bold, and the
-// monospaced face (0.6 of the font size, capitals being 0.73 of it).
-double AdvanceShare(TFont Font) {
-  switch (Font) {
-  case TFont::Sans: return 0.9;
-  case TFont::Bold: return 1.0;
-  case TFont::Mono: return 0.83;
-  }
-  return 1;
-}
+namespace {
 
 // Below the baseline for descenders, above the capitals for accents, and round it all the halo.
 constexpr double DescentShare = 0.25;
@@ -25,11 +17,19 @@ constexpr double AscentShare = 0.15;
 constexpr int64_t MostCells = 4096;
 constexpr double FarthestCell = 1e9;
 
+TRect BoundsOf(TPoint A, TPoint B) {
+  return {std::min(A.X, B.X), std::min(A.Y, B.Y), std::max(A.X, B.X), std::max(A.Y, B.Y)};
+}
+
 }  // namespace
+
+double TextWidth(std::string_view Text, const TTextStyle& Style) {
+  return TextAdvance(Style.Font, Text, Style.Height / CapitalShare);
+}
 
 TRect TextBox(TPoint At, std::string_view Text, const TTextStyle& Style) {
   const double H = Style.Height;
-  const double Width = AdvanceShare(Style.Font) * H * static_cast<double>(Text.size());
+  const double Width = TextWidth(Text, Style);
   const double Left = Style.Horizontal == THorizontal::Left     ? At.X
                       : Style.Horizontal == THorizontal::Centre ? At.X - Width / 2
                                                                 : At.X - Width;
@@ -44,6 +44,28 @@ bool Overlap(const TRect& A, const TRect& B) {
   return A.Left < B.Right && B.Left < A.Right && A.Bottom < B.Top && B.Bottom < A.Top;
 }
 
+bool SegmentMeets(TPoint A, TPoint B, const TRect& Box) {
+  // The part of the segment inside each pair of the box's sides, as fractions of its length.
+  double Enter = 0, Leave = 1;
+  const auto Within = [&](double From, double Step, double Low, double High) {
+    if (Step == 0)
+      return From > Low && From < High;
+    double T1 = (Low - From) / Step, T2 = (High - From) / Step;
+    if (T1 > T2)
+      std::swap(T1, T2);
+    Enter = std::max(Enter, T1);
+    Leave = std::min(Leave, T2);
+    return Enter < Leave;
+  };
+  return Within(A.X, B.X - A.X, Box.Left, Box.Right) && Within(A.Y, B.Y - A.Y, Box.Bottom, Box.Top);
+}
+
+bool SegmentsCross(TPoint A, TPoint B, TPoint C, TPoint D) {
+  // Each segment's ends on strictly opposite sides of the other's line.
+  const auto Side = [](TPoint P, TPoint Q, TPoint R) { return (Q.X - P.X) * (R.Y - P.Y) - (Q.Y - P.Y) * (R.X - P.X); };
+  return Side(A, B, C) * Side(A, B, D) < 0 && Side(C, D, A) * Side(C, D, B) < 0;
+}
+
 std::optional<TLabelPlacer::TCells> TLabelPlacer::CellsOf(const TRect& Box) const {
   const double Left = std::floor(Box.Left / Cell_), Right = std::floor(Box.Right / Cell_);
   const double Bottom = std::floor(Box.Bottom / Cell_), Top = std::floor(Box.Top / Cell_);
@@ -55,47 +77,80 @@ std::optional<TLabelPlacer::TCells> TLabelPlacer::CellsOf(const TRect& Box) cons
                 static_cast<int64_t>(Top)};
 }
 
-void TLabelPlacer::Take(const TRect& Box) {
-  const std::size_t Index = Boxes_.size();
-  Boxes_.push_back(Box);
-  const auto Cells = CellsOf(Box);
+void TLabelPlacer::Sort(TGrid& Grid, std::size_t Index, const TRect& Bounds) {
+  const auto Cells = CellsOf(Bounds);
   if (!Cells) {
-    Unsorted_.push_back(Index);
+    Grid.Unsorted.push_back(Index);
     return;
   }
   for (int64_t X = Cells->Left; X <= Cells->Right; ++X)
     for (int64_t Y = Cells->Bottom; Y <= Cells->Top; ++Y)
-      Grid_[Key(X, Y)].push_back(Index);
+      Grid.Cells[Key(X, Y)].push_back(Index);
+}
+
+template <typename TItem, typename TMeets>
+bool TLabelPlacer::Any(const std::vector<TItem>& Items, const TGrid& Grid, const TRect& Area, TMeets Meets) const {
+  for (const std::size_t Index : Grid.Unsorted)
+    if (Meets(Items[Index]))
+      return true;
+  const auto Cells = CellsOf(Area);
+  if (!Cells)
+    return std::any_of(Items.begin(), Items.end(), Meets);
+  for (int64_t X = Cells->Left; X <= Cells->Right; ++X)
+    for (int64_t Y = Cells->Bottom; Y <= Cells->Top; ++Y) {
+      const auto Found = Grid.Cells.find(Key(X, Y));
+      if (Found == Grid.Cells.end())
+        continue;
+      for (const std::size_t Index : Found->second)
+        if (Meets(Items[Index]))
+          return true;
+    }
+  return false;
+}
+
+void TLabelPlacer::Take(const TRect& Box) {
+  Boxes_.push_back(Box);
+  Sort(BoxGrid_, Boxes_.size() - 1, Box);
+}
+
+void TLabelPlacer::TakeLine(std::span<const TPoint> Points) {
+  for (std::size_t i = 1; i < Points.size(); ++i) {
+    const TPoint A = Points[i - 1], B = Points[i];
+    Segments_.push_back({A, B});
+    Sort(SegmentGrid_, Segments_.size() - 1, BoundsOf(A, B));
+  }
 }
 
 bool TLabelPlacer::IsFree(const TRect& Box) const {
-  for (const std::size_t Index : Unsorted_)
-    if (Overlap(Box, Boxes_[Index]))
-      return false;
-  const auto Cells = CellsOf(Box);
-  if (!Cells) {
-    for (const TRect& Other : Boxes_)
-      if (Overlap(Box, Other))
-        return false;
-    return true;
-  }
-  for (int64_t X = Cells->Left; X <= Cells->Right; ++X)
-    for (int64_t Y = Cells->Bottom; Y <= Cells->Top; ++Y) {
-      const auto Found = Grid_.find(Key(X, Y));
-      if (Found == Grid_.end())
-        continue;
-      for (const std::size_t Index : Found->second)
-        if (Overlap(Box, Boxes_[Index]))
-          return false;
-    }
-  return true;
+  return !Any(Boxes_, BoxGrid_, Box, [&Box](const TRect& Other) { return Overlap(Box, Other); });
 }
 
-std::optional<std::size_t> TLabelPlacer::TakeFirstFree(std::span<const TRect> Candidates) {
-  for (std::size_t i = 0; i < Candidates.size(); ++i)
-    if (IsFree(Candidates[i])) {
-      Take(Candidates[i]);
-      return i;
-    }
-  return std::nullopt;
+void TLabelPlacer::TakeLeader(TPoint A, TPoint B) {
+  const TPoint Ends[] = {A, B};
+  TakeLine(Ends);
+  Leaders_.push_back({A, B});
+}
+
+bool TLabelPlacer::IsFree(TPoint A, TPoint B) const {
+  return std::none_of(Leaders_.begin(), Leaders_.end(),
+                      [A, B](const TSegment& Leader) { return SegmentsCross(A, B, Leader.A, Leader.B); }) &&
+         !Any(Boxes_, BoxGrid_, BoundsOf(A, B), [A, B](const TRect& Other) { return SegmentMeets(A, B, Other); });
+}
+
+bool TLabelPlacer::IsClear(const TRect& Box) const {
+  return IsFree(Box) &&
+         !Any(Segments_, SegmentGrid_, Box, [&Box](const TSegment& S) { return SegmentMeets(S.A, S.B, Box); });
+}
+
+std::optional<std::size_t> TLabelPlacer::TakeFirstFree(std::span<const TRect> Candidates, std::size_t ClearAmong) {
+  std::optional<std::size_t> Chosen;
+  for (std::size_t i = 0; i < std::min(Candidates.size(), ClearAmong) && !Chosen; ++i)
+    if (IsClear(Candidates[i]))
+      Chosen = i;
+  for (std::size_t i = 0; i < Candidates.size() && !Chosen; ++i)
+    if (IsFree(Candidates[i]))
+      Chosen = i;
+  if (Chosen)
+    Take(Candidates[*Chosen]);
+  return Chosen;
 }

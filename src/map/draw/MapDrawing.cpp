@@ -7,9 +7,11 @@
 #include <numbers>
 #include <vector>
 
+#include "map/draw/BandMarks.h"
 #include "map/draw/DrawingNames.h"
 #include "map/draw/LabelPlacer.h"
 #include "map/draw/MapLayout.h"
+#include "map/draw/MarkerLabels.h"
 #include "paint/DecimalText.h"
 #include "paint/PlaneMath.h"
 #include "map/draw/TitleBlock.h"
@@ -42,14 +44,22 @@ TPoint BearingDirection(double Degrees) {
 constexpr double LegendRowShare = 1.6;
 constexpr double LegendNotedRowShare = 2.6;
 
+// "1 circle", "60 circles".
+std::string Circles(int Count) { return std::to_string(Count) + (Count == 1 ? " circle" : " circles"); }
+
 // Why a well shows less on the map than the CIR file holds of it; empty when it shows everything.
 std::string LegendNote(const TWellCoverage& Coverage) {
   std::string Note = Coverage.Shown ? "" : "no station inside the map";
+  const int Others = Coverage.Covering - Coverage.WithoutErrorModel;
   if (Coverage.Covering > 0) {
     if (!Note.empty())
       Note += "; ";
-    Note += Coverage.Covering == 1 ? "1 circle covers the whole map"
-                                   : std::to_string(Coverage.Covering) + " circles cover the whole map";
+    if (Coverage.WithoutErrorModel == 0)
+      Note += Circles(Others);
+    else
+      Note += Circles(Coverage.WithoutErrorModel) + " without error model" +
+              (Others > 0 ? " and " + std::to_string(Others) + (Others == 1 ? " other" : " others") : "");
+    Note += Coverage.Covering == 1 ? " covers the whole map" : " cover the whole map";
   }
   return Note;
 }
@@ -60,14 +70,6 @@ struct TLabel {
   std::string Text;
   TTextStyle Style;
   TRole Role;
-};
-
-// A well's closest approach on the map, and its label once placed.
-struct TMarker {
-  TPoint At;
-  std::string Text;
-  TRgb Colour;
-  std::optional<TLabel> Placed;
 };
 
 // Where a well's name is wished for: past End, in Direction.
@@ -90,8 +92,13 @@ struct TWellLabels {
   std::vector<TLabel> PlacedDepths;
 };
 
-// Candidates of a well name's first round lie next to its anchor; later rounds need a leader.
+// Candidates of a well name's first round lie next to its anchor; later rounds need a leader. A
+// name prefers a place off the traces within its first rounds.
 constexpr std::size_t FirstRound = 12;
+constexpr std::size_t NameClearRounds = 4;
+// The marks' sizes, in text heights: a station's in a warning band, and a closest approach's.
+constexpr double StationMarkShare = 0.25;
+constexpr double ClosestMarkShare = 0.55;
 
 // Direction turned counter-clockwise by Degrees.
 TPoint Turned(TPoint Direction, double Degrees) {
@@ -130,10 +137,11 @@ TMapLayout Unzoomed(const TMapLayout& Sheet, const TZoom& Zoom) {
 
 class TMapDrawer {
 public:
-  TMapDrawer(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict, const TZoom& Zoom)
+  TMapDrawer(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict, const TZoom& Zoom,
+             const TTitleFacts& Facts)
       : Map_(Map), Sheet_(LayOutMap(Map)), Zoomed_(Painter, Zoom, Sheet_.MapFrame), Page_(Zoomed_.Page()),
-        Painter_(Zoom.IsIdentity() ? Zoomed_.Page() : Zoomed_.Area()), Layout_(Unzoomed(Sheet_, Zoom)),
-        H_(Layout_.TextHeight),
+        Painter_(Zoom.IsIdentity() ? Zoomed_.Page() : Zoomed_.Area()), Facts_(Facts),
+        Layout_(Unzoomed(Sheet_, Zoom)), H_(Layout_.TextHeight),
         // The CIR file's wells are the scan's wells that hold stations, in the same order.
         Verdict_(Verdict && Verdict->Scan->Wells.size() == Map.Wells.size() ? Verdict : nullptr),
         ScaleBarStep_(ScaleBarStep(Layout_.Rings.Step, Zoom.Scale)) {
@@ -206,9 +214,8 @@ private:
     Painter_.BeginLayer({LabelsLayer, LabelGrey});
     for (const auto& Label : RingLabels_)
       Draw(Label);
-    for (const TMarker& Marker : Markers_)
-      if (Marker.Placed)
-        Draw(*Marker.Placed);
+    for (const TPlacedLabel& Label : PlacedMarkerLabels_)
+      DrawPlacedLabel(Painter_, Label, Role::MarkerLabel, Role::MarkerLeader);
     for (const auto& Label : BearingLabels())
       Draw(Label);
     DrawScaleBar();
@@ -238,9 +245,15 @@ private:
     Text({Start.X, Start.Y + 0.8 * H_}, "0", Label, Role::ScaleBar);
     Text({Start.X + Length, Start.Y + 0.8 * H_}, StepText(ScaleBarStep_, ScaleBarStep_),
          Label, Role::ScaleBar);
-    Text({Start.X, Start.Y - 0.6 * H_}, "report units (1 plot unit = " + FixedText(ReportUnitsPerPlotUnit, 0) + ")",
+    const std::string PerPlotUnit = FixedText(ReportUnitsPerPlotUnit, 0);
+    Text({Start.X, Start.Y - 0.6 * H_},
+         LengthUnit().empty() ? "report units (1 plot unit = " + PerPlotUnit + ")"
+                              : LengthUnit() + " (1 plot unit = " + PerPlotUnit + " " + LengthUnit() + ")",
          {0.6 * H_, LabelGrey, THorizontal::Left, TVertical::Top}, Role::ScaleBar);
   }
+
+  // The report's unit of length, when it names one.
+  std::string LengthUnit() const { return Verdict_ ? Verdict_->Scan->Unit : std::string(); }
 
   // The panel: title, header fields, then the legend and the survey program, which shrink together
   // when they would run out of the panel.
@@ -249,7 +262,7 @@ private:
     const double PanelH = Sheet_.TextHeight;
     const double Pad = 1.2 * PanelH;
     const double Left = Panel.Left + Pad;
-    double Y = ::DrawTitleBlock(Page_, Panel, PanelH, "Travelling Cylinder Map", Map_.Header);
+    double Y = ::DrawTitleBlock(Page_, Panel, PanelH, "Travelling Cylinder Map", Map_.Header, Facts_, LengthUnit());
 
     std::size_t Widest = 0;
     for (const auto& Line : Map_.SurveyProgram)
@@ -337,15 +350,18 @@ private:
       DrawVerdictMarks(Index);
   }
 
-  // The well's stations in the stop and caution bands, small; its closest approach by SF, larger,
-  // its label placed with the others. Stations outside the map frame are not marked.
+  // The well's stations in the stop and caution bands, small, in their bands' marks; its closest
+  // approach by SF, larger and edged, its label placed with the others. Stations outside the map
+  // frame are not marked.
   void DrawVerdictMarks(std::size_t Index) {
     const TScanWell& Well = Verdict_->Scan->Wells[Index];
     for (const TScanStation& Station : Well.Stations) {
       const TBand Band = BandOf(Station.Sf, Verdict_->Levels);
       if ((Band == TBand::Stop || Band == TBand::DeepCaution || Band == TBand::Caution) &&
-          Layout_.MapFrame.Contains({Station.X, Station.Y}))
-        Painter_.Polygon(SquareAt({Station.X, Station.Y}, 0.25 * H_), {BandColour(Band), 1}, Role::Marker);
+          Layout_.MapFrame.Contains({Station.X, Station.Y})) {
+        DrawBandMark(Painter_, Band, {Station.X, Station.Y}, StationMarkShare * H_, false, Role::Marker);
+        MarkBoxes_.push_back(Around({Station.X, Station.Y}, StationMarkShare * H_));
+      }
     }
     const TClosest Closest = ClosestOf(Well);
     if (!Closest.Sf)
@@ -354,9 +370,17 @@ private:
     if (!Layout_.MapFrame.Contains({At.X, At.Y}))
       return;
     const TBand Band = BandOf(Closest.Sf->Value, Verdict_->Levels);
-    Painter_.Polygon(DiamondAt({At.X, At.Y}, 0.6 * H_), {BandColour(Band), 1}, Role::Marker);
-    Markers_.push_back({{At.X, At.Y}, MarkerText(Closest.Sf->Value, Closest.Sf->Depth, Verdict_->Levels),
-                        BandColour(Band), std::nullopt});
+    DrawBandMark(Painter_, Band, {At.X, At.Y}, ClosestMarkShare * H_, true, Role::Marker);
+    MarkBoxes_.push_back(Around({At.X, At.Y}, ClosestMarkShare * H_));
+    MarkerLabels_.push_back({Closest.Sf->Value, {At.X, At.Y}, ClosestMarkShare * H_, ShortName(Well.Name),
+                             MarkerText(Closest.Sf->Value, Closest.Sf->Depth, Verdict_->Levels),
+                             {0.8 * H_, BandColour(Band), THorizontal::Centre, TVertical::Middle, TFont::Bold, true}});
+  }
+
+  // The square a mark of Half round C takes, with its rim.
+  static TRect Around(TPoint C, double Half) {
+    const double Reach = 1.5 * Half;
+    return {C.X - Reach, C.Y - Reach, C.X + Reach, C.Y + Reach};
   }
 
   // A tic is a short mark across the trace on its right-hand side; its depth label is wished for
@@ -407,48 +431,41 @@ private:
       }
   }
 
-  // Every label finds its place here, after every shape is drawn: first the texts whose place is
-  // fixed, then the ring labels, the well names (each finds one) and last the depth labels (those
-  // that find none are left out).
+  // Every label finds its place here, after every shape is drawn, off the wells' traces where it
+  // can: first the texts whose place is fixed and the marks, then the ring labels, the closest
+  // approaches' labels and the well names (each finds one), and last the depth labels (those that
+  // find none are left out).
   void PlaceLabels() {
     Placer_.Take(Layout_.Panel);
     Placer_.Take(ScaleBarArea());
     for (const auto& Bearing : BearingLabels())
       Placer_.Take(TextBox(Bearing.At, Bearing.Text, Bearing.Style));
+    for (const TRect& Box : MarkBoxes_)
+      Placer_.Take(Box);
+    for (const auto& Well : Map_.Wells) {
+      std::vector<TPoint> Trace;
+      for (const auto& Point : Well.Points)
+        Trace.push_back({Point.X, Point.Y});
+      Placer_.TakeLine(Trace);
+    }
     PlaceRingLabels();
-    for (const TMarker& Marker : Markers_)
-      Placer_.Take({Marker.At.X - 0.6 * H_, Marker.At.Y - 0.6 * H_, Marker.At.X + 0.6 * H_, Marker.At.Y + 0.6 * H_});
+    PlacedMarkerLabels_ = PlaceMarkerLabels(Placer_, MarkerLabels_, Layout_.MapFrame);
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
       PlaceName(i);
-    PlaceMarkerLabels();
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
       PlaceDepths(i);
   }
 
-  // Each closest approach's label round its marker, nearest first; one that finds no room is left
-  // out rather than laid over another.
-  void PlaceMarkerLabels() {
-    for (TMarker& Marker : Markers_) {
-      const TTextStyle Style{0.8 * H_, Marker.Colour, THorizontal::Centre, TVertical::Middle, TFont::Bold, true};
-      std::vector<TLabel> Candidates;
-      for (double Gap = 0.8 * H_; Gap < 6 * H_; Gap += 0.8 * H_)
-        for (const double Turn : {45, 135, -45, -135, 0, 180, 90, -90})
-          Candidates.push_back(Beside(Marker.At, Turned({1, 0}, Turn), Gap, Marker.Text, Style, Role::MarkerLabel));
-      if (const auto Chosen = TakeFirstFree(Candidates))
-        Marker.Placed = Candidates[*Chosen];
-    }
-  }
-
   // A label's candidate places are kept to those inside the map frame: one outside stands in as the
-  // panel, which is always taken.
-  std::optional<std::size_t> TakeFirstFree(const std::vector<TLabel>& Candidates) {
+  // panel, which is always taken. A place off the traces is preferred among the first ClearAmong.
+  std::optional<std::size_t> TakeFirstFree(const std::vector<TLabel>& Candidates, std::size_t ClearAmong = SIZE_MAX) {
     std::vector<TRect> Boxes;
     Boxes.reserve(Candidates.size());
     for (const auto& Candidate : Candidates) {
       const TRect Box = TextBox(Candidate.At, Candidate.Text, Candidate.Style);
       Boxes.push_back(Layout_.MapFrame.Encloses(Box) ? Box : Layout_.Panel);
     }
-    return Placer_.TakeFirstFree(Boxes);
+    return Placer_.TakeFirstFree(Boxes, ClearAmong);
   }
 
   // Each ring's value beside the north spoke, or where the ring is free further round.
@@ -483,7 +500,7 @@ private:
       for (const double Turn : {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180})
         Candidates.push_back(Beside(Anchor.End, Turned(Anchor.Direction, Turn), Gap, Anchor.Text, Style,
                                     Role::WellName));
-    const auto Chosen = TakeFirstFree(Candidates);
+    const auto Chosen = TakeFirstFree(Candidates, NameClearRounds * FirstRound);
     // Nowhere free in the whole frame: the first place all the same, so that no well goes unnamed.
     const std::size_t Place = Chosen.value_or(0);
     Labels.Placed = Candidates[Place];
@@ -554,12 +571,15 @@ private:
   TZoomedArea Zoomed_;
   TPainter& Page_;
   TPainter& Painter_;
+  const TTitleFacts& Facts_;
   const TMapLayout Layout_;
   const double H_;
   const TVerdict* Verdict_;
   // The scale bar's length, report units.
   const double ScaleBarStep_;
-  std::vector<TMarker> Markers_;  // per well with an SF, its closest approach
+  std::vector<TMarkerLabel> MarkerLabels_;  // per well with an SF, its closest approach
+  std::vector<TPlacedLabel> PlacedMarkerLabels_;
+  std::vector<TRect> MarkBoxes_;  // what the marks of the closest approaches and the stations take
   std::vector<TWellLabels> WellLabels_ = std::vector<TWellLabels>(Map_.Wells.size());
   std::vector<TLabel> RingLabels_;
   TLabelPlacer Placer_{4 * H_};
@@ -570,6 +590,7 @@ private:
 
 }  // namespace
 
-void DrawMap(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict, const TZoom& Zoom) {
-  TMapDrawer(Map, Painter, Verdict, Zoom).Draw();
+void DrawMap(const TCirMap& Map, TPainter& Painter, const TVerdict* Verdict, const TZoom& Zoom,
+             const TTitleFacts& Facts) {
+  TMapDrawer(Map, Painter, Verdict, Zoom, Facts).Draw();
 }

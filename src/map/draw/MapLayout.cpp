@@ -94,7 +94,7 @@ TMapLayout LayOutMap(const TCirMap& Map) {
 }
 
 TWellCoverage CoverageOf(const TMapWell& Well, const TRect& Frame) {
-  TWellCoverage Coverage{false, 0};
+  TWellCoverage Coverage{false, 0, 0};
   for (const auto& Point : Well.Points)
     Coverage.Shown = Coverage.Shown || Frame.Contains({Point.X, Point.Y});
   for (const auto& Tic : Well.Tics)
@@ -108,6 +108,8 @@ TWellCoverage CoverageOf(const TMapWell& Well, const TRect& Frame) {
           return Hypotenuse(Corner.X - Centre.X, Corner.Y - Centre.Y) < Radius;
         })) {
       ++Coverage.Covering;
+      if (Circle.Radius >= BlankSeparationRadius)
+        ++Coverage.WithoutErrorModel;
       continue;
     }
     const TClippedCircle Visible = ClipCircle(Centre, Radius, Frame);

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "cir/CirMap.h"
+#include "survey/DoubleLinkedList.h"
 #include "paint/Painter.h"
 
 // The CIR file's numbers are report lengths divided by this.
@@ -35,12 +36,19 @@ struct TMapLayout {
 // a larger circle is left to be clipped by the map frame.
 TMapLayout LayOutMap(const TCirMap& Map);
 
+// The smallest radius of a station's circle where the report left the separation blank (no error
+// model): its distance less the blank's mark, in plot units, less half the CIR file's last decimal.
+// A circle so large from a real separation would mean a combined uncertainty of 10,000 report units.
+inline constexpr double BlankSeparationRadius = -BlankSeparationMark / ReportUnitsPerPlotUnit - 0.5e-6;
+
 // What of a well the map frame shows. Shown: any of its well points or tics, or any part of a
 // circle's outline, lies inside the frame. Covering: its circles that enclose the whole frame, whose
-// outline lies outside it and whose inside is everywhere.
+// outline lies outside it and whose inside is everywhere; WithoutErrorModel of them from blank
+// separations (BlankSeparationRadius or larger).
 struct TWellCoverage {
   bool Shown;
   int Covering;
+  int WithoutErrorModel;
   bool operator==(const TWellCoverage&) const = default;
 };
 

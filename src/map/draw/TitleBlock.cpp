@@ -2,57 +2,123 @@
 #include "map/draw/TitleBlock.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
+#include "Version.h"
+#include "form/ControlTable.h"
+#include "map/draw/BandMarks.h"
 #include "map/draw/DrawingNames.h"
+#include "map/draw/LabelPlacer.h"
 #include "paint/DecimalText.h"
 
 namespace {
+
+// In capital heights: the panel's margin, the title's size and the room under it, a row's height,
+// a value's second line, the room between the labels and the values.
+constexpr double PadShare = 1.2;
+constexpr double TitleShare = 1.4;
+constexpr double BelowTitleShare = 2.4;
+constexpr double RowShare = 1.7;
+constexpr double SecondLineShare = 1.35;
+constexpr double LabelGapShare = 1.0;
 
 void Text(TPainter& Painter, TPoint At, std::string_view Content, const TTextStyle& Style, TRole Role) {
   if (!Content.empty())
     Painter.Text(At, Content, Style, Role);
 }
 
+// Text on the lines that fit Width at Height: broken at the last blank that lets the first line
+// fit, one after a comma first, at most into two; shrunk where even so a line is too wide.
+struct TWrapped {
+  std::vector<std::string> Lines;
+  double Height;
+};
+
+TWrapped Wrapped(std::string_view Text, double Width, double Height) {
+  const TTextStyle Style{Height, Black};
+  if (TextWidth(Text, Style) <= Width)
+    return {{std::string(Text)}, Height};
+  std::vector<std::string> Lines{std::string(Text)};
+  for (const bool AfterComma : {true, false}) {
+    for (std::size_t Blank = Text.rfind(' '); Blank != std::string_view::npos && Blank > 0 && Lines.size() == 1;
+         Blank = Text.rfind(' ', Blank - 1)) {
+      const std::string_view First = Text.substr(0, Text.find_last_not_of(' ', Blank) + 1);
+      if (First.empty() || (AfterComma && First.back() != ',') || TextWidth(First, Style) > Width)
+        continue;
+      Lines = {std::string(First), std::string(Text.substr(Text.find_first_not_of(' ', Blank)))};
+    }
+  }
+  double Fitting = Height;
+  for (const std::string& Line : Lines)
+    Fitting = std::min(Fitting, FittingHeight(Line, Width, Height));
+  return {Lines, Fitting};
+}
+
 }  // namespace
 
-double FittingHeight(std::string_view Text, double Width, double Height) {
-  return Text.empty() ? Height : std::min(Height, Width / (0.78 * static_cast<double>(Text.size())));
+TMapHeader ShownHeader(const TMapHeader& Header, const THeaderGiven& Given) {
+  TMapHeader Shown = Header;
+  const std::tuple<std::string*, TControl, bool> Placeholders[] = {
+      {&Shown.Client, TControl::EClient, Given.Client},
+      {&Shown.Rig, TControl::ERig, Given.Rig},
+      {&Shown.MapNumber, TControl::EMapNum, Given.MapNumber},
+      {&Shown.PlanNumber, TControl::EPlanNum, Given.PlanNumber}};
+  for (const auto& [Field, Control, IsGiven] : Placeholders)
+    if (!IsGiven && *Field == StartText(Control))
+      Field->clear();
+  return Shown;
+}
+
+double FittingHeight(std::string_view Text, double Width, double Height, TFont Font) {
+  const double Wide = TextWidth(Text, {Height, Black, THorizontal::Left, TVertical::Baseline, Font});
+  return Wide <= Width ? Height : Height * Width / Wide;
 }
 
 double DrawTitleBlock(TPainter& Painter, const TRect& Panel, double H, std::string_view Title,
-                      const TMapHeader& Header) {
-  const double Pad = 1.2 * H;
+                      const TMapHeader& Header, const TTitleFacts& Facts, std::string_view Unit) {
+  const double Pad = PadShare * H;
   const double Left = Panel.Left + Pad;
-  double Y = Panel.Top - Pad - 1.4 * H;
-  Text(Painter, {Left, Y}, Title, {1.4 * H, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}, Role::Title);
-  Y -= 2.4 * H;
-  const std::string Depths = Header.From.empty() && Header.To.empty() ? std::string() : Header.From + " to " + Header.To;
-  const std::pair<const char*, const std::string*> Rows[] = {
-      {"Client", &Header.Client},     {"Field", &Header.Field},           {"Well", &Header.Well},
-      {"Rig", &Header.Rig},           {"Map no.", &Header.MapNumber},     {"Plan no.", &Header.PlanNumber},
-      {"Scale", &Header.Scale},       {"Depths", &Depths}};
-  const double ValueLeft = Left + 6.5 * H;
+  double Y = Panel.Top - Pad - TitleShare * H;
+  Text(Painter, {Left, Y}, Title, {TitleShare * H, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},
+       Role::Title);
+  Y -= BelowTitleShare * H;
+
+  const TMapHeader Shown = ShownHeader(Header, Facts.Given);
+  std::string Depths;
+  if (!Shown.From.empty() || !Shown.To.empty())
+    Depths = Shown.From + " to " + Shown.To + (Unit.empty() ? "" : " " + std::string(Unit));
+  const std::string Program = std::string("Kestovar ") + KestovarVersion;
+  const std::pair<std::string, std::string> Rows[] = {
+      {"Client", Shown.Client},
+      {"Field", Shown.Field},
+      {"Well", Shown.Well},
+      {"Rig", Shown.Rig},
+      {"Map no.", Shown.MapNumber},
+      {"Plan no.", Shown.PlanNumber},
+      {"Scale", Shown.Scale},
+      {"Depths", Depths},
+      {Facts.FromReport ? "Report" : "CIR file", Facts.Source},
+      {"Report date", Facts.ReportTime},
+      {"Drawn", Facts.DrawnOn.empty() ? Program : Facts.DrawnOn + ", " + Program}};
+  double LabelWidth = 0;
+  for (const auto& [Label, Value] : Rows)
+    if (!Value.empty())
+      LabelWidth = std::max(LabelWidth, TextWidth(Label, {H, LabelGrey}));
+  const double ValueLeft = Left + LabelWidth + LabelGapShare * H;
   for (const auto& [Label, Value] : Rows) {
+    if (Value.empty())
+      continue;
+    const TWrapped Lines = Wrapped(Value, Panel.Right - Pad - ValueLeft, H);
     Text(Painter, {Left, Y}, Label, {H, LabelGrey}, Role::Title);
-    Text(Painter, {ValueLeft, Y}, *Value, {FittingHeight(*Value, Panel.Right - Pad - ValueLeft, H), Black},
-         Role::Title);
-    Y -= 1.7 * H;
+    for (std::size_t i = 0; i < Lines.Lines.size(); ++i) {
+      if (i > 0)
+        Y -= SecondLineShare * H;
+      Text(Painter, {ValueLeft, Y}, Lines.Lines[i], {Lines.Height, Black}, Role::Title);
+    }
+    Y -= RowShare * H;
   }
   return Y;
-}
-
-TRgb BandColour(TBand Band) {
-  switch (Band) {
-  case TBand::Stop: return {210, 30, 30};
-  case TBand::DeepCaution: return {205, 110, 0};
-  case TBand::Caution: return {240, 175, 0};
-  case TBand::Clear: return {40, 150, 60};
-  case TBand::NoErrorModel: break;
-  }
-  return {150, 150, 150};
 }
 
 std::string LevelText(double Level) {
@@ -84,18 +150,9 @@ double DrawBandLegend(TPainter& Painter, double Left, double Right, double Y, do
   Y -= 1.6 * H;
   const double TextLeft = Left + 2 * H;
   for (const auto& [Band, Label] : Rows) {
-    const TPoint Square[] = {{Left, Y}, {Left + 1.2 * H, Y}, {Left + 1.2 * H, Y + H}, {Left, Y + H}};
-    Painter.Polygon(Square, {BandColour(Band), 1}, Role::Legend);
+    DrawBandMark(Painter, Band, {Left + 0.6 * H, Y + 0.45 * H}, 0.45 * H, false, Role::Legend);
     Text(Painter, {TextLeft, Y}, Label, {FittingHeight(Label, Right - TextLeft, 0.9 * H), Black}, Role::Legend);
     Y -= 1.4 * H;
   }
   return Y;
-}
-
-std::vector<TPoint> SquareAt(TPoint C, double Half) {
-  return {{C.X - Half, C.Y - Half}, {C.X + Half, C.Y - Half}, {C.X + Half, C.Y + Half}, {C.X - Half, C.Y + Half}};
-}
-
-std::vector<TPoint> DiamondAt(TPoint C, double Half) {
-  return {{C.X, C.Y - Half}, {C.X + Half, C.Y}, {C.X, C.Y + Half}, {C.X - Half, C.Y}};
 }

@@ -1,9 +1,8 @@
-// What every drawing of a report shares: the panel's title and header rows, the warning bands'
-// colours and their legend, and texts sized to fit.
+// What every drawing of a report shares: the panel's title block (the header's rows, and where the
+// drawing comes from and when), the warning bands' legend, and texts sized to fit.
 #pragma once
 
 #include <string>
-#include <vector>
 #include <string_view>
 
 #include "cir/CirMap.h"
@@ -16,32 +15,46 @@ inline constexpr TRgb LabelGrey{90, 90, 90};
 // What the legends and the table say of a report that held no well.
 inline constexpr const char* NoWellpathNote = "No wellpath was found.";
 
-// The height, at most Height, at which Text fits into Width: sans-serif characters advance about
-// 0.78 of their capitals' height.
-double FittingHeight(std::string_view Text, double Width, double Height);
+// The header fields whose window boxes start with a placeholder ("Quarlex", "myRig", "xxM-xxx",
+// "x"): whether the user gave each (an option, or the box as the user left it).
+struct THeaderGiven {
+  bool Client = false, Rig = false, MapNumber = false, PlanNumber = false;
+};
 
-// Draws Title and the header's rows (client, field, well, rig, map and plan numbers, scale,
-// depths) from the top of Panel, with capitals H high; gives the baseline of the next row.
+// What a title block tells besides the header: where the drawing comes from, and when.
+struct TTitleFacts {
+  THeaderGiven Given;
+  // The name of the file drawn from, without its folder; empty when not known.
+  std::string Source;
+  bool FromReport = false;
+  // The report's own date and time, as its header gives them; empty when it gives none.
+  std::string ReportTime;
+  // The day the drawing was made ("2026-12-01"); empty when not known.
+  std::string DrawnOn;
+};
+
+// The header as the title block shows it: a placeholder field that the user did not give is
+// left empty, so that it is not taken for a fact.
+TMapHeader ShownHeader(const TMapHeader& Header, const THeaderGiven& Given);
+
+// The height, at most Height, at which Text in Font fits into Width.
+double FittingHeight(std::string_view Text, double Width, double Height, TFont Font = TFont::Sans);
+
+// Draws Title, the header's rows (client, field, well, rig, map and plan numbers, scale, depths in
+// Unit when the report names one; a field left empty has no row) and the drawing's source, date
+// and program from the top of Panel, with capitals H high; gives the baseline of the next row.
 double DrawTitleBlock(TPainter& Painter, const TRect& Panel, double H, std::string_view Title,
-                      const TMapHeader& Header);
-
-// Red, two ambers, green and grey.
-TRgb BandColour(TBand Band);
+                      const TMapHeader& Header, const TTitleFacts& Facts, std::string_view Unit);
 
 // The height the band legend takes: its heading, and a row a band (the level range and the band's
 // name).
 double BandLegendHeight(const TSfLevels& Levels, double H);
-// Draws the band legend from the baseline Y down, between Left and Right, rows H high; gives the
-// baseline below it.
+// Draws the band legend from the baseline Y down, between Left and Right, rows H high, each band
+// with its mark; gives the baseline below it.
 double DrawBandLegend(TPainter& Painter, double Left, double Right, double Y, double H, const TSfLevels& Levels);
 
 // A level as the legends and the SF plot name it: its shortest decimals, at least two ("1.50").
 std::string LevelText(double Level);
 
-// "SF 1.23 @ 1562": a closest approach's label.
+// "SF 1.23 @ 1562": a closest approach's figures.
 std::string MarkerText(double Sf, double Depth, const TSfLevels& Levels);
-
-// The outlines of the markers: a square for a station in a warning band, a diamond for a closest
-// approach, Half across from their centre C.
-std::vector<TPoint> SquareAt(TPoint C, double Half);
-std::vector<TPoint> DiamondAt(TPoint C, double Half);

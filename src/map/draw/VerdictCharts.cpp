@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "map/draw/BandMarks.h"
 #include "map/draw/ChartAxis.h"
 #include "map/draw/LabelPlacer.h"
 #include "map/draw/DrawingNames.h"
+#include "map/draw/MarkerLabels.h"
 #include "paint/DecimalText.h"
 #include "paint/PlaneMath.h"
+#include "verdict/ClosestTable.h"
 #include "map/draw/TitleBlock.h"
 #include "map/draw/WellStroke.h"
 #include "paint/ZoomedArea.h"
@@ -26,6 +29,8 @@ constexpr double H = 1.5;
 constexpr TRgb GridGrey{215, 215, 215};
 constexpr TRgb LevelGrey{60, 60, 60};
 constexpr double BandTint = 0.14;
+// A closest approach's mark, half across.
+constexpr double MarkHalf = 0.45 * H;
 
 // Halfway to white: the combined uncertainty's line beside the well's own.
 TRgb Lighter(TRgb C) {
@@ -60,8 +65,8 @@ struct TPlacedText {
 // One chart: its sheet, frame, panel and axes, and the labels kept apart by the map's placer.
 class TChart {
 public:
-  TChart(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter)
-      : Map_(Map), Verdict_(Verdict), Painter_(Painter) {}
+  TChart(const TCirMap& Map, const TVerdict& Verdict, const TTitleFacts& Facts, TPainter& Painter)
+      : Map_(Map), Verdict_(Verdict), Facts_(Facts), Painter_(Painter) {}
 
   // The sheet, the frames, the title block, the wells' legend and, for the charts that colour by
   // band, the bands' legend.
@@ -70,7 +75,7 @@ public:
     Painter_.BeginLayer({FrameLayer, Black});
     Rectangle(Panel);
     Placer_.Take(Panel);
-    double Y = DrawTitleBlock(Painter_, Panel, H, Title, Map_.Header);
+    double Y = DrawTitleBlock(Painter_, Panel, H, Title, Map_.Header, Facts_, Verdict_.Scan->Unit);
     const double Left = Panel.Left + 1.2 * H;
     const double Right = Panel.Right - 1.2 * H;
     const double Bands = WithBands ? BandLegendHeight(Verdict_.Levels, H) + H : 0;
@@ -133,8 +138,19 @@ public:
             Y_.Clamped ? std::clamp(std::isnan(Sy) ? Frame.Bottom : Sy, Frame.Bottom, Frame.Top) : Sy};
   }
 
-  // Each well's closest approach by SF, a diamond at Value (of the station) in its band's colour;
-  // its label round it where it meets no other.
+  // Each run of Lines as one line, a run of one point as a dot; labels keep off them where they can.
+  void Runs(const std::vector<std::vector<TPoint>>& Lines, const TStroke& Stroke, TRole Role) {
+    for (const auto& Line : Lines) {
+      if (Line.size() > 1)
+        Painter_.Polyline(Line, false, Stroke, Role);
+      else if (Line.size() == 1)
+        Painter_.Circle(Line.front(), Stroke.Width, Stroke, Role);
+      Placer_.TakeLine(Line);
+    }
+  }
+
+  // Each well's closest approach by SF, its band's mark at Value (of the station); its label,
+  // naming the well, round it.
   void Markers(double (*Value)(const TScanStation&)) {
     const std::vector<TScanWell>& Wells = Verdict_.Scan->Wells;
     std::vector<std::pair<TPoint, TBand>> Marks;
@@ -147,14 +163,14 @@ public:
         continue;
       const TBand Band = BandOf(C.Sf->Value, Verdict_.Levels);
       Marks.push_back({P, Band});
-      Placer_.Take({P.X - 0.5 * H, P.Y - 0.5 * H, P.X + 0.5 * H, P.Y + 0.5 * H});
-      Pending_.push_back({P, MarkerText(C.Sf->Value, C.Sf->Depth, Verdict_.Levels),
-                          {0.8 * H, BandColour(Band), THorizontal::Centre, TVertical::Middle, TFont::Bold, true},
-                          Role::MarkerLabel});
+      Placer_.Take({P.X - 1.5 * MarkHalf, P.Y - 1.5 * MarkHalf, P.X + 1.5 * MarkHalf, P.Y + 1.5 * MarkHalf});
+      Pending_.push_back({C.Sf->Value, P, MarkHalf, ShortName(Well.Name),
+                          MarkerText(C.Sf->Value, C.Sf->Depth, Verdict_.Levels),
+                          {0.8 * H, BandColour(Band), THorizontal::Centre, TVertical::Middle, TFont::Bold, true}});
     }
     Painter_.BeginLayer({"MARKERS", Black});
     for (const auto& [P, Band] : Marks)
-      Painter_.Polygon(DiamondAt(P, 0.5 * H), {BandColour(Band), 1}, Role::Marker);
+      DrawBandMark(Painter_, Band, P, MarkHalf, true, Role::Marker);
   }
 
   // The labels, over everything; then the end of the sheet.
@@ -164,9 +180,8 @@ public:
     Painter_.BeginLayer({LabelsLayer, LabelGrey});
     for (const TPlacedText& Label : Fixed_)
       Painter_.Text(Label.At, Label.Text, Label.Style, Label.Role);
-    for (const TPlacedText& Label : Pending_)
-      if (const auto Placed = Place(Label))
-        Painter_.Text(Placed->At, Placed->Text, Placed->Style, Placed->Role);
+    for (const TPlacedLabel& Label : PlaceMarkerLabels(Placer_, Pending_, Frame))
+      DrawPlacedLabel(Painter_, Label, Role::MarkerLabel, Role::MarkerLeader);
     Painter_.End();
   }
 
@@ -187,35 +202,14 @@ public:
   TPainter& Painter() { return Painter_; }
 
 private:
-  // Round the anchor, nearest first, inside the frame; none when all are taken.
-  std::optional<TPlacedText> Place(const TPlacedText& Label) {
-    std::vector<TPlacedText> Candidates;
-    std::vector<TRect> Boxes;
-    const TRect Box = TextBox({0, 0}, Label.Text, Label.Style);
-    for (double Gap = 0.9 * H; Gap < 8 * H; Gap += 0.9 * H)
-      for (const double Degrees : {45.0, 135.0, -45.0, -135.0, 90.0, -90.0, 0.0, 180.0}) {
-        const TDirection Turn = DegreesDirection(Degrees);
-        const TPoint Direction{Turn.Cosine, Turn.Sine};
-        const double Reach = std::abs(Direction.X) * Box.Width() / 2 + std::abs(Direction.Y) * Box.Height() / 2;
-        const TPoint Middle{Label.At.X + Direction.X * (Gap + Reach), Label.At.Y + Direction.Y * (Gap + Reach)};
-        TPlacedText Candidate = Label;
-        Candidate.At = {Middle.X, Middle.Y - (Box.Top + Box.Bottom) / 2};
-        const TRect B = TextBox(Candidate.At, Candidate.Text, Candidate.Style);
-        Boxes.push_back(Frame.Encloses(B) ? B : Panel);
-        Candidates.push_back(Candidate);
-      }
-    if (const auto Chosen = Placer_.TakeFirstFree(Boxes))
-      return Candidates[*Chosen];
-    return std::nullopt;
-  }
-
   const TCirMap& Map_;
   const TVerdict& Verdict_;
+  const TTitleFacts& Facts_;
   TPainter& Painter_;
   TChartAxis X_{0, 1, 1, 0, 1, true}, Y_{0, 1, 1, 0, 1, true};
   TLabelPlacer Placer_{4 * H};
   std::vector<TPlacedText> Fixed_;
-  std::vector<TPlacedText> Pending_;
+  std::vector<TMarkerLabel> Pending_;
 };
 
 // An axis's title with the report's unit, or "report units" when it gave none.
@@ -232,16 +226,6 @@ TAxis DepthAxis(const TScan& Scan) {
       High = std::max(High, S.RefDepth);
     }
   return Low <= High ? RoundAxis(Low, High) : RoundAxis(0, 1);
-}
-
-// Draws each run of consecutive points as one line; a run of one point as a dot.
-void Runs(TPainter& Painter, const std::vector<std::vector<TPoint>>& Lines, const TStroke& Stroke, TRole Role) {
-  for (const auto& Line : Lines) {
-    if (Line.size() > 1)
-      Painter.Polyline(Line, false, Stroke, Role);
-    else if (Line.size() == 1)
-      Painter.Circle(Line.front(), Stroke.Width, Stroke, Role);
-  }
 }
 
 // The points of each station that has a value, broken where one has none.
@@ -296,9 +280,10 @@ TChartSpans SfSpans(const TVerdict& Verdict, const TChartRange& Range) {
   return SpansOf(AxisOf(DepthAxis(*Verdict.Scan), Range.Depth), AxisOf(SfAxis(Verdict), Range.Value));
 }
 
-void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TChartRange& Range) {
+void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TChartRange& Range,
+                const TTitleFacts& Facts) {
   const TScan& Scan = *Verdict.Scan;
-  TChart Chart(Map, Verdict, Painter);
+  TChart Chart(Map, Verdict, Facts, Painter);
   Chart.Begin("Ladder Plot", true);
   Chart.Axes(AxisOf(DepthAxis(Scan), Range.Depth), AxisOf(LadderAxis(Scan), Range.Value),
              WithUnit("Reference depth", Scan),
@@ -307,22 +292,23 @@ void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, 
     const TScanWell& Well = Scan.Wells[i];
     const TWellStroke Stroke = WellStroke(i);
     Painter.BeginLayer(WellLayer(i, Well.Name));
-    Runs(Painter, RunsOf(Chart, Well, [](const TScanStation& S) {
-           return S.Separation ? std::optional(S.Distance - *S.Separation) : std::nullopt;
-         }),
-         {Lighter(Stroke.Colour), 0.12, Stroke.Dash}, Role::Combined);
-    Runs(Painter, RunsOf(Chart, Well, [](const TScanStation& S) { return std::optional(S.Distance); }),
-         {Stroke.Colour, 0.22, Stroke.Dash}, Role::Curve);
+    Chart.Runs(RunsOf(Chart, Well, [](const TScanStation& S) {
+                 return S.Separation ? std::optional(S.Distance - *S.Separation) : std::nullopt;
+               }),
+               {Lighter(Stroke.Colour), 0.12, Stroke.Dash}, Role::Combined);
+    Chart.Runs(RunsOf(Chart, Well, [](const TScanStation& S) { return std::optional(S.Distance); }),
+               {Stroke.Colour, 0.22, Stroke.Dash}, Role::Curve);
   }
   Chart.Markers([](const TScanStation& S) { return S.Distance; });
   Chart.End();
 }
 
-void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TChartRange& Range) {
+void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TChartRange& Range,
+                const TTitleFacts& Facts) {
   const TScan& Scan = *Verdict.Scan;
   const std::vector<double>& Levels = Verdict.Levels.Values;
   const TChartAxis Y = AxisOf(SfAxis(Verdict), Range.Value);
-  TChart Chart(Map, Verdict, Painter);
+  TChart Chart(Map, Verdict, Facts, Painter);
   Chart.Begin("Separation Factor Plot", true);
   Chart.Axes(AxisOf(DepthAxis(Scan), Range.Depth), Y, WithUnit("Reference depth", Scan),
              "Separation factor: distance / (distance - separation)");
@@ -354,58 +340,110 @@ void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, 
   for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
     const TWellStroke Stroke = WellStroke(i);
     Painter.BeginLayer(WellLayer(i, Scan.Wells[i].Name));
-    Runs(Painter, RunsOf(Chart, Scan.Wells[i], [](const TScanStation& S) { return S.Sf; }),
-         {Stroke.Colour, 0.22, Stroke.Dash}, Role::Curve);
+    Chart.Runs(RunsOf(Chart, Scan.Wells[i], [](const TScanStation& S) { return S.Sf; }),
+               {Stroke.Colour, 0.22, Stroke.Dash}, Role::Curve);
   }
   Chart.Markers([](const TScanStation& S) { return S.Sf.value_or(0); });
   Chart.End();
 }
 
-void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Page, const TZoom& Zoom) {
+// The table's columns: the well, its smallest SF, the SF's depth, the band, the smallest distance
+// and its depth, the smallest separation and its depth, the stations without SF.
+enum class TColumnKind { Text, Number, Band };
+constexpr TColumnKind ColumnKinds[] = {TColumnKind::Text,   TColumnKind::Number, TColumnKind::Number,
+                                       TColumnKind::Band,   TColumnKind::Number, TColumnKind::Number,
+                                       TColumnKind::Number, TColumnKind::Number, TColumnKind::Number};
+constexpr std::size_t ColumnCount = std::size(ColumnKinds);
+// In the table's capital heights: a row, the band's mark and the room after it, the room over the
+// headings' rule.
+constexpr double TableRowShare = 1.8;
+constexpr double TableMarkShare = 1.0;
+constexpr double TableMarkGapShare = 0.5;
+constexpr double RuleShare = 0.6;
+
+struct TTableCell {
+  std::string Text;
+  TTextStyle Style;
+};
+
+void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Page, const TZoom& Zoom,
+                      const TTitleFacts& Facts) {
   const TScan& Scan = *Verdict.Scan;
   TZoomedArea Zoomed(Page, Zoom, Frame);
-  TChart Chart(Map, Verdict, Zoomed.Page());
+  TChart Chart(Map, Verdict, Facts, Zoomed.Page());
   Chart.Begin("Closest Approaches", true);
   // The cells, in the frame; not zoomed, every call passes straight on to Page.
   TPainter& Painter = Zoom.IsIdentity() ? Zoomed.Page() : Zoomed.Area();
   Painter.BeginLayer({"TABLE", Black});
-  // Column lefts, as shares of the frame's width.
-  const double Columns[] = {0, 0.19, 0.3, 0.42, 0.54, 0.66, 0.78, 0.9};
-  // Each well's smallest SF, distance and separation, with the depths where they are found.
-  const char* Headings[] = {"Well", "SF", "at", "Distance", "at", "Separation", "at", "No SF"};
-  const double Row = std::min(2.2 * H, Frame.Height() / (static_cast<double>(Scan.Wells.size()) + 1.5));
-  const double Size = 0.55 * Row;
-  const auto Left = [&](int Column) { return Frame.Left + Columns[Column] * Frame.Width(); };
-  const auto Width = [&](int Column) {
-    return (Column == 7 ? Frame.Width() : Columns[Column + 1] * Frame.Width()) - Columns[Column] * Frame.Width() - H;
-  };
-  const auto Cell = [&](int Column, double Y, const std::string& Text, TRgb Colour, TFont Font) {
-    Painter.Text({Left(Column), Y}, Text, {FittingHeight(Text, Width(Column), Size), Colour, THorizontal::Left,
-                                           TVertical::Baseline, Font}, Role::Table);
-  };
-  double Y = Frame.Top - Row;
-  for (int Column = 0; Column < 8; ++Column)
-    Cell(Column, Y, Headings[Column], Black, TFont::Bold);
-  Painter.Line({Frame.Left, Y - 0.4 * Row}, {Frame.Right, Y - 0.4 * Row}, {Black, 0.08}, Role::Table);
-  const std::vector<TClosest> Closest = ClosestApproaches(Scan);
-  for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
-    Y -= Row;
-    const TClosest& C = Closest[i];
-    const TRgb Colour = WellStroke(i).Colour;
-    const TBand Band = BandOf(C.Sf ? std::optional(C.Sf->Value) : std::nullopt, Verdict.Levels);
-    const std::string None = "-";
-    Cell(0, Y, ShortName(Scan.Wells[i].Name), Colour, TFont::Bold);
-    Painter.Polygon(SquareAt({Left(1) + 0.4 * Size, Y + 0.4 * Size}, 0.4 * Size), {BandColour(Band), 1}, Role::Marker);
-    Painter.Text({Left(1) + 1.3 * Size, Y}, C.Sf ? FormatSf(C.Sf->Value, Verdict.Levels) : None,
-                 {Size, BandColour(Band), THorizontal::Left, TVertical::Baseline, TFont::Bold}, Role::Table);
-    Cell(2, Y, C.Sf ? FormatHundredths(C.Sf->Depth) : None, Black, TFont::Sans);
-    Cell(3, Y, FormatHundredths(C.Distance.Value), Black, TFont::Sans);
-    Cell(4, Y, FormatHundredths(C.Distance.Depth), Black, TFont::Sans);
-    Cell(5, Y, C.Separation ? FormatHundredths(C.Separation->Value) : None, Black, TFont::Sans);
-    Cell(6, Y, C.Separation ? FormatHundredths(C.Separation->Depth) : None, Black, TFont::Sans);
-    Cell(7, Y, std::to_string(C.WithoutSf), Black, TFont::Sans);
+  if (Scan.Wells.empty()) {
+    Painter.Text({Frame.Left, Frame.Top - H}, NoWellpathNote, {H, LabelGrey}, Role::Table);
+    Chart.End();
+    return;
   }
-  if (Scan.Wells.empty())
-    Cell(0, Y - Row, NoWellpathNote, LabelGrey, TFont::Sans);
+  const std::string Missing = "-";
+  const std::string At = WithUnit("at", Scan);
+  const std::vector<std::string> Headings = {
+      "Well", "SF", At, "Band", WithUnit("Distance", Scan), At, WithUnit("Separation", Scan), At, "No SF"};
+  // Every cell at capitals 1 high, measured so; scaled as one to fit the frame.
+  std::vector<std::vector<TTableCell>> Rows(1);
+  for (const std::string& Heading : Headings)
+    Rows[0].push_back({Heading, {1, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}});
+  const std::vector<TClosest> Closest = ClosestApproaches(Scan);
+  std::vector<TBand> Bands;
+  for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
+    const TClosest& C = Closest[i];
+    Bands.push_back(BandOf(C.Sf ? std::optional(C.Sf->Value) : std::nullopt, Verdict.Levels));
+    const TRgb BandInk = BandColour(Bands.back());
+    std::vector<TTableCell>& Row = Rows.emplace_back();
+    for (const std::string& Text : ClosestRow(Scan.Wells[i], C, Verdict.Levels, Missing))
+      Row.push_back({Text, {1, Black}});
+    Row[0].Style = {1, WellStroke(i).Colour, THorizontal::Left, TVertical::Baseline, TFont::Bold};
+    Row[1].Style = {1, BandInk, THorizontal::Left, TVertical::Baseline, TFont::Bold};
+    Row[3].Style.Colour = BandInk;
+  }
+  std::vector<double> Widths(ColumnCount, 0);
+  for (std::size_t r = 0; r < Rows.size(); ++r)
+    for (std::size_t c = 0; c < ColumnCount; ++c)
+      Widths[c] = std::max(Widths[c], TextWidth(Rows[r][c].Text, Rows[r][c].Style) +
+                                          (r > 0 && ColumnKinds[c] == TColumnKind::Band
+                                               ? TableMarkShare + TableMarkGapShare
+                                               : 0));
+  const TTextStyle Unit{1, Black};
+  // Two digits' room between columns.
+  const double Gap = TextWidth("00", Unit);
+  double Total = Gap * static_cast<double>(ColumnCount - 1);
+  for (const double Width : Widths)
+    Total += Width;
+  const double Lines = static_cast<double>(Rows.size()) + 2;
+  const double Size = std::min({1.2 * H, Frame.Width() / Total, Frame.Height() / (TableRowShare * Lines)});
+  const double Row = TableRowShare * Size;
+
+  double Y = Frame.Top - Size;
+  const std::string Line = ClosestLine(Scan, Closest, Verdict.Levels);
+  Painter.Text({Frame.Left, Y}, Line, {FittingHeight(Line, Frame.Width(), Size), Black}, Role::Table);
+  Y -= 2 * Row;
+  for (std::size_t r = 0; r < Rows.size(); ++r) {
+    double Left = Frame.Left;
+    for (std::size_t c = 0; c < ColumnCount; ++c) {
+      TTableCell Cell = Rows[r][c];
+      Cell.Style.Height = Size;
+      TPoint Anchor{Left, Y};
+      if (ColumnKinds[c] == TColumnKind::Number) {
+        // Right-aligned: the decimal points line up, and a missing figure stands under the units.
+        Cell.Style.Horizontal = THorizontal::Right;
+        Anchor.X = Left + Widths[c] * Size - (r > 0 && Cell.Text == Missing ? TextWidth(".00", Cell.Style) : 0);
+      } else if (ColumnKinds[c] == TColumnKind::Band && r > 0) {
+        DrawBandMark(Painter, Bands[r - 1], {Left + TableMarkShare * Size / 2, Y + 0.5 * Size},
+                     0.45 * TableMarkShare * Size, false, Role::Marker);
+        Anchor.X += (TableMarkShare + TableMarkGapShare) * Size;
+      }
+      Painter.Text(Anchor, Cell.Text, Cell.Style, Role::Table);
+      Left += (Widths[c] + Gap) * Size;
+    }
+    if (r == 0)
+      Painter.Line({Frame.Left, Y - RuleShare * Size}, {Frame.Left + Total * Size, Y - RuleShare * Size},
+                   {Black, 0.08}, Role::Table);
+    Y -= Row;
+  }
   Chart.End();
 }

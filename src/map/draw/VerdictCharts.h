@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cir/CirMap.h"
+#include "map/draw/TitleBlock.h"
 #include "paint/Painter.h"
 #include "verdict/Scan.h"
 
@@ -34,13 +35,16 @@ struct TChartSpans {
 };
 
 // Each draws from Begin to End. Map gives the header texts and the wells' names; Verdict's scan
-// must be the report's whose CIR text Map is. Only the frame's inside changes with Range or Zoom:
-// the axes' ticks and values are those of the range, within the frame's edges; the title block and
-// the legends stay.
-void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TChartRange& Range = {});
-void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TChartRange& Range = {});
+// must be the report's whose CIR text Map is; Facts complete the title block. Only the frame's
+// inside changes with Range or Zoom: the axes' ticks and values are those of the range, within the
+// frame's edges; the title block and the legends stay.
+void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TChartRange& Range = {},
+                const TTitleFacts& Facts = {});
+void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TChartRange& Range = {},
+                const TTitleFacts& Facts = {});
 // Zoom magnifies the table within its frame.
-void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TZoom& Zoom = {});
+void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TZoom& Zoom = {},
+                      const TTitleFacts& Facts = {});
 
 // What the ladder and the SF plot of Verdict hold at Range.
 TChartSpans LadderSpans(const TVerdict& Verdict, const TChartRange& Range);

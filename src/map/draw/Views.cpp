@@ -77,13 +77,13 @@ private:
 
 void DrawOne(TView View, const TDrawing& Drawing, const TDrawingZoom& Zoom, TPainter& Painter) {
   switch (View) {
-  case TView::Ladder: DrawLadder(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Range); return;
-  case TView::Sf: DrawSfPlot(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Range); return;
-  case TView::Table: DrawClosestTable(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Area); return;
+  case TView::Ladder: DrawLadder(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Range, Drawing.Facts); return;
+  case TView::Sf: DrawSfPlot(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Range, Drawing.Facts); return;
+  case TView::Table: DrawClosestTable(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Area, Drawing.Facts); return;
   case TView::Map:
   case TView::All: break;
   }
-  DrawMap(Drawing.Map, Painter, Drawing.Verdict, Zoom.Area);
+  DrawMap(Drawing.Map, Painter, Drawing.Verdict, Zoom.Area, Drawing.Facts);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cir/CirMap.h"
+#include "map/draw/TitleBlock.h"
 #include "map/draw/VerdictCharts.h"
 #include "paint/Painter.h"
 #include "verdict/Scan.h"
@@ -27,15 +28,16 @@ struct TDrawingZoom {
   bool operator==(const TDrawingZoom&) const = default;
 };
 
-// What one drawing is made of: the map, the view, and the verdict when drawn from a report (the
-// views other than the map need it); a window's zoom, and its notice across the top of each page
-// (in the files' code page; none when empty).
+// What one drawing is made of: the map, the view, the verdict when drawn from a report (the views
+// other than the map need it); a window's zoom, and its notice across the top of each page (in the
+// files' code page; none when empty); and what the title block tells of the drawing's source.
 struct TDrawing {
   const TCirMap& Map;
   TView View = TView::Map;
   const TVerdict* Verdict = nullptr;
   TDrawingZoom Zoom = {};
   std::string Notice = {};
+  TTitleFacts Facts = {};
 };
 
 // Draws Drawing on Painter, from Begin to End. All draws the four views one page each, whole, and

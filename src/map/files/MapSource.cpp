@@ -3,8 +3,12 @@
 
 #include "cir/CirReader.h"
 #include "convert/BatchConvert.h"
+#include "convert/CommandLineErrors.h"
+#include "map/files/SourceTitle.h"
+#include "reader/Reader.h"
 #include "survey/Errors.h"
 #include "survey/TextFile.h"
+#include "survey/os/Os.h"
 #include "verdict/ClosestTable.h"
 
 namespace {
@@ -22,22 +26,30 @@ bool IsCirFile(const std::string& Path) {
 
 }  // namespace
 
-std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Messages,
-                                  const std::optional<std::string>& DecimalSeparator) {
+std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Messages, const TBatchOptions& Options) {
+  // A folder is no file to draw, as it is no report to convert.
+  if (OsEntryOf(Path).IsFolder) {
+    Messages << Path << ": " << CommandLineMessage(InputFileNotFound, Path) << "\n";
+    return std::nullopt;
+  }
   try {
-    if (IsCirFile(Path))
-      return TLoadedMap{ReadCirFile(Path), false, std::nullopt};
-    TBatchOptions Options;
-    Options.DecimalSeparator = DecimalSeparator;
+    if (IsCirFile(Path)) {
+      TLoadedMap Loaded{ReadCirFile(Path), false, std::nullopt, {}};
+      Loaded.Facts = SourceTitle(Path, nullptr, Options, Loaded.Map.Header);
+      return Loaded;
+    }
     std::optional<TScan> Scan;
     const std::optional<TReportInMemory> Converted = ConvertReportInMemory(Path, Options, Messages, KeepScan(Scan));
     if (!Converted)
       return std::nullopt;
-    Scan->Unit = ReportLengthUnit(Path);
+    const TReportHeader Header = ReadReportHeader(Path);
+    Scan->Unit = Header.Unit;
     if (const auto Note = ContradictionNote(Scan->Contradictions))
       Messages << Path << ": " << *Note << "\n";
-    return TLoadedMap{ParseCir(Converted->Cir, Path), Converted->Outcome == TReportOutcome::NoWellpath,
-                      std::move(Scan)};
+    TLoadedMap Loaded{ParseCir(Converted->Cir, Path), Converted->Outcome == TReportOutcome::NoWellpath,
+                      std::move(Scan), {}};
+    Loaded.Facts = SourceTitle(Path, &Header, Options, Loaded.Map.Header);
+    return Loaded;
   } catch (const ECirFormatError& Error) {
     // The message names the file and the line already.
     Messages << ErrorBoxText(Error.what()) << "\n";
@@ -51,22 +63,3 @@ std::string NeedsReportMessage(const std::string& What) {
   return What + " needs the report: a CIR file holds no separations";
 }
 
-std::string ReportLengthUnit(const std::string& Path) {
-  constexpr int LinesLookedAt = 1000;
-  constexpr std::string_view Heading = "Dist (";
-  TTextFile File;
-  File.Assign(Path);
-  File.Reset();
-  TReportLine Line;
-  for (int i = 0; i < LinesLookedAt && !File.Eof(); ++i) {
-    File.ReadLine(Line);
-    const std::string_view Text = Line.View();
-    const std::size_t At = Text.find(Heading);
-    if (At == std::string_view::npos)
-      continue;
-    const std::size_t From = At + Heading.size();
-    const std::size_t Close = Text.find(')', From);
-    return Close == std::string_view::npos ? std::string() : std::string(Text.substr(From, Close - From));
-  }
-  return {};
-}

@@ -4,12 +4,14 @@
 #include <regex>
 
 #include "options/CommandLine.h"
+#include "options/HeaderOptions.h"
 #include "survey/os/Os.h"
 
 namespace {
 
 constexpr const char* Usage =
-    "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  (--help for more)";
+    "Usage: kestovar-map REPORT|CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  (--help for "
+    "more)";
 
 std::optional<TMapSize> ParseSize(const std::string& Text) {
   static const std::regex Pattern("([1-9][0-9]{0,4})x([1-9][0-9]{0,4})");
@@ -28,9 +30,10 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
   CLI::App& App = Command.App();
   TMapRequest Request;
   std::optional<std::string> SizeText;
-  App.add_option("CIR", Request.Input,
-                 "CIR file to draw (its first line is $SurvProg), or a report, converted in memory as "
-                 "kestovar-convert converts it by default")
+  App.add_option("REPORT|CIR", Request.Input,
+                 "The report to draw, converted in memory as kestovar-convert converts it, or a CIR file (its "
+                 "first line is $SurvProg); for a CIR file the header options replace its texts in the drawing "
+                 "only")
       ->required();
   App.add_option("-o,--output", Request.Output,
                  "Map file to write; its extension chooses the format: .svg .png .pdf .dxf. "
@@ -38,7 +41,8 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
   App.add_option("--size", SizeText,
                  "Size WxH: pixels for PNG and SVG (default 1600x1000) and for the window (default "
                  "1200x800); points for PDF (default 1191x842, A3 landscape)");
-  AddDecimalSeparatorOption(App, Request.DecimalSeparator, "a report's numbers");
+  AddDecimalSeparatorOption(App, Request.Reading.DecimalSeparator, "a report's numbers");
+  AddHeaderOptions(App, Request.Reading);
   App.add_flag("--watch", Request.Watch,
                "Window only: redraw whenever the file changes or is replaced, keeping the zoom; while it "
                "cannot be read the last map stays with a notice across it that says why; a file not there "
@@ -55,6 +59,7 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
     if (Request.Output && Request.Watch)
       throw CLI::ValidationError("--watch", "only the window redraws: give no --output");
     CheckVerdictOptions(Request.Judged);
+    CheckHeaderOptions(Request.Reading);
     const std::optional<TView> View = ViewOf(Request.ViewName);
     if (!View)
       throw CLI::ValidationError("--view", "expected map, ladder, sf, table or all: \"" + Request.ViewName + "\"");

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "map/draw/Views.h"
+#include "convert/BatchConvert.h"
 #include "map/files/MapFiles.h"
 #include "options/VerdictOptions.h"
 
@@ -17,7 +18,8 @@ struct TMapRequest {
   TMapFormat Format = TMapFormat::Svg;
   std::optional<TMapSize> Size;
   bool Watch = false;
-  std::optional<std::string> DecimalSeparator;
+  // How the input is read: a report's decimal separator, the header texts given.
+  TBatchOptions Reading;
   TVerdictOptions Judged;
   std::string ViewName = "map";
   TView View = TView::Map;

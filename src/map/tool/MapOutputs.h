@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cir/CirMap.h"
+#include "convert/BatchConvert.h"
 #include "map/files/MapFiles.h"
 #include "map/window/ViewTabs.h"
 #include "survey/Errors.h"
@@ -22,10 +23,9 @@ struct TMapWindowOptions {
   TView First = TView::Map;
   // The size, in pixels.
   std::optional<TMapSize> Size;
-  // Redrawn whenever the file changes, a report's numbers read with DecimalSeparator, else the
-  // locale's.
+  // Redrawn whenever the file changes, read again with Reading, as LoadMap reads it.
   bool Watch = false;
-  std::optional<std::string> DecimalSeparator;
+  TBatchOptions Reading;
   // Why the file could not be read, when it could not (a watching window): the window opens with
   // it across an empty view and shows the file once it can be read.
   std::optional<std::string> Unread;

@@ -14,7 +14,7 @@ int ShowMapWindow(TWindowSource Source, const TMapWindowOptions& Options, int ar
   if (Options.Size)
     Window.resize(Options.Size->Width, Options.Size->Height);
   if (Options.Watch)
-    WatchMapFile(Window, Options.Path, Options.DecimalSeparator);
+    WatchMapFile(Window, Options.Path, Options.Reading);
   Window.show();
   return Application.exec();
 }

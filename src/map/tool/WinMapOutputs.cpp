@@ -25,7 +25,7 @@ void LeaveOwnConsole() {
 int ShowMapWindow(TWindowSource Source, const TMapWindowOptions& Options, int, char**) {
   LeaveOwnConsole();
   TWinMapWindow Window(GetModuleHandleW(nullptr), std::move(Source), Options.Path, Options.Size,
-                       Options.DecimalSeparator);
+                       Options.Reading);
   Window.ShowView(Options.First);
   if (Options.Unread)
     Window.ShowUnread(*Options.Unread, Options.First);

@@ -26,7 +26,7 @@ int WriteMap(const TMapRequest& Request, const TLoadedMap& Loaded) {
   try {
     const std::optional<TVerdict> Verdict =
         Loaded.Scan ? std::optional(TVerdict{&*Loaded.Scan, Request.Judged.Levels}) : std::nullopt;
-    const TDrawing Drawing{Loaded.Map, Request.View, Verdict ? &*Verdict : nullptr};
+    const TDrawing Drawing{Loaded.Map, Request.View, Verdict ? &*Verdict : nullptr, {}, {}, Loaded.Facts};
     WriteMapFile(Output, RenderMap(Drawing, Request.Format, Request.Size.value_or(DefaultMapSize(Request.Format))));
   } catch (const EKestovarError& Error) {
     return FailedOn(Output, Error.what());
@@ -36,7 +36,7 @@ int WriteMap(const TMapRequest& Request, const TLoadedMap& Loaded) {
 
 // The window Request asks for, on the file it names.
 TMapWindowOptions WindowOptions(const TMapRequest& Request) {
-  return {Request.Input, Request.View, Request.Size, Request.Watch, Request.DecimalSeparator, std::nullopt};
+  return {Request.Input, Request.View, Request.Size, Request.Watch, Request.Reading, std::nullopt};
 }
 
 // Shows the window, or says why it cannot.
@@ -53,7 +53,7 @@ int ShowWindow(TWindowSource Source, const TMapWindowOptions& Options, int argc,
 // shows the file once it can be read. Gives the exit status.
 int RunMap(TMapRequest& Request, int argc, char** argv) {
   std::ostringstream Messages;
-  std::optional<TLoadedMap> Loaded = LoadMap(Request.Input, Messages, Request.DecimalSeparator);
+  std::optional<TLoadedMap> Loaded = LoadMap(Request.Input, Messages, Request.Reading);
   std::cerr << Messages.str() << std::flush;
   const TVerdictOptions& Judged = Request.Judged;
   if (!Loaded) {
@@ -76,8 +76,7 @@ int RunMap(TMapRequest& Request, int argc, char** argv) {
   }
   if (Judged.Closest)
     return Drawn;
-  return ShowWindow({std::move(Loaded->Map), std::move(Loaded->Scan), Judged.Levels}, WindowOptions(Request), argc,
-                    argv);
+  return ShowWindow({std::move(*Loaded), Judged.Levels}, WindowOptions(Request), argc, argv);
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ void TBackgroundPicture::Run() {
       return Stopping_ || Latest_ != Number;
     };
     const std::optional<TVerdict> Verdict = VerdictOf(*Job.Source);
-    TPicture Picture = DrawPicture({Job.Source->Map, Job.Shown, Verdict ? &*Verdict : nullptr, Job.Zoom}, Job.Width,
-                                   Job.Height, Outdated);
+    TPicture Picture =
+        DrawPicture(DrawingOf(*Job.Source, Job.Shown, Verdict, Job.Zoom), Job.Width, Job.Height, Outdated);
     if (!Outdated())
       Done_(Number, Picture.Width, Picture.Height, std::move(Picture.Pixels));
   }

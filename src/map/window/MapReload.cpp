@@ -13,10 +13,9 @@ std::string LastMessageLine(const std::string& Messages) {
   return Last;
 }
 
-TReloadedMap ReloadMap(const std::string& Path, const TCirMap* Shown,
-                       const std::optional<std::string>& DecimalSeparator) {
+TReloadedMap ReloadMap(const std::string& Path, const TCirMap* Shown, const TBatchOptions& Reading) {
   std::ostringstream Messages;
-  std::optional<TLoadedMap> Loaded = LoadMap(Path, Messages, DecimalSeparator);
+  std::optional<TLoadedMap> Loaded = LoadMap(Path, Messages, Reading);
   TReloadedMap Reloaded;
   Reloaded.Failed = !Loaded;
   if (Loaded && (Loaded->Scan || !Shown || Loaded->Map != *Shown))

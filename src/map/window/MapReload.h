@@ -23,7 +23,6 @@ struct TReloadedMap {
 // what its conversion ended with.
 std::string LastMessageLine(const std::string& Messages);
 
-// The file at Path read again, Shown being the map shown (none yet: whatever is read is new). A
-// report's numbers are read with DecimalSeparator, else with the locale's.
-TReloadedMap ReloadMap(const std::string& Path, const TCirMap* Shown,
-                       const std::optional<std::string>& DecimalSeparator);
+// The file at Path read again with Reading, as LoadMap reads it, Shown being the map shown (none
+// yet: whatever is read is new).
+TReloadedMap ReloadMap(const std::string& Path, const TCirMap* Shown, const TBatchOptions& Reading);

@@ -52,7 +52,7 @@ std::string SaveMapAs(const TWindowSource& Source, TView View, const std::string
     return Path + ": the file's extension must be .png, .svg, .pdf or .dxf";
   return Written(Path, [&] {
     const std::optional<TVerdict> Verdict = VerdictOf(Source);
-    return RenderMap({Source.Map, View, Verdict ? &*Verdict : nullptr}, *Format, DefaultMapSize(*Format));
+    return RenderMap(DrawingOf(Source, View, Verdict), *Format, DefaultMapSize(*Format));
   });
 }
 
@@ -61,7 +61,7 @@ std::string SaveAllViewsAs(const TWindowSource& Source, const std::string& Path)
     return Path + ": every view is saved as one PDF file: its extension must be .pdf";
   return Written(Path, [&] {
     const std::optional<TVerdict> Verdict = VerdictOf(Source);
-    return RenderMap({Source.Map, Verdict ? TView::All : TView::Map, Verdict ? &*Verdict : nullptr}, TMapFormat::Pdf,
+    return RenderMap(DrawingOf(Source, Verdict ? TView::All : TView::Map, Verdict), TMapFormat::Pdf,
                      DefaultMapSize(TMapFormat::Pdf));
   });
 }

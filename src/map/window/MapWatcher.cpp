@@ -16,7 +16,7 @@ constexpr int SettleMilliseconds = 150;
 
 }  // namespace
 
-void WatchMapFile(TMapWindow& Window, const std::string& Path, const std::optional<std::string>& DecimalSeparator) {
+void WatchMapFile(TMapWindow& Window, const std::string& Path, const TBatchOptions& Reading) {
   auto* Watcher = new QFileSystemWatcher(&Window);
   auto* Settle = new QTimer(&Window);
   Settle->setSingleShot(true);
@@ -31,9 +31,9 @@ void WatchMapFile(TMapWindow& Window, const std::string& Path, const std::option
 
   QObject::connect(Watcher, &QFileSystemWatcher::fileChanged, Settle, qOverload<>(&QTimer::start));
   QObject::connect(Watcher, &QFileSystemWatcher::directoryChanged, Settle, qOverload<>(&QTimer::start));
-  QObject::connect(Settle, &QTimer::timeout, &Window, [&Window, Path, DecimalSeparator, Watch] {
+  QObject::connect(Settle, &QTimer::timeout, &Window, [&Window, Path, Reading, Watch] {
     Watch();
     const TMapView& View = Window.MapView();
-    Window.TakeReload(ReloadMap(Path, View.Blank() ? nullptr : &View.Map(), DecimalSeparator));
+    Window.TakeReload(ReloadMap(Path, View.Blank() ? nullptr : &View.Map(), Reading));
   });
 }

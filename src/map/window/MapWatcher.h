@@ -2,13 +2,13 @@
 // written again after each survey, often by writing a new file and renaming it over the old one.
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "convert/BatchConvert.h"
 
 class TMapWindow;
 
 // Redraws Window's views from Path whenever the file changes or is replaced, keeping each zoom and
 // pan. A file that cannot be read leaves the last map shown, with the reason across every view and
-// in the status bar.
-// A report's numbers are read with DecimalSeparator, else with the locale's.
-void WatchMapFile(TMapWindow& Window, const std::string& Path, const std::optional<std::string>& DecimalSeparator);
+// in the status bar. The file is read again with Reading, as LoadMap reads it.
+void WatchMapFile(TMapWindow& Window, const std::string& Path, const TBatchOptions& Reading);

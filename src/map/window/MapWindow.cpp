@@ -303,7 +303,7 @@ void TMapWindow::ShowUnread(const std::string& Why) {
 void TMapWindow::TakeReload(TReloadedMap Reloaded) {
   const bool Unread = View_->Blank();
   if (Reloaded.Loaded)
-    SetSource({std::move(Reloaded.Loaded->Map), std::move(Reloaded.Loaded->Scan), View_->Source().Levels});
+    SetSource({std::move(*Reloaded.Loaded), View_->Source().Levels});
   // The view asked for at the start, now that the file offers its views.
   if (Unread && !View_->Blank()) {
     View_->ShowView(First_);
@@ -369,7 +369,7 @@ void TMapWindow::SaveAllViews() {
 }
 
 TDrawing TMapWindow::Drawing(TView View, const std::optional<TVerdict>& Verdict) const {
-  return {View_->Map(), View, Verdict ? &*Verdict : nullptr, View_->Tabs().ZoomOf(View), File_.DrawnNotice()};
+  return DrawingOf(View_->Source(), View, Verdict, View_->Tabs().ZoomOf(View), File_.DrawnNotice());
 }
 
 void TMapWindow::CopyView() {

@@ -7,6 +7,11 @@ std::optional<TVerdict> VerdictOf(const TWindowSource& Source) {
   return Source.Scan ? std::optional(TVerdict{&*Source.Scan, Source.Levels}) : std::nullopt;
 }
 
+TDrawing DrawingOf(const TWindowSource& Source, TView View, const std::optional<TVerdict>& Verdict,
+                   const TDrawingZoom& Zoom, std::string Notice) {
+  return {Source.Map, View, Verdict ? &*Verdict : nullptr, Zoom, std::move(Notice), Source.Facts};
+}
+
 TViewTabs::TViewTabs(bool FromReport) { Offer(FromReport); }
 
 bool TViewTabs::Show(TView View) {

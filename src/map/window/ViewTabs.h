@@ -11,18 +11,29 @@
 
 #include "cir/CirMap.h"
 #include "map/draw/Views.h"
+#include "map/files/MapSource.h"
+#include "paint/RasterPainter.h"
 #include "verdict/Scan.h"
 
 struct TWindowSource {
-  TWindowSource(TCirMap Drawn, std::optional<TScan> Scanned = std::nullopt, TSfLevels Judged = {})
-      : Map(std::move(Drawn)), Scan(std::move(Scanned)), Levels(std::move(Judged)) {}
+  TWindowSource(TCirMap Drawn, std::optional<TScan> Scanned = std::nullopt, TSfLevels Judged = {},
+                TTitleFacts Told = {})
+      : Map(std::move(Drawn)), Scan(std::move(Scanned)), Levels(std::move(Judged)), Facts(std::move(Told)) {}
+  TWindowSource(TLoadedMap Loaded, TSfLevels Judged)
+      : TWindowSource(std::move(Loaded.Map), std::move(Loaded.Scan), std::move(Judged), std::move(Loaded.Facts)) {}
   TCirMap Map;
   std::optional<TScan> Scan;  // a report's; a CIR file holds none
   TSfLevels Levels;
+  TTitleFacts Facts;  // what the title blocks tell of the file
 };
 
 // Source's verdict, for the drawings that need one; none from a CIR file.
 std::optional<TVerdict> VerdictOf(const TWindowSource& Source);
+
+// The drawing of View from Source at Zoom with Notice across its top, with Verdict
+// (VerdictOf(Source)), which must outlive it.
+TDrawing DrawingOf(const TWindowSource& Source, TView View, const std::optional<TVerdict>& Verdict,
+                   const TDrawingZoom& Zoom = {}, std::string Notice = {});
 
 class TViewTabs {
 public:

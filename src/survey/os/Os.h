@@ -57,6 +57,12 @@ const char* OsFailureMessage(int ErrorNumber, const std::string& Path);
 bool OsIsPathSeparator(char Character);
 std::size_t OsRootLength(std::string_view Path);
 
+// Today's date in the user's time zone: the day a drawing is made.
+struct TOsDate {
+  int Year, Month, Day;
+};
+TOsDate OsToday();
+
 // Whether a window can be shown: Windows always has its desktop; elsewhere a graphical session
 // (DISPLAY or WAYLAND_DISPLAY), or a toolkit platform of its own named in QT_QPA_PLATFORM, such as
 // the tests' offscreen.

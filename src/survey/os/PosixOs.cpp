@@ -13,6 +13,7 @@
 #include <locale.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "survey/FileSystem.h"
@@ -186,6 +187,13 @@ const char* OsFailureMessage(int ErrorNumber, const std::string& Path) {
 bool OsIsPathSeparator(char Character) { return Character == '/'; }
 
 std::size_t OsRootLength(std::string_view Path) { return !Path.empty() && Path[0] == '/' ? 1 : 0; }
+
+TOsDate OsToday() {
+  const time_t Now = time(nullptr);
+  struct tm Local {};
+  localtime_r(&Now, &Local);
+  return {Local.tm_year + 1900, Local.tm_mon + 1, Local.tm_mday};
+}
 
 bool OsHasDisplay() {
   for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {

@@ -177,6 +177,12 @@ std::size_t OsRootLength(std::string_view Path) {
   return !Path.empty() && OsIsPathSeparator(Path[0]) ? 1 : 0;
 }
 
+TOsDate OsToday() {
+  SYSTEMTIME Local{};
+  GetLocalTime(&Local);
+  return {Local.wYear, Local.wMonth, Local.wDay};
+}
+
 bool OsHasDisplay() { return true; }
 
 char DecimalSeparatorFromEnvironment() {

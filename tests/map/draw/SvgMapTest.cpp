@@ -276,9 +276,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "$Circle\r\n1,\"All Circles\"\r\n1,1,-500\r\n$Well\r\n0,\"W\"\r\n$Tics\r\n0\r\n",
                  {"no station inside the map; 1 circle covers the whole map"}},
         TNoteRow{"a trace and two circles round the whole map",
-                 "$Circle\r\n3,\"All Circles\"\r\n0,0,500\r\n2,2,1\r\n3,0,400\r\n$Well\r\n1,\"W\"\r\n2,2\r\n"
+                 "$Circle\r\n3,\"All Circles\"\r\n0,0,450\r\n2,2,1\r\n3,0,400\r\n$Well\r\n1,\"W\"\r\n2,2\r\n"
                  "$Tics\r\n0\r\n",
                  {"2 circles cover the whole map"}},
+        // A blank separation gives a circle of the distance plus 9999.9 report units: 499.995 and more.
+        TNoteRow{"circles without error model",
+                 "$Circle\r\n2,\"All Circles\"\r\n0,0,499.995000\r\n1,0,527.300000\r\n$Well\r\n0,\"W\"\r\n"
+                 "$Tics\r\n0\r\n",
+                 {"no station inside the map; 2 circles without error model cover the whole map"}},
+        TNoteRow{"one circle without error model and others",
+                 "$Circle\r\n3,\"All Circles\"\r\n0,0,499.995000\r\n1,0,499.990000\r\n2,0,-600\r\n"
+                 "$Well\r\n1,\"W\"\r\n2,2\r\n$Tics\r\n0\r\n",
+                 {"1 circle without error model and 2 others cover the whole map"}},
         TNoteRow{"a circle reaching into the map", "$Circle\r\n1,\"All Circles\"\r\n20,0,16\r\n$Well\r\n0,\"W\"\r\n"
                  "$Tics\r\n0\r\n",
                  {}},

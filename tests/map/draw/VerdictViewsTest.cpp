@@ -4,9 +4,10 @@
 // it, its drawing area alone changed and cut at its frame, a chart's axes those of its range.
 #include <gtest/gtest.h>
 
-#include <expat.h>
-
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,81 +18,15 @@
 #include "map/draw/MapLayout.h"
 #include "map/files/MapFiles.h"
 #include "map/files/MapSource.h"
+#include "map/files/SourceTitle.h"
 #include "paint/PdfPainter.h"
 #include "paint/SvgPainter.h"
 #include "map/draw/Views.h"
+#include "SvgElements.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
 
 namespace {
-
-// One SVG element: its name, attributes, text, and the data-name of the well group it is in.
-struct TElement {
-  std::string Name;
-  std::map<std::string, std::string> Attributes;
-  std::string Text;
-  std::string Well;
-
-  std::string Class() const { return Get("class"); }
-  std::string Get(const std::string& Key) const {
-    const auto Found = Attributes.find(Key);
-    return Found == Attributes.end() ? "" : Found->second;
-  }
-  double Number(const std::string& Key) const { return std::stod(Get(Key)); }
-  std::vector<TPoint> Points() const {
-    std::vector<TPoint> Result;
-    std::istringstream In(Get("points"));
-    std::string Pair;
-    while (In >> Pair) {
-      const std::size_t Comma = Pair.find(',');
-      Result.push_back({std::stod(Pair.substr(0, Comma)), -std::stod(Pair.substr(Comma + 1))});
-    }
-    return Result;
-  }
-};
-
-struct TReadBack {
-  std::vector<TElement> Elements;
-  std::string Well;
-  bool InText = false;
-};
-
-std::vector<TElement> ReadSvg(const std::string& Svg) {
-  TReadBack Back;
-  XML_Parser Parser = XML_ParserCreate("UTF-8");
-  XML_SetUserData(Parser, &Back);
-  XML_SetElementHandler(
-      Parser,
-      [](void* Data, const XML_Char* Name, const XML_Char** Attributes) {
-        auto& B = *static_cast<TReadBack*>(Data);
-        TElement E{Name, {}, "", B.Well};
-        for (int i = 0; Attributes[i]; i += 2)
-          E.Attributes[Attributes[i]] = Attributes[i + 1];
-        if (E.Name == "g")
-          B.Well = E.Get("data-name");
-        B.InText = E.Name == "text";
-        B.Elements.push_back(E);
-      },
-      [](void* Data, const XML_Char*) { static_cast<TReadBack*>(Data)->InText = false; });
-  XML_SetCharacterDataHandler(Parser, [](void* Data, const XML_Char* Text, int Length) {
-    auto& B = *static_cast<TReadBack*>(Data);
-    if (B.InText)
-      B.Elements.back().Text.append(Text, static_cast<std::size_t>(Length));
-  });
-  EXPECT_EQ(XML_Parse(Parser, Svg.data(), static_cast<int>(Svg.size()), 1), XML_STATUS_OK);
-  XML_ParserFree(Parser);
-  return Back.Elements;
-}
-
-// The box a text element covers, as the drawing measured it.
-TRect BoxOf(const TElement& Text) {
-  const std::string Anchor = Text.Get("text-anchor");
-  const TTextStyle Style{Text.Number("font-size") * CapitalShare, {0, 0, 0},
-                         Anchor == "middle" ? THorizontal::Centre : Anchor == "end" ? THorizontal::Right
-                                                                                    : THorizontal::Left,
-                         TVertical::Baseline, Text.Get("font-weight") == "bold" ? TFont::Bold : TFont::Sans};
-  return TextBox({Text.Number("x"), -Text.Number("y")}, Text.Text, Style);
-}
 
 // Three wells that close in to a stop, a caution and a clear SF, with a blank separation.
 std::string Report() {
@@ -117,18 +52,23 @@ std::string Report() {
 class VerdictViews : public ::testing::Test {
 protected:
   void SetUp() override {
-    WriteBytes(Dir / "r.txt", Report());
+    Load(Report());
+    ASSERT_EQ(Scan->Wells.size(), 3u);
+  }
+
+  // The map and scan of the report Text, converted in memory.
+  void Load(const std::string& Text) {
+    WriteBytes(Dir / "r.txt", Text);
     std::ostringstream Messages;
     const auto Converted = ConvertReportInMemory(Dir / "r.txt", TBatchOptions{}, Messages, KeepScan(Scan));
     ASSERT_TRUE(Converted) << Messages.str();
     Map = ParseCir(Converted->Cir, "r.txt");
     ASSERT_TRUE(Scan);
-    ASSERT_EQ(Scan->Wells.size(), 3u);
   }
 
   std::vector<TElement> Svg(TView View, const TDrawingZoom& Zoom = {}) {
     const TVerdict Verdict{&*Scan, TSfLevels{}};
-    return ReadSvg(RenderMap({Map, View, &Verdict, Zoom}, TMapFormat::Svg, {1600, 1000}));
+    return ReadSvgElements(RenderMap({Map, View, &Verdict, Zoom}, TMapFormat::Svg, {1600, 1000}));
   }
 
   TTempDir Dir;
@@ -139,27 +79,55 @@ protected:
 const std::map<std::string, std::string> BandOfWell = {
     {"STOP-1 (Offset Design: S)", "#d21e1e"}, {"AMBER-2", "#f0af00"}, {"GREEN-3", "#28963c"}};
 
-// Diamonds mark the closest approaches: the well they belong to by their place, their band by colour.
-std::vector<TElement> Diamonds(const std::vector<TElement>& Elements) {
+// A band's mark by its outline: "diamond", "triangle" (pointing up), "triangle down", "circle",
+// "square".
+std::string ShapeOf(const TElement& Mark) {
+  const std::vector<TPoint> P = Mark.Points();
+  if (P.size() == 3)
+    return P[0].Y > P[1].Y ? "triangle" : "triangle down";
+  if (P.size() == 4 && std::abs(P[0].X - P[2].X) < 1e-6)
+    return "diamond";
+  if (P.size() == 4 && std::abs(P[0].Y - P[1].Y) < 1e-6)
+    return "square";
+  return P.size() == 24 ? "circle" : "?";
+}
+
+// The closest approaches' marks, each on its white rim: the well they belong to by their place,
+// their band by colour and shape.
+std::vector<TElement> ClosestMarks(const std::vector<TElement>& Elements) {
   std::vector<TElement> Found;
-  for (const TElement& E : Elements)
-    if (E.Class() == "marker" && E.Points().size() == 4 && E.Points()[0].X == E.Points()[2].X)
-      Found.push_back(E);
+  for (std::size_t i = 1; i < Elements.size(); ++i)
+    if (Elements[i].Class() == "marker" && Elements[i - 1].Class() == "marker-edge")
+      Found.push_back(Elements[i]);
   return Found;
 }
 
-std::vector<std::string> TextsOf(const std::vector<TElement>& Elements, const std::string& Class) {
-  std::vector<std::string> Texts;
-  for (const TElement& E : Elements)
-    if (E.Name == "text" && E.Class() == Class)
-      Texts.push_back(E.Text);
-  return Texts;
+// The middle of a mark's outline's bounds.
+TPoint MiddleOf(const TElement& Mark) {
+  TRect Bounds{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (const TPoint& P : Mark.Points())
+    Bounds = {std::min(Bounds.Left, P.X), std::min(Bounds.Bottom, P.Y), std::max(Bounds.Right, P.X),
+              std::max(Bounds.Top, P.Y)};
+  return {(Bounds.Left + Bounds.Right) / 2, (Bounds.Bottom + Bounds.Top) / 2};
 }
 
+std::vector<TLabelRead> MarkerLabels(const std::vector<TElement>& Elements) {
+  return LabelsOf(Elements, "marker-label");
+}
+
+double Distance(TPoint P, const TRect& Box) {
+  const double X = std::max({Box.Left - P.X, 0.0, P.X - Box.Right});
+  const double Y = std::max({Box.Bottom - P.Y, 0.0, P.Y - Box.Top});
+  return std::sqrt(X * X + Y * Y);
+}
+
+// No two labels meet; a closest approach's label of two lines is one label.
 void ExpectNoLabelsMeet(const std::vector<TElement>& Elements, const char* View) {
   std::vector<std::pair<TRect, std::string>> Boxes;
+  for (const TLabelRead& Label : MarkerLabels(Elements))
+    Boxes.push_back({Label.Box, Label.Text});
   for (const TElement& E : Elements)
-    for (const char* Class : {"marker-label", "axis-label", "level-label", "well-name", "tic-label", "ring-label"})
+    for (const char* Class : {"axis-label", "level-label", "well-name", "tic-label", "ring-label"})
       if (E.Name == "text" && E.Class() == Class)
         Boxes.push_back({BoxOf(E), E.Text});
   for (std::size_t i = 0; i < Boxes.size(); ++i)
@@ -168,21 +136,23 @@ void ExpectNoLabelsMeet(const std::vector<TElement>& Elements, const char* View)
           << View << ": \"" << Boxes[i].second << "\" meets \"" << Boxes[j].second << "\"";
 }
 
-TEST_F(VerdictViews, TheMapMarksEachClosestApproachInItsBandsColour) {
+TEST_F(VerdictViews, TheMapMarksEachClosestApproachInItsBandsColourAndShape) {
   const std::vector<TElement> E = Svg(TView::Map);
-  const std::vector<TElement> Marks = Diamonds(E);
+  const std::vector<TElement> Marks = ClosestMarks(E);
   ASSERT_EQ(Marks.size(), 3u);
   for (const TElement& Mark : Marks)
     EXPECT_EQ(Mark.Get("fill"), BandOfWell.at(Mark.Well)) << Mark.Well;
+  EXPECT_EQ(ShapeOf(Marks[0]), "diamond");
+  EXPECT_EQ(ShapeOf(Marks[1]), "triangle");
+  EXPECT_EQ(ShapeOf(Marks[2]), "circle");
   // STOP-1's at 1000: bearing 90, 100 report units out, 5 plot units right of the centre.
-  EXPECT_NEAR((Marks[0].Points()[1].X + Marks[0].Points()[3].X) / 2, 5, 1e-9);
-  EXPECT_EQ(TextsOf(E, "marker-label"), (std::vector<std::string>{"SF 0.80 @ 1000", "SF 1.20 @ 1000", "SF 2.71 @ 1050"}));
-  // The stations in the stop and caution bands: STOP-1 and AMBER-2 at 1000.
-  int Squares = 0;
-  for (const TElement& M : E)
-    if (M.Class() == "marker" && M.Points().size() == 4 && M.Points()[0].Y == M.Points()[1].Y)
-      ++Squares;
-  EXPECT_EQ(Squares, 2);
+  EXPECT_NEAR(MiddleOf(Marks[0]).X, 5, 1e-6);
+  // The stations in the stop and caution bands, smaller: STOP-1's and AMBER-2's at 1000.
+  std::vector<std::string> Stations;
+  for (std::size_t i = 0; i < E.size(); ++i)
+    if (E[i].Class() == "marker" && E[i - 1].Class() != "marker-edge")
+      Stations.push_back(ShapeOf(E[i]) + " " + E[i].Get("fill"));
+  EXPECT_EQ(Stations, (std::vector<std::string>{"diamond #d21e1e", "triangle #f0af00"}));
   const std::vector<std::string> Legend = TextsOf(E, "legend");
   for (const char* Row : {"below 1.00: stop", "1.00 to 1.50: caution", "1.50 and above: clear", "no SF: no error model"})
     EXPECT_NE(std::find(Legend.begin(), Legend.end(), Row), Legend.end()) << Row;
@@ -203,10 +173,10 @@ TEST_F(VerdictViews, TheLadderHasOneDistanceLineAWellAndItsMarkers) {
     if (C.Class() == "combined")
       Combined[C.Well].push_back(C.Points().size());
   EXPECT_EQ(Combined["STOP-1 (Offset Design: S)"], std::vector<std::size_t>{2});
-  std::vector<std::string> Colours;
-  for (const TElement& Mark : Diamonds(E))
-    Colours.push_back(Mark.Get("fill"));
-  EXPECT_EQ(Colours, (std::vector<std::string>{"#d21e1e", "#f0af00", "#28963c"}));
+  std::vector<std::string> Marks;
+  for (const TElement& Mark : ClosestMarks(E))
+    Marks.push_back(ShapeOf(Mark) + " " + Mark.Get("fill"));
+  EXPECT_EQ(Marks, (std::vector<std::string>{"diamond #d21e1e", "triangle #f0af00", "circle #28963c"}));
   ExpectNoLabelsMeet(E, "ladder");
 }
 
@@ -230,25 +200,143 @@ TEST_F(VerdictViews, TheSfPlotDrawsTheLevelsAtTheirHeightsAndBreaksWhereThereIsN
   EXPECT_EQ(Curves, (std::map<std::string, std::vector<std::size_t>>{
                         {"STOP-1 (Offset Design: S)", {2}}, {"AMBER-2", {2}}, {"GREEN-3", {3}}}));
   // GREEN-3's closest, 2.71 at 1050, on its curve's middle point.
-  const std::vector<TElement> Marks = Diamonds(E);
+  const std::vector<TElement> Marks = ClosestMarks(E);
   ASSERT_EQ(Marks.size(), 3u);
   // The SVG keeps six decimals of a sheet unit.
-  EXPECT_NEAR((Marks[2].Points()[1].Y + Marks[2].Points()[3].Y) / 2, 12 + 78 * (95.0 / 35) / 4, 1e-6);
+  EXPECT_NEAR(MiddleOf(Marks[2]).Y, 12 + 78 * (95.0 / 35) / 4, 1e-6);
   ExpectNoLabelsMeet(E, "sf");
 }
 
-TEST_F(VerdictViews, TheTableGivesEachWellsFiguresTheSfInItsBandsColour) {
+// The table read back as rows of cells, each row's texts on one baseline from left to right: the
+// closest line, the headings, a row a well. One font size, no two cells of a row meeting, the
+// figures right-aligned on their decimal points, the band's mark and word apart from the name.
+TEST_F(VerdictViews, TheTableIsATableAtOneFontSize) {
   const std::vector<TElement> E = Svg(TView::Table);
-  std::vector<std::pair<std::string, std::string>> Sfs;
+  std::map<double, std::vector<TElement>, std::greater<>> Rows;
+  std::set<std::string> Sizes;
   for (const TElement& T : E)
-    if (T.Class() == "table" && T.Get("font-weight") == "bold" && T.Text.find('.') != std::string::npos)
-      Sfs.push_back({T.Text, T.Get("fill")});
-  EXPECT_EQ(Sfs, (std::vector<std::pair<std::string, std::string>>{
-                     {"0.80", "#d21e1e"}, {"1.20", "#f0af00"}, {"2.71", "#28963c"}}));
-  const std::vector<std::string> Cells = TextsOf(E, "table");
-  for (const char* Cell : {"STOP-1", "AMBER-2", "GREEN-3", "100.00", "1050.00", "-25.00"})
-    EXPECT_NE(std::find(Cells.begin(), Cells.end(), Cell), Cells.end()) << Cell;
+    if (T.Name == "text" && T.Class() == "table") {
+      Rows[-T.Number("y")].push_back(T);
+      Sizes.insert(T.Get("font-size"));
+    }
+  EXPECT_EQ(Sizes.size(), 1u);
+  std::vector<std::vector<std::string>> Texts;
+  for (auto& [Y, Cells] : Rows) {
+    std::sort(Cells.begin(), Cells.end(), [](const TElement& A, const TElement& B) {
+      return BoxOf(A).Left < BoxOf(B).Left;
+    });
+    Texts.emplace_back();
+    for (std::size_t i = 0; i < Cells.size(); ++i) {
+      Texts.back().push_back(Cells[i].Text);
+      if (i > 0)
+        EXPECT_LT(BoxOf(Cells[i - 1]).Right, BoxOf(Cells[i]).Left)
+            << "\"" << Cells[i - 1].Text << "\" meets \"" << Cells[i].Text << "\"";
+    }
+  }
+  const std::string At = "at (report units)";
+  EXPECT_EQ(Texts, (std::vector<std::vector<std::string>>{
+                       {"Closest: STOP-1, SF 0.80 at 1000.00"},
+                       {"Well", "SF", At, "Band", "Distance (report units)", At, "Separation (report units)", At, "No SF"},
+                       {"STOP-1", "0.80", "1000.00", "stop", "100.00", "1000.00", "-25.00", "1000.00", "1"},
+                       {"AMBER-2", "1.20", "1000.00", "caution", "120.00", "1000.00", "20.00", "1000.00", "0"},
+                       {"GREEN-3", "2.71", "1050.00", "clear", "90.00", "1000.00", "60.00", "1000.00", "0"}}));
+  // The figures of a column end where their column ends; the SF and the band in the band's colour.
+  std::vector<std::string> Ends, Inks;
+  for (auto& [Y, Cells] : Rows)
+    if (Cells.size() == 9 && Cells[0].Text != "Well") {
+      std::string RowEnds;
+      for (const std::size_t Column : {1, 2, 4, 5, 6, 7, 8})
+        RowEnds += Cells[Column].Get("text-anchor") + Cells[Column].Get("x") + " ";
+      Ends.push_back(RowEnds);
+      Inks.push_back(Cells[1].Get("fill") + " " + Cells[3].Get("fill"));
+    }
+  ASSERT_EQ(Ends.size(), 3u);
+  EXPECT_EQ(Ends[0], Ends[1]);
+  EXPECT_EQ(Ends[0], Ends[2]);
+  EXPECT_EQ(Inks, (std::vector<std::string>{"#d21e1e #d21e1e", "#f0af00 #f0af00", "#28963c #28963c"}));
+  std::vector<std::string> Marks;
+  for (const TElement& M : E)
+    if (M.Class() == "marker")
+      Marks.push_back(ShapeOf(M));
+  EXPECT_EQ(Marks, (std::vector<std::string>{"diamond", "triangle", "circle"}));
 }
+
+// Eight wells whose closest approaches crowd together on every view, so that labels must move away.
+std::string CrowdedReport() {
+  std::vector<std::vector<std::string>> Blocks;
+  for (int i = 0; i < 8; ++i) {
+    std::vector<std::string> Rows;
+    for (int k = 0; k < 3; ++k) {
+      TRowFields F;
+      F.RefDepth = std::to_string(1000 + 10 * k) + ".00";
+      F.Bearing = std::to_string(80 + 2 * i) + ".00";
+      F.Distance = std::to_string(100 + i + 5 * k) + ".00";
+      F.Separation = std::to_string(20 + 4 * i + 5 * k) + ".00";
+      Rows.push_back(DataRow(F));
+    }
+    Blocks.push_back(WellpathBlock("CROWD-" + std::to_string(i + 1) + " (Offset Design: C)", Rows));
+  }
+  std::vector<std::string> Body;
+  for (const auto& Block : Blocks)
+    Body.insert(Body.end(), Block.begin(), Block.end());
+  return ReportText({"   Survey program"}, Body);
+}
+
+struct TLabelCase {
+  const char* Name;
+  TView View;
+};
+
+void PrintTo(const TLabelCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class MarkerLabelsRead : public VerdictViews, public testing::WithParamInterface<TLabelCase> {};
+
+// On each view the closest approaches' labels name their wells, the three wells' labels cross no
+// well's line, and on a crowded drawing a leader joins every label placed away from its mark.
+TEST_P(MarkerLabelsRead, NameTheirWellAndALeaderJoinsEveryLabelPlacedAway) {
+  const TView View = GetParam().View;
+  const std::vector<TLabelRead> Three = MarkerLabels(Svg(View));
+  std::vector<std::string> Texts;
+  for (const TLabelRead& Label : Three)
+    Texts.push_back(Label.Text);
+  EXPECT_EQ(Texts, (std::vector<std::string>{"STOP-1  SF 0.80 @ 1000", "AMBER-2  SF 1.20 @ 1000", "GREEN-3  SF 2.71 @ 1050"}));
+  EXPECT_EQ(LabelCrossings(Svg(View), "marker-label").Pairs, 0);
+
+  Load(CrowdedReport());
+  const std::vector<TElement> E = Svg(View);
+  const std::vector<TElement> Marks = ClosestMarks(E);
+  const std::vector<TLabelRead> Labels = MarkerLabels(E);
+  ASSERT_EQ(Marks.size(), 8u);
+  ASSERT_EQ(Labels.size(), 8u);
+  std::vector<std::pair<TPoint, TPoint>> Leaders;
+  for (const TElement& L : E)
+    if (L.Class() == "marker-leader")
+      Leaders.push_back(L.Ends());
+  int Away = 0;
+  for (std::size_t i = 0; i < Labels.size(); ++i) {
+    const std::string Name = "CROWD-" + std::to_string(i + 1) + "  SF ";
+    EXPECT_EQ(Labels[i].Text.substr(0, Name.size()), Name);
+    const TPoint Mark = MiddleOf(Marks[i]);
+    double Reach = 0;
+    for (const TPoint& P : Marks[i].Points())
+      Reach = std::max(Reach, std::hypot(P.X - Mark.X, P.Y - Mark.Y));
+    const double Capital = Labels[i].Box.Height() / 2;
+    if (Distance(Mark, Labels[i].Box) <= 2 * Reach + Capital)
+      continue;
+    ++Away;
+    const bool Joined = std::any_of(Leaders.begin(), Leaders.end(), [&](const std::pair<TPoint, TPoint>& Leader) {
+      return std::hypot(Leader.first.X - Mark.X, Leader.first.Y - Mark.Y) <= 2 * Reach &&
+             Distance(Leader.second, Labels[i].Box) < 1e-5;
+    });
+    EXPECT_TRUE(Joined) << Labels[i].Text << " lies away from its mark without a leader";
+  }
+  EXPECT_GT(Away, 0);
+  ExpectNoLabelsMeet(E, GetParam().Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, MarkerLabelsRead,
+                         testing::Values(TLabelCase{"map", TView::Map}, TLabelCase{"ladder", TView::Ladder},
+                                         TLabelCase{"sf", TView::Sf}));
 
 TEST_F(VerdictViews, AllIsTheFourViewsAsPagesOfOnePdf) {
   const TVerdict Verdict{&*Scan, TSfLevels{}};
@@ -258,27 +346,38 @@ TEST_F(VerdictViews, AllIsTheFourViewsAsPagesOfOnePdf) {
   EXPECT_THROW(RenderMap({Map, TView::All, &Verdict}, TMapFormat::Svg, {1600, 1000}), std::logic_error);
 }
 
-TEST(ReportLengthUnit, TheDistanceHeadingsUnit) {
+TEST(ReadReportHeader, TheDateTheWholeWellAndTheDistanceHeadingsUnit) {
   TTempDir Dir;
-  const std::pair<std::string, std::string> Cases[] = {
-      {ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"), "ft"},
-      {"Report\r\n   MD    Dist (m) Sep (m)\r\n", "m"},
-      {"Report\r\n   MD    Dist (\r\n", ""},
-      {Report(), ""},
+  const struct {
+    std::string Text;
+    TReportHeader Header;
+  } Cases[] = {
+      {ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"),
+       {"2026-11-30 14:02", "NP-04  (Ref: Slot 04 / Wellpath NP-04 Plan 3)", "ft"}},
+      {"Report\r\n   MD    Dist (m) Sep (m)\r\n", {"", "", "m"}},
+      {"Report\r\n   MD    Dist (\r\n", {"", "", ""}},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nDate:              2027-01-02\r\n", {"2027-01-02", "", ""}},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nUpdated:           2027-01-02  Time: 10:00\r\n", {"", "", ""}},
+      {Report(), {"", "NS7-A12", ""}},
   };
-  for (const auto& [Text, Unit] : Cases) {
+  for (const auto& [Text, Header] : Cases) {
     WriteBytes(Dir / "r.txt", Text);
-    EXPECT_EQ(ReportLengthUnit(Dir / "r.txt"), Unit) << Text.substr(0, 40);
+    const TReportHeader Read = ReadReportHeader(Dir / "r.txt");
+    EXPECT_EQ(Read.Time, Header.Time) << Text.substr(0, 40);
+    EXPECT_EQ(Read.Well, Header.Well) << Text.substr(0, 40);
+    EXPECT_EQ(Read.Unit, Header.Unit) << Text.substr(0, 40);
   }
 }
 
-TEST_F(VerdictViews, TheAxesSayTheReportsUnitOrReportUnits) {
+TEST_F(VerdictViews, TheAxesAndTheScaleBarSayTheReportsUnitOrReportUnits) {
   EXPECT_EQ(TextsOf(Svg(TView::Sf), "axis-label").front(), "Reference depth (report units)");
+  EXPECT_EQ(TextsOf(Svg(TView::Map), "scale-bar").back(), "report units (1 plot unit = 20)");
   Scan->Unit = "m";
   const std::vector<std::string> Titles = TextsOf(Svg(TView::Ladder), "axis-label");
   ASSERT_GE(Titles.size(), 2u);
   EXPECT_EQ(Titles[0], "Reference depth (m)");
   EXPECT_EQ(Titles[1], "Centre-to-centre distance (m); lighter: distance - separation, where the regions would touch");
+  EXPECT_EQ(TextsOf(Svg(TView::Map), "scale-bar").back(), "m (1 plot unit = 20 m)");
 }
 
 // The title block and legends of a view, with their places and sizes.
@@ -325,8 +424,11 @@ TEST_F(VerdictViews, AChartAtARangeHasThatRangesTicksAndShowsWhatLiesInIt) {
                                       "1060", "1080", "0.6", "0.8", "1.0", "1.2"}));
   // The level inside the values shown, and the closest approaches inside the depths and values.
   EXPECT_EQ(TextsOf(E, "level-label"), std::vector<std::string>{"SF 1.00"});
-  EXPECT_EQ(TextsOf(E, "marker-label"), (std::vector<std::string>{"SF 0.80 @ 1000", "SF 1.20 @ 1000"}));
-  EXPECT_EQ(Diamonds(E).size(), 2u);
+  std::vector<std::string> Labels;
+  for (const TLabelRead& Label : MarkerLabels(E))
+    Labels.push_back(Label.Text);
+  EXPECT_EQ(Labels, (std::vector<std::string>{"STOP-1  SF 0.80 @ 1000", "AMBER-2  SF 1.20 @ 1000"}));
+  EXPECT_EQ(ClosestMarks(E).size(), 2u);
   // The stop band from the bottom up to the level, the caution band above it.
   std::vector<std::string> Bands;
   for (const TElement& B : E)

@@ -74,7 +74,7 @@ TEST(ClosestCommand, ACirFileHoldsNoSeparations) {
   std::string Stdout;
   const TRun Run = RunProgramKeepingStdout(Dir.Path(), KESTOVAR_MAP, {"plan.cir", "--closest"}, Stdout);
   EXPECT_EQ(Run.Status, 2);
-  EXPECT_EQ(Run.Stderr, "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  "
+  EXPECT_EQ(Run.Stderr, "Usage: kestovar-map REPORT|CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  "
                         "(--help for more)\n"
                         "plan.cir: --closest needs the report: a CIR file holds no separations\n");
   EXPECT_EQ(Stdout, "");

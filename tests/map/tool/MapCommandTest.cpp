@@ -42,7 +42,7 @@ TEST(MapCommand, UsageErrorsExitWithTwoAndSayWhy) {
     std::vector<std::string> Arguments;
     std::string Message;
   } Cases[] = {
-      {{}, "CIR is required"},
+      {{}, "REPORT|CIR is required"},
       {{TwoWells, "-o", "map.txt"}, Extension},
       {{TwoWells, "-o", "map"}, Extension},
       {{TwoWells, "-o", "map.png", "--size", "800"}, Size},
@@ -57,7 +57,7 @@ TEST(MapCommand, UsageErrorsExitWithTwoAndSayWhy) {
   for (const auto& Case : Cases) {
     const TRun Run = RunMap(Dir, Case.Arguments, {"-DISPLAY", "-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM"});
     EXPECT_EQ(Run.Status, 2) << Run.Stderr;
-    EXPECT_EQ(Run.Stderr, "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  "
+    EXPECT_EQ(Run.Stderr, "Usage: kestovar-map REPORT|CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  "
                           "(--help for more)\n" +
                               Case.Message + "\n");
   }
@@ -160,10 +160,18 @@ TEST(MapCommand, AFileIsReadAsACirFileOrAReportByItsContent) {
 
   ASSERT_EQ(RunMap(Dir, {"np04.cir", "-o", "expected-cir.svg"}).Status, 0);
 
-  for (const auto& [Name, Expected] : {std::pair{"report.dat", "expected.svg"}, {"cir.txt", "expected-cir.svg"}}) {
+  // The same drawing but for the file's name in the title block.
+  const struct {
+    std::string Name, Expected, ExpectedName;
+  } Cases[] = {{"report.dat", "expected.svg", "np04.txt"}, {"cir.txt", "expected-cir.svg", "np04.cir"}};
+  for (const auto& [Name, Expected, ExpectedName] : Cases) {
     const TRun Run = RunMap(Dir, {Name, "-o", "drawn.svg"});
     EXPECT_EQ(Run.Status, 0) << Name << ": " << Run.Stderr;
-    EXPECT_EQ(ReadBytes(Dir / "drawn.svg"), ReadBytes(Dir / Expected)) << Name;
+    std::string Drawn = ReadBytes(Dir / "drawn.svg");
+    const std::string Named = ">" + Name + "</text>";
+    ASSERT_NE(Drawn.find(Named), std::string::npos) << Name;
+    Drawn.replace(Drawn.find(Named), Named.size(), ">" + ExpectedName + "</text>");
+    EXPECT_EQ(Drawn, ReadBytes(Dir / Expected)) << Name;
   }
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* Usage =
-    "Usage: kestovar-map CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  (--help for more)\n";
+    "Usage: kestovar-map REPORT|CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  (--help for more)\n";
 
 TEST(ViewCommand, EachViewOfAReportInSvgPdfAndDxf) {
   TTempDir Dir;

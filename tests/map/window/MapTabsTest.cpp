@@ -48,14 +48,14 @@ std::string Report(const std::string& Name = "ALPHA-1") {
 TWindowSource Loaded(const std::string& Path) {
   std::ostringstream Messages;
   std::optional<TLoadedMap> Map = LoadMap(Path, Messages);
-  return {std::move(Map->Map), std::move(Map->Scan), {}};
+  return {std::move(*Map), {}};
 }
 
 // The picture the raster painter draws of View of Source at Width x Height, at Zoom.
 QImage Expected(const TWindowSource& Source, TView View, QSize Size, const TDrawingZoom& Zoom = {}) {
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
   TRasterPainter Painter(Size.width(), Size.height());
-  DrawViews({Source.Map, View, Verdict ? &*Verdict : nullptr, Zoom}, Painter);
+  DrawViews(DrawingOf(Source, View, Verdict, Zoom), Painter);
   return QImage(Painter.Pixels().data(), Painter.Width(), Painter.Height(), QImage::Format_RGBA8888)
       .convertToFormat(QImage::Format_RGB32);
 }
@@ -221,7 +221,7 @@ private slots:
     TMapWindow Window(Loaded(Path_), "np04.txt", TView::Table);
     Window.resize(900, 700);
     Window.show();
-    WatchMapFile(Window, Path_, std::nullopt);
+    WatchMapFile(Window, Path_, {});
     TMapView& View = Window.MapView();
     const QImage Before = Sharp(View);
 
@@ -253,7 +253,7 @@ private slots:
     Save->trigger();
     const std::optional<TVerdict> Verdict = VerdictOf(Source);
     QVERIFY(ReadAll(Svg) ==
-            RenderMap({Source.Map, TView::Ladder, &*Verdict}, TMapFormat::Svg, DefaultMapSize(TMapFormat::Svg)));
+            RenderMap(DrawingOf(Source, TView::Ladder, Verdict), TMapFormat::Svg, DefaultMapSize(TMapFormat::Svg)));
     QCOMPARE(Window.statusBar()->currentMessage(), QStringLiteral("Saved ") + QString::fromStdString(Svg));
   }
 
@@ -292,7 +292,7 @@ private slots:
     const std::optional<TVerdict> Verdict = VerdictOf(Source);
     const TMapFormat As = static_cast<TMapFormat>(Format);
     QVERIFY(ReadAll(Dir_.filePath(Saved).toStdString()) ==
-            RenderMap({Source.Map, TView::Sf, &*Verdict}, As, DefaultMapSize(As)));
+            RenderMap(DrawingOf(Source, TView::Sf, Verdict), As, DefaultMapSize(As)));
     QCOMPARE(Window.statusBar()->currentMessage(), "Saved " + Dir_.filePath(Saved));
   }
 
@@ -312,7 +312,7 @@ private slots:
     QCOMPARE(Asked->Filters, QStringList{"PDF document (*.pdf)"});
     const std::optional<TVerdict> Verdict = VerdictOf(Source);
     QVERIFY(ReadAll(Dir_.filePath("every-view.pdf").toStdString()) ==
-            RenderMap({Source.Map, TView::All, &*Verdict}, TMapFormat::Pdf, DefaultMapSize(TMapFormat::Pdf)));
+            RenderMap(DrawingOf(Source, TView::All, Verdict), TMapFormat::Pdf, DefaultMapSize(TMapFormat::Pdf)));
     QCOMPARE(PdfInfo(Dir_.filePath("every-view.pdf"), "Pages"), QStringLiteral("4"));
   }
 
@@ -335,7 +335,7 @@ private slots:
     const qreal Ratio = View.devicePixelRatioF();
     QCOMPARE(Image.size(), View.size() * Ratio);
     const std::optional<TVerdict> Verdict = VerdictOf(Source);
-    const TDrawing Drawing{Source.Map, TView::Sf, &*Verdict, View.Zoom()};
+    const TDrawing Drawing = DrawingOf(Source, TView::Sf, Verdict, View.Zoom());
     QCOMPARE(Image.convertToFormat(QImage::Format_RGB32), Expected(Source, TView::Sf, View.size(), View.Zoom()));
     const TCopiedView Copied = CopyView(Drawing, View.width(), View.height(), Ratio);
     QCOMPARE(Data->data(QStringLiteral("image/svg+xml")), QByteArray::fromStdString(Copied.Svg));

@@ -51,8 +51,7 @@ QImage Sharp(TMapView& View) {
 QImage Expected(const TMapView& View, int Top) {
   const std::optional<TVerdict> Verdict = VerdictOf(View.Source());
   const TPicture Picture =
-      DrawPicture({View.Map(), View.Tabs().Shown(), Verdict ? &*Verdict : nullptr, View.Zoom()}, View.width(),
-                  View.height());
+      DrawPicture(DrawingOf(View.Source(), View.Tabs().Shown(), Verdict, View.Zoom()), View.width(), View.height());
   return QImage(Picture.Pixels.data(), Picture.Width, Picture.Height, QImage::Format_RGBA8888)
       .convertToFormat(QImage::Format_RGB32)
       .copy(0, Top, Picture.Width, Picture.Height - Top);
@@ -85,7 +84,7 @@ private slots:
     TMapWindow Window({ReadCirFile(Path)}, "plan.cir");
     Window.resize(800, 600);
     Window.show();
-    WatchMapFile(Window, Path, std::nullopt);
+    WatchMapFile(Window, Path, {});
     TMapView& View = Window.MapView();
     const TPixelRect Area = View.OnScreen().Area();
     const QPointF Middle((Area.Left + Area.Right) / 2, (Area.Top + Area.Bottom) / 2);
@@ -132,10 +131,10 @@ private slots:
     std::ofstream(Path, std::ios::binary) << Report;
     std::ostringstream Messages;
     TLoadedMap Loaded = LoadMap(Path, Messages).value();
-    TMapWindow Window({std::move(Loaded.Map), std::move(Loaded.Scan)}, Path);
+    TMapWindow Window({std::move(Loaded), {}}, Path);
     Window.resize(800, 600);
     Window.show();
-    WatchMapFile(Window, Path, std::nullopt);
+    WatchMapFile(Window, Path, {});
     TMapView& View = Window.MapView();
     QVERIFY(View.Notice().empty());
     const QImage Current = Sharp(View);
@@ -171,7 +170,7 @@ private slots:
     Window.ShowUnread(Path + ": File not found.");
     Window.resize(800, 600);
     Window.show();
-    WatchMapFile(Window, Path, std::nullopt);
+    WatchMapFile(Window, Path, {});
     TMapView& View = Window.MapView();
     QVERIFY(View.Blank());
     QCOMPARE(View.Notice(),

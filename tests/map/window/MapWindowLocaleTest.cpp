@@ -53,9 +53,11 @@ private slots:
     const TTempDir Dir;
     WriteBytes(Dir / "report.txt", HalvesReport());
     std::ostringstream Messages;
-    std::optional<TLoadedMap> Loaded = LoadMap(Dir / "report.txt", Messages, ".");
+    TBatchOptions Reading;
+    Reading.DecimalSeparator = ".";
+    std::optional<TLoadedMap> Loaded = LoadMap(Dir / "report.txt", Messages, Reading);
     QVERIFY2(Loaded && Loaded->Scan, Messages.str().c_str());
-    TMapWindow Window({std::move(Loaded->Map), std::move(Loaded->Scan), {}}, "report.txt", static_cast<TView>(View));
+    TMapWindow Window({std::move(*Loaded), {}}, "report.txt", static_cast<TView>(View));
     const std::string Saved = Dir / "saved.svg";
     Window.SetSaveDialog([&Saved](const TSaveQuestion&) { return TSaveAnswer{QString::fromStdString(Saved), {}}; });
     Window.SaveMap();

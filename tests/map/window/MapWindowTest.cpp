@@ -164,7 +164,7 @@ TEST_F(MapWindow, CtrlSSavesTheWholeMapAsKestovarMapWritesIt) {
   ASSERT_NE(Save, nullptr);
   QString Name;
   Window.SetSaveDialog([&Name](const TSaveQuestion&) { return TSaveAnswer{Name, {}}; });
-  EXPECT_EQ(FaultText(RunSaveCases(Dir, Map, {}, [&](const std::string& Picked) {
+  EXPECT_EQ(FaultText(RunSaveCases(Dir, Window.MapView().Source(), {}, [&](const std::string& Picked) {
               Name = QString::fromStdString(Picked);
               Save->trigger();
               return Window.statusBar()->currentMessage().toStdString();

@@ -30,8 +30,10 @@ const TSaveCase Cases[] = {
 
 }  // namespace
 
-std::vector<std::string> RunSaveCases(const TTempDir& Dir, const TCirMap& Map, std::vector<std::string> Others,
+std::vector<std::string> RunSaveCases(const TTempDir& Dir, const TWindowSource& Source,
+                                      std::vector<std::string> Others,
                                       const std::function<std::string(const std::string& Name)>& Save) {
+  const std::optional<TVerdict> Verdict = VerdictOf(Source);
   std::vector<std::string> Faults;
   std::string Said;
   for (const TSaveCase& Case : Cases) {
@@ -44,7 +46,8 @@ std::vector<std::string> RunSaveCases(const TTempDir& Dir, const TCirMap& Map, s
     if (Said != Expected)
       Faults.push_back(Case.File + ": the status bar says \"" + Said + "\", not \"" + Expected + "\"");
     if (Case.Format) {
-      if (ReadBytes(Name) != RenderMap({Map}, *Case.Format, DefaultMapSize(*Case.Format)))
+      if (ReadBytes(Name) !=
+          RenderMap(DrawingOf(Source, TView::Map, Verdict), *Case.Format, DefaultMapSize(*Case.Format)))
         Faults.push_back(Case.File + ": not the bytes kestovar-map writes");
       Others.push_back(Case.File);
     }

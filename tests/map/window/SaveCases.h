@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "cir/CirMap.h"
+#include "map/window/ViewTabs.h"
 #include "support/FaultText.h"
 #include "support/TempDir.h"
 
 // Save(Name) presses Ctrl+S with Name picked in the dialog (empty: the dialog cancelled) and gives
-// the status bar's text afterwards. Map is the map the window shows; Others the files Dir held
-// before. Gives the faults found, none when the window did what the table says.
-std::vector<std::string> RunSaveCases(const TTempDir& Dir, const TCirMap& Map, std::vector<std::string> Others,
+// the status bar's text afterwards. Source is what the window shows, on its map view; Others the
+// files Dir held before. Gives the faults found, none when the window did what the table says.
+std::vector<std::string> RunSaveCases(const TTempDir& Dir, const TWindowSource& Source,
+                                      std::vector<std::string> Others,
                                       const std::function<std::string(const std::string& Name)>& Save);

@@ -75,8 +75,8 @@ std::wstring FiltersOf(const std::vector<TMapFormat>& Types) {
 }  // namespace
 
 TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std::string& Path,
-                             std::optional<TMapSize> MapSize, std::optional<std::string> DecimalSeparator)
-    : Path_(Path), DecimalSeparator_(std::move(DecimalSeparator)),
+                             std::optional<TMapSize> MapSize, TBatchOptions Reading)
+    : Path_(Path), Reading_(std::move(Reading)),
       Source_(std::make_shared<const TWindowSource>(std::move(Source))), Tabs_(Source_->Scan.has_value()),
       Drawer_(std::make_unique<TBackgroundPicture>(
           [this](uint64_t Number, int Width, int Height, std::vector<uint8_t> Pixels) {
@@ -147,11 +147,10 @@ void TWinMapWindow::FolderChanged() {
 }
 
 void TWinMapWindow::Reload() {
-  TReloadedMap Reloaded = ReloadMap(Path_, Blank_ ? nullptr : &Source_->Map, DecimalSeparator_);
+  TReloadedMap Reloaded = ReloadMap(Path_, Blank_ ? nullptr : &Source_->Map, Reading_);
   if (Reloaded.Loaded) {
     Tabs_.Offer(Reloaded.Loaded->Scan.has_value());
-    Source_ = std::make_shared<const TWindowSource>(
-        TWindowSource{std::move(Reloaded.Loaded->Map), std::move(Reloaded.Loaded->Scan), Source_->Levels});
+    Source_ = std::make_shared<const TWindowSource>(TWindowSource{std::move(*Reloaded.Loaded), Source_->Levels});
     // The view asked for at the start, now that the file offers its views.
     if (Blank_)
       Tabs_.Show(First_);
@@ -436,7 +435,7 @@ void TWinMapWindow::SaveAllViews() {
 }
 
 TDrawing TWinMapWindow::Drawing(TView View, const std::optional<TVerdict>& Verdict) const {
-  return {Source_->Map, View, Verdict ? &*Verdict : nullptr, Tabs_.ZoomOf(View), File_.DrawnNotice()};
+  return DrawingOf(*Source_, View, Verdict, Tabs_.ZoomOf(View), File_.DrawnNotice());
 }
 
 void TWinMapWindow::CopyView() {

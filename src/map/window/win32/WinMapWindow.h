@@ -41,11 +41,11 @@ struct TWinSaveAnswer {
 
 class TWinMapWindow {
 public:
-  // Creates the window, its map area MapSize pixels when given; shown by Show(). A report, when
-  // watched, is read again with DecimalSeparator, else with the locale's. Raises EKestovarError when
-  // the system gives no window.
+  // Creates the window, its map area MapSize pixels when given; shown by Show(). The file, when
+  // watched, is read again with Reading, as LoadMap reads it. Raises EKestovarError when the system
+  // gives no window.
   TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std::string& Path, std::optional<TMapSize> MapSize,
-                std::optional<std::string> DecimalSeparator = std::nullopt);
+                TBatchOptions Reading = {});
   ~TWinMapWindow();
   TWinMapWindow(const TWinMapWindow&) = delete;
   TWinMapWindow& operator=(const TWinMapWindow&) = delete;
@@ -85,6 +85,7 @@ public:
   void SetPrintDialog(std::function<std::unique_ptr<TPagePrinter>()> Dialog) { PrintDialog_ = std::move(Dialog); }
 
   const TCirMap& Map() const { return Source_->Map; }
+  const TWindowSource& Source() const { return *Source_; }
   // Whether the view shows nothing: the file has not been read yet.
   bool Blank() const { return Blank_; }
   // The notice across the top of every view (UTF-8); empty when the map shown is the file's.
@@ -155,7 +156,7 @@ private:
   HWND StatusBar_ = nullptr;
   HWND TabStrip_ = nullptr;
   std::string Path_;
-  std::optional<std::string> DecimalSeparator_;
+  TBatchOptions Reading_;
   TShownFile File_;
   bool Blank_ = false;
   // The view asked for while the file could not be read, shown once it is.

@@ -73,24 +73,17 @@ std::vector<uint8_t> ShownPixels(const TWinMapWindow& Window) {
   return Pixels;
 }
 
-std::vector<uint8_t> PainterPixels(const TCirMap& Map, const TDrawingZoom& Zoom) {
-  TRasterPainter Painter(Size.Width, Size.Height);
-  DrawMap(Map, Painter, nullptr, Zoom.Area);
-  return Painter.Pixels();
-}
-
 // The picture the raster painter draws of View of Source at the test's size.
 std::vector<uint8_t> PainterPixels(const TWindowSource& Source, TView View, const TDrawingZoom& Zoom) {
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
   TRasterPainter Painter(Size.Width, Size.Height);
-  DrawViews({Source.Map, View, Verdict ? &*Verdict : nullptr, Zoom}, Painter);
+  DrawViews(DrawingOf(Source, View, Verdict, Zoom), Painter);
   return Painter.Pixels();
 }
 
 TWindowSource SourceOf(const std::string& Path) {
   std::ostringstream Messages;
-  TLoadedMap Loaded = LoadMap(Path, Messages).value();
-  return {std::move(Loaded.Map), std::move(Loaded.Scan), {}};
+  return {LoadMap(Path, Messages).value(), {}};
 }
 
 TCirMap MapOf(const std::string& Path) { return SourceOf(Path).Map; }
@@ -213,7 +206,7 @@ TEST_F(MapWindow, ShowsThePaintersPictureAndTheWheelAndFitChangeIt) {
   const SIZE Area = Window->MapArea();
   ASSERT_EQ(Area.cx, Size.Width);
   ASSERT_EQ(Area.cy, Size.Height);
-  const std::vector<uint8_t> Fitted = PainterPixels(Window->Map(), {});
+  const std::vector<uint8_t> Fitted = PainterPixels(Window->Source(), TView::Map, {});
   EXPECT_TRUE(ShownPixels(*Window) == Fitted);
 
   WheelStep(*Window);
@@ -221,7 +214,7 @@ TEST_F(MapWindow, ShowsThePaintersPictureAndTheWheelAndFitChangeIt) {
   ExpectWheelStepped(*Window);
   const std::vector<uint8_t> Zoomed = ShownPixels(*Window);
   EXPECT_TRUE(Zoomed != Fitted);
-  EXPECT_TRUE(Zoomed == PainterPixels(Window->Map(), Window->Zoom()));
+  EXPECT_TRUE(Zoomed == PainterPixels(Window->Source(), TView::Map, Window->Zoom()));
 
   Press(*Window, 'F');
   ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
@@ -238,11 +231,12 @@ TEST_F(MapWindow, WatchedFileIsRedrawnAndJunkKeepsTheLastMap) {
 
   const std::string Three = WithOneMoreWell(ReadBytes(TwoWells));
   Replace(Dir / "map.cir", Three);
-  const TCirMap ThreeWells = MapOf(Dir / "map.cir");
+  const TWindowSource ThreeWellsSource = SourceOf(Dir / "map.cir");
+  const TCirMap& ThreeWells = ThreeWellsSource.Map;
   ASSERT_EQ(ThreeWells.Wells.size(), 3u);
   ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->Map() == ThreeWells && Window->Sharp(); }));
   EXPECT_DOUBLE_EQ(Window->Zoom().Area.Scale, 1.25);
-  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(ThreeWells, Window->Zoom()));
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(ThreeWellsSource, TView::Map, Window->Zoom()));
 
   Replace(Dir / "map.cir", "$SurvProg\r\n\r\njunk\r\n");
   ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->StatusText() != Hint; }));
@@ -267,7 +261,7 @@ TEST_F(MapWindow, CtrlSSavesWhatKestovarMapWrites) {
   Open(false);
   std::string Name;
   Window->SetSaveDialog([&Name](const TWinSaveQuestion&) { return TWinSaveAnswer{Name, TMapFormat::Pdf}; });
-  EXPECT_EQ(FaultText(RunSaveCases(Dir, Window->Map(), {"map.cir"}, [&](const std::string& Picked) {
+  EXPECT_EQ(FaultText(RunSaveCases(Dir, Window->Source(), {"map.cir"}, [&](const std::string& Picked) {
               Name = Picked;
               CtrlS(*Window);
               return Window->StatusText();
@@ -283,7 +277,8 @@ TEST_F(MapWindow, CirFileShowsNoTabs) {
 
 TEST_F(MapWindow, ReportShowsEachViewOnItsTabWithItsOwnZoom) {
   Open(false, Report);
-  const TWindowSource Source = SourceOf(Report);
+  // The file the window opened: its name is in the title block.
+  const TWindowSource Source = SourceOf(Dir / "map.cir");
   ASSERT_TRUE(IsWindowVisible(Window->TabStrip()));
   EXPECT_GT(Window->MapTop(), 0);
   EXPECT_EQ(TabNames(Window->TabStrip()), "Map Ladder SF Table");
@@ -318,7 +313,8 @@ TEST_F(MapWindow, ReportShowsEachViewOnItsTabWithItsOwnZoom) {
 // the strip keeps Left and Right.
 TEST_F(MapWindow, KeysWorkAfterATabClick) {
   Open(false, Report);
-  const TWindowSource Source = SourceOf(Report);
+  // The file the window opened: its name is in the title block.
+  const TWindowSource Source = SourceOf(Dir / "map.cir");
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
   ClickTab(*Window, 1);
   ASSERT_EQ(GetFocus(), Window->TabStrip());
@@ -334,7 +330,7 @@ TEST_F(MapWindow, KeysWorkAfterATabClick) {
   CtrlS(*Window);
   EXPECT_EQ(Window->StatusText(), "Saved " + Name);
   EXPECT_TRUE(ReadBytes(Name) ==
-              RenderMap({Source.Map, TView::Ladder, &*Verdict}, TMapFormat::Png, DefaultMapSize(TMapFormat::Png)));
+              RenderMap(DrawingOf(Source, TView::Ladder, Verdict), TMapFormat::Png, DefaultMapSize(TMapFormat::Png)));
 
   const struct {
     WORD Key;
@@ -358,7 +354,8 @@ TEST_F(MapWindow, KeysWorkAfterATabClick) {
 // zooms its values; F brings back the whole data's.
 TEST_F(MapWindow, AWheelStepOverTheSfPlotZoomsItsAxesAndFRestoresThem) {
   Open(false, Report);
-  const TWindowSource Source = SourceOf(Report);
+  // The file the window opened: its name is in the title block.
+  const TWindowSource Source = SourceOf(Dir / "map.cir");
   SelectTab(*Window, 2);
   const std::vector<TAxisLabel> Whole = AxisLabels(Source, TView::Sf, {}, Size.Width, Size.Height);
   const POINT Middle = AreaMiddle(*Window);
@@ -399,21 +396,22 @@ TEST_F(MapWindow, TheTitleBlockStaysWhereItIsOnEveryView) {
     ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
     const std::vector<uint8_t> After = ShownPixels(*Window);
     EXPECT_TRUE(After != Before) << Tab;
-    const int Left = PanelLeft(SourceOf(Report), Window->Tabs().Shown(), Size.Width, Size.Height);
+    const int Left = PanelLeft(SourceOf(Dir / "map.cir"), Window->Tabs().Shown(), Size.Width, Size.Height);
     EXPECT_TRUE(SameFrom(After, Before, Size.Width, Left)) << Tab;
   }
 }
 
 TEST_F(MapWindow, CtrlSSavesTheViewShown) {
   Open(false, Report);
-  const TWindowSource Source = SourceOf(Report);
+  // The file the window opened: its name is in the title block.
+  const TWindowSource Source = SourceOf(Dir / "map.cir");
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
   SelectTab(*Window, 2);
   const std::string Name = Dir / "sf.png";
   Window->SetSaveDialog([&Name](const TWinSaveQuestion&) { return TWinSaveAnswer{Name, TMapFormat::Pdf}; });
   CtrlS(*Window);
   EXPECT_EQ(Window->StatusText(), "Saved " + Name);
-  EXPECT_EQ(ReadBytes(Name), RenderMap({Source.Map, TView::Sf, &*Verdict}, TMapFormat::Png,
+  EXPECT_EQ(ReadBytes(Name), RenderMap(DrawingOf(Source, TView::Sf, Verdict), TMapFormat::Png,
                                        DefaultMapSize(TMapFormat::Png)));
 }
 
@@ -421,7 +419,8 @@ TEST_F(MapWindow, CtrlSSavesTheViewShown) {
 // an extension is saved in the type chosen; Ctrl+Shift+S saves every view as one PDF.
 TEST_F(MapWindow, TheSaveDialogSuggestsANameAndAddsTheChosenTypesExtension) {
   Open(false, Report);
-  const TWindowSource Source = SourceOf(Report);
+  // The file the window opened: its name is in the title block.
+  const TWindowSource Source = SourceOf(Dir / "map.cir");
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
   SelectTab(*Window, 2);
   std::optional<TWinSaveQuestion> Asked;
@@ -447,7 +446,7 @@ TEST_F(MapWindow, TheSaveDialogSuggestsANameAndAddsTheChosenTypesExtension) {
     EXPECT_EQ(Asked->Selected, TMapFormat::Pdf);
     EXPECT_EQ(Window->StatusText(), "Saved " + Dir / Row.Saved);
     EXPECT_EQ(ReadBytes(Dir / Row.Saved),
-              RenderMap({Source.Map, TView::Sf, &*Verdict}, MapFormatOf(Row.Saved).value(),
+              RenderMap(DrawingOf(Source, TView::Sf, Verdict), MapFormatOf(Row.Saved).value(),
                         DefaultMapSize(MapFormatOf(Row.Saved).value())));
   }
 
@@ -457,7 +456,7 @@ TEST_F(MapWindow, TheSaveDialogSuggestsANameAndAddsTheChosenTypesExtension) {
   EXPECT_EQ(Asked->Suggested, Dir / "map-all.pdf");
   EXPECT_EQ(Asked->Types, std::vector{TMapFormat::Pdf});
   EXPECT_EQ(ReadBytes(Dir / "every-view.pdf"),
-            RenderMap({Source.Map, TView::All, &*Verdict}, TMapFormat::Pdf, DefaultMapSize(TMapFormat::Pdf)));
+            RenderMap(DrawingOf(Source, TView::All, Verdict), TMapFormat::Pdf, DefaultMapSize(TMapFormat::Pdf)));
   EXPECT_EQ(ListFolder(Dir.Path()), "every-view.pdf linmap.dxf linmap.png map.cir sf.svg");
 }
 
@@ -479,13 +478,14 @@ std::string ClipboardBytes(UINT Format) {
 // SVG of the same drawing.
 TEST_F(MapWindow, CtrlCPutsTheViewOnTheClipboardAsABitmapPngAndSvg) {
   Open(false, Report);
-  const TWindowSource Source = SourceOf(Report);
+  // The file the window opened: its name is in the title block.
+  const TWindowSource Source = SourceOf(Dir / "map.cir");
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
   SelectTab(*Window, 1);
   const POINT Middle = AreaMiddle(*Window);
   WheelStep(*Window, Middle.x, Middle.y);
   Press(*Window, 'C', FCONTROL);
-  const TDrawing Drawing{Source.Map, TView::Ladder, &*Verdict, Window->Zoom()};
+  const TDrawing Drawing = DrawingOf(Source, TView::Ladder, Verdict, Window->Zoom());
   const TPicture Picture = DrawPicture(Drawing, Size.Width, Size.Height);
 
   const std::string Dib = ClipboardBytes(CF_DIB);
@@ -547,7 +547,8 @@ UINT MenuCommand(HWND Window, const std::wstring& Text) {
 // "Print all views" each view a page, at its own zoom.
 TEST_F(MapWindow, CtrlPPrintsTheViewAtThePrintersResolution) {
   Open(false, Report);
-  const TWindowSource Source = SourceOf(Report);
+  // The file the window opened: its name is in the title block.
+  const TWindowSource Source = SourceOf(Dir / "map.cir");
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
   std::vector<TPicture> Pages;
   Window->SetPrintDialog([&Pages]() -> std::unique_ptr<TPagePrinter> {
@@ -561,7 +562,7 @@ TEST_F(MapWindow, CtrlPPrintsTheViewAtThePrintersResolution) {
   ASSERT_EQ(Pages.size(), 1u);
   EXPECT_EQ(Pages[0].Width, 3508);
   EXPECT_EQ(Pages[0].Height, 2480);
-  EXPECT_TRUE(Pages[0].Pixels == DrawPicture({Source.Map, TView::Sf, &*Verdict, SfZoom}, 3508, 2480).Pixels);
+  EXPECT_TRUE(Pages[0].Pixels == DrawPicture(DrawingOf(Source, TView::Sf, Verdict, SfZoom), 3508, 2480).Pixels);
   EXPECT_EQ(Window->StatusText(), "Printed the view");
 
   Pages.clear();
@@ -572,7 +573,7 @@ TEST_F(MapWindow, CtrlPPrintsTheViewAtThePrintersResolution) {
   const TView Views[] = {TView::Map, TView::Ladder, TView::Sf, TView::Table};
   for (std::size_t i = 0; i < 4; ++i)
     EXPECT_TRUE(Pages[i].Pixels ==
-                DrawPicture({Source.Map, Views[i], &*Verdict, Views[i] == TView::Sf ? SfZoom : TDrawingZoom{}}, 3508,
+                DrawPicture(DrawingOf(Source, Views[i], Verdict, Views[i] == TView::Sf ? SfZoom : TDrawingZoom{}), 3508,
                             2480).Pixels)
         << i;
 }
@@ -604,6 +605,8 @@ TEST_F(MapWindow, TheMenusOfferEveryCommandWithItsKey) {
 TEST_F(MapWindow, AMissingFileIsNoticedOnEveryViewUntilItComesBack) {
   Open(true, Report);
   const std::string Path = Dir / "map.cir";
+  // The file the window opened, read before it goes: its name is in the title block.
+  const TWindowSource Source = SourceOf(Path);
   EXPECT_EQ(Window->Notice(), "");
   ASSERT_TRUE(DeleteFileW(Utf8ToWide(Path).c_str()));
   ASSERT_TRUE(PumpUntil(*Window, [this] { return !Window->Notice().empty(); }));
@@ -620,13 +623,13 @@ TEST_F(MapWindow, AMissingFileIsNoticedOnEveryViewUntilItComesBack) {
     const std::size_t Row = static_cast<std::size_t>(Size.Width) * 4;
     EXPECT_TRUE(std::equal(Strip.Pixels.begin(), Strip.Pixels.end(), Shown.begin())) << Tab;
     EXPECT_TRUE(std::equal(Shown.begin() + static_cast<long>(Row * NoticeHeight), Shown.end(),
-                           PainterPixels(SourceOf(Report), Window->Tabs().Shown(), {}).begin() +
+                           PainterPixels(Source, Window->Tabs().Shown(), {}).begin() +
                                static_cast<long>(Row * NoticeHeight)))
         << Tab;
   }
   WriteBytes(Path, ReadBytes(Report));
   ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Notice().empty() && Window->Sharp(); }));
-  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(SourceOf(Report), Window->Tabs().Shown(), {}));
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, Window->Tabs().Shown(), {}));
 }
 
 // A file that is not there as the window opens: the window says so across an empty map area, and
@@ -658,7 +661,7 @@ TEST_F(MapWindow, AFileNotThereYetOpensTheWindowWithItsNotice) {
   const TWindowSource Source = SourceOf(Path);
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
   EXPECT_TRUE(ShownPixels(*Window) ==
-              DrawPicture({Source.Map, TView::Sf, &*Verdict}, static_cast<int>(Area.cx), static_cast<int>(Area.cy))
+              DrawPicture(DrawingOf(Source, TView::Sf, Verdict), static_cast<int>(Area.cx), static_cast<int>(Area.cy))
                   .Pixels);
 }
 

@@ -24,8 +24,10 @@ trap finish EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cp "$cir" "$work/map.cir"
-# One more well: the last well's sections again under another name.
-python3 - "$cir" "$work/more.cir" <<'PY'
+# One more well: the last well's sections again under another name, in a file of the watched one's
+# name, which the title block shows.
+mkdir "$work/more"
+python3 - "$cir" "$work/more/map.cir" <<'PY'
 import sys
 data = open(sys.argv[1], 'rb').read()
 at = data.rindex(b'$Circle')
@@ -35,7 +37,7 @@ open(sys.argv[2], 'wb').write(data + block[:name] + b'X' + block[name:])
 PY
 bash "$(dirname "$0")/../../../../cmake/wine-run.sh" "$map_exe" "$(winepath -w "$work/map.cir")" -o \
   "$(winepath -w "$work/expected.png")" --size "$size" >"$work/command.log" 2>&1 || fail "the PNG was not written"
-bash "$(dirname "$0")/../../../../cmake/wine-run.sh" "$map_exe" "$(winepath -w "$work/more.cir")" -o \
+bash "$(dirname "$0")/../../../../cmake/wine-run.sh" "$map_exe" "$(winepath -w "$work/more/map.cir")" -o \
   "$(winepath -w "$work/more.png")" --size "$size" >>"$work/command.log" 2>&1 || fail "the second PNG was not written"
 
 # Starts the window on FILE (further arguments go to it) and waits for it to show: its X window in
@@ -136,7 +138,7 @@ xdotool windowfocus --sync "$main" 2>/dev/null
 xdotool key f 2>/dev/null
 await equal "$work/expected.png"
 
-cp "$work/more.cir" "$work/next.cir" && mv "$work/next.cir" "$work/map.cir"
+cp "$work/more/map.cir" "$work/next.cir" && mv "$work/next.cir" "$work/map.cir"
 await equal "$work/more.png"
 printf '$SurvProg\r\n\r\njunk\r\n' >"$work/next.cir" && mv "$work/next.cir" "$work/map.cir"
 # The last map stays, under the notice across its top (28 pixels): it is no longer the file's.
