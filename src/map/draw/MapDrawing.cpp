@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "map/draw/DepthCursor.h"
 #include "map/draw/DrawingNames.h"
 #include "map/draw/LabelPlacer.h"
 #include "map/draw/MapLayout.h"
@@ -15,6 +16,7 @@
 #include "map/draw/TitleBlock.h"
 #include "map/draw/WellStroke.h"
 #include "paint/ZoomedArea.h"
+#include "verdict/Readout.h"
 
 namespace {
 
@@ -90,6 +92,9 @@ struct TWellLabels {
   std::vector<TLabel> PlacedDepths;
 };
 
+// The radius of a well's ring at the cursor's depth, in text heights.
+constexpr double CursorRing = 0.9;
+
 // Candidates of a well name's first round lie next to its anchor; later rounds need a leader.
 constexpr std::size_t FirstRound = 12;
 
@@ -142,15 +147,21 @@ public:
   }
 
   void Draw() {
-    Page_.Begin(Sheet_.Sheet);
+    const bool Cursor = Verdict_ && Verdict_->At;
+    const TReadoutPlace Readout = ReadoutBeside(Sheet_.Sheet, Sheet_.Panel, ReadoutPanelHeights * Sheet_.TextHeight);
+    Page_.Begin(Cursor ? Readout.Sheet : Sheet_.Sheet);
     DrawFrames();
     DrawRingsAndSpokes();
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
       DrawWellShapes(i);
+    if (Cursor)
+      DrawCursorRings();
     PlaceLabels();
     DrawLabels();
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
       DrawWellLabels(i);
+    if (Cursor)
+      DrawReadoutPanel(Page_, Readout.Panel, Sheet_.TextHeight, *Verdict_);
     Page_.End();
   }
 
@@ -206,9 +217,10 @@ private:
     Painter_.BeginLayer({LabelsLayer, LabelGrey});
     for (const auto& Label : RingLabels_)
       Draw(Label);
-    for (const TMarker& Marker : Markers_)
-      if (Marker.Placed)
-        Draw(*Marker.Placed);
+    for (const std::vector<TMarker>* Marks : {&Markers_, &CursorNames_})
+      for (const TMarker& Marker : *Marks)
+        if (Marker.Placed)
+          Draw(*Marker.Placed);
     for (const auto& Label : BearingLabels())
       Draw(Label);
     DrawScaleBar();
@@ -359,6 +371,26 @@ private:
                         BandColour(Band), std::nullopt});
   }
 
+  // Each well's place at the cursor's depth, inside the map frame: a ring in the well's colour over a
+  // white one that keeps it apart from what lies below. Its name waits for PlaceLabels.
+  void DrawCursorRings() {
+    const TScan& Scan = *Verdict_->Scan;
+    Painter_.BeginLayer({"CURSOR", Black});
+    for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
+      const TWellAtDepth At = WellAtDepth(Scan.Wells[i], *Verdict_->At);
+      if (At.Held == THeld::Nowhere)
+        continue;
+      const TWellPoint Place = PlaceAtDepth(Scan, Scan.Wells[i], At);
+      const TPoint P{Place.X, Place.Y};
+      if (!Layout_.MapFrame.Contains(P))
+        continue;
+      const TRgb Colour = WellStroke(i).Colour;
+      Painter_.Circle(P, CursorRing * H_, {{255, 255, 255}, 0.45 * H_}, Role::Cursor);
+      Painter_.Circle(P, CursorRing * H_, {Colour, 0.25 * H_}, Role::Cursor);
+      CursorNames_.push_back({P, ShortName(Scan.Wells[i].Name), Colour, std::nullopt});
+    }
+  }
+
   // A tic is a short mark across the trace on its right-hand side; its depth label is wished for
   // beyond it. Depth labels closer than a few text heights to the last one are left out so that
   // they stay legible.
@@ -418,22 +450,26 @@ private:
     PlaceRingLabels();
     for (const TMarker& Marker : Markers_)
       Placer_.Take({Marker.At.X - 0.6 * H_, Marker.At.Y - 0.6 * H_, Marker.At.X + 0.6 * H_, Marker.At.Y + 0.6 * H_});
+    const double Ring = CursorRing * H_ + 0.25 * H_;
+    for (const TMarker& Name : CursorNames_)
+      Placer_.Take({Name.At.X - Ring, Name.At.Y - Ring, Name.At.X + Ring, Name.At.Y + Ring});
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
       PlaceName(i);
-    PlaceMarkerLabels();
+    PlaceMarkerLabels(Markers_, 0.6 * H_, Role::MarkerLabel);
+    PlaceMarkerLabels(CursorNames_, Ring, Role::CursorLabel);
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
       PlaceDepths(i);
   }
 
-  // Each closest approach's label round its marker, nearest first; one that finds no room is left
-  // out rather than laid over another.
-  void PlaceMarkerLabels() {
-    for (TMarker& Marker : Markers_) {
+  // Each marker's label round it, from First beyond its centre outwards, nearest first; one that
+  // finds no room is left out rather than laid over another.
+  void PlaceMarkerLabels(std::vector<TMarker>& Markers, double First, TRole Role) {
+    for (TMarker& Marker : Markers) {
       const TTextStyle Style{0.8 * H_, Marker.Colour, THorizontal::Centre, TVertical::Middle, TFont::Bold, true};
       std::vector<TLabel> Candidates;
-      for (double Gap = 0.8 * H_; Gap < 6 * H_; Gap += 0.8 * H_)
+      for (double Gap = First + 0.2 * H_; Gap < First + 5.4 * H_; Gap += 0.8 * H_)
         for (const double Turn : {45, 135, -45, -135, 0, 180, 90, -90})
-          Candidates.push_back(Beside(Marker.At, Turned({1, 0}, Turn), Gap, Marker.Text, Style, Role::MarkerLabel));
+          Candidates.push_back(Beside(Marker.At, Turned({1, 0}, Turn), Gap, Marker.Text, Style, Role));
       if (const auto Chosen = TakeFirstFree(Candidates))
         Marker.Placed = Candidates[*Chosen];
     }
@@ -560,6 +596,7 @@ private:
   // The scale bar's length, report units.
   const double ScaleBarStep_;
   std::vector<TMarker> Markers_;  // per well with an SF, its closest approach
+  std::vector<TMarker> CursorNames_;  // per well shown at the cursor's depth, its name by its ring
   std::vector<TWellLabels> WellLabels_ = std::vector<TWellLabels>(Map_.Wells.size());
   std::vector<TLabel> RingLabels_;
   TLabelPlacer Placer_{4 * H_};

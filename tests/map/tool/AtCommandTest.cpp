@@ -1,5 +1,6 @@
 // kestovar-map --at: the example report's readout at a depth as text and as CSV, exactly, on a
-// station, between two and outside every well; and the usage errors of --at.
+// station, between two and outside every well; the usage errors of --at; the depth cursor drawn into
+// the views' files, by kestovar-map and by kestovar-convert --draw-map.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,6 +76,40 @@ TEST(AtCommand, TheReadoutAsTextOrCsv) {
     EXPECT_EQ(Stdout, Case.Stdout) << Case.What;
   }
   EXPECT_EQ(ListFolder(Dir.Path()), "np04.txt");
+}
+
+std::size_t Count(const std::string& Text, const std::string& Part) {
+  std::size_t Found = 0;
+  for (std::size_t At = Text.find(Part); At != std::string::npos; At = Text.find(Part, At + 1))
+    ++Found;
+  return Found;
+}
+
+TEST(AtCommand, TheFilesDrawTheCursorAndTheReadoutBesideEachView) {
+  TTempDir Dir;
+  WriteBytes(Dir / "np04.txt", Example());
+  // On BRAVO-3's station at 1748: one ring on the map (a white one under it), one on each chart.
+  const std::pair<const char*, std::size_t> Views[] = {{"map", 2}, {"ladder", 1}, {"sf", 1}, {"table", 0}};
+  for (const auto& [View, Rings] : Views) {
+    std::string Stdout;
+    const TRun Run = RunProgramKeepingStdout(Dir.Path(), KESTOVAR_MAP,
+                                             {"np04.txt", "--at", "1748", "--view", View, "-o", "v.svg"}, Stdout);
+    ASSERT_EQ(Run.Status, 0) << Run.Stderr;
+    EXPECT_EQ(Stdout, OnStation) << View;
+    const std::string Svg = ReadBytes(Dir / "v.svg");
+    EXPECT_EQ(Count(Svg, "<circle class=\"cursor\""), Rings) << View;
+    EXPECT_NE(Svg.find(">SF 4.58</text>"), std::string::npos) << View;
+  }
+  std::string Stdout;
+  TRun Run = RunProgramKeepingStdout(Dir.Path(), KESTOVAR_MAP, {"np04.txt", "--at", "1750", "--view", "all", "-o",
+                                                                "all.pdf"}, Stdout);
+  EXPECT_EQ(Run.Status, 0) << Run.Stderr;
+  EXPECT_NE(ReadBytes(Dir / "all.pdf").find("/Count 4"), std::string::npos);
+  Run = RunProgramKeepingStdout(Dir.Path(), KESTOVAR_CONVERT, {"np04.txt", "--at", "1748", "--draw-map", "m.svg"},
+                                Stdout);
+  EXPECT_EQ(Run.Status, 0) << Run.Stderr;
+  EXPECT_EQ(Stdout, OnStation);
+  EXPECT_EQ(Count(ReadBytes(Dir / "m.svg"), "<circle class=\"cursor\""), 2u);
 }
 
 TEST(AtCommand, UsageErrors) {
