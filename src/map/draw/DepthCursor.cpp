@@ -59,13 +59,14 @@ void DrawReadoutPanel(TPainter& Painter, const TRect& Panel, double H, const TVe
     const TBand Band = BandOf(W.Sf, Verdict.Levels);
     const TRgb Colour = BandColour(Band);
     const TWellStroke Stroke = WellStroke(i);
-    Painter.Line({Left, Y + 0.4 * Size}, {Left + 2 * Size, Y + 0.4 * Size}, {Stroke.Colour, 0.25 * Size, Stroke.Dash},
+    // Long and thin enough to show a few rounds of the well's dashes.
+    Painter.Line({Left, Y + 0.4 * Size}, {Left + 3 * Size, Y + 0.4 * Size}, {Stroke.Colour, 0.12 * Size, Stroke.Dash},
                  Role::Readout);
     const std::string Sf = W.Sf ? "SF " + FormatSf(*W.Sf, Verdict.Levels) : W.Held == THeld::Nowhere ? "-" : "no SF";
     const double SfWidth = 0.78 * Size * static_cast<double>(Sf.size());
     Painter.Text({Right, Y}, Sf, {Size, Colour, THorizontal::Right, TVertical::Baseline, TFont::Bold}, Role::Readout);
     const std::string Name = ShortName(Scan.Wells[i].Name);
-    const double NameLeft = Left + 2.6 * Size;
+    const double NameLeft = Left + 3.6 * Size;
     Painter.Text({NameLeft, Y}, Name,
                  {FittingHeight(Name, Right - SfWidth - Size - NameLeft, Size), Colour, THorizontal::Left,
                   TVertical::Baseline, TFont::Bold},
