@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "verdict/Readout.h"
-#include "ChainRows.h"
+#include "support/ChainRows.h"
 
 namespace {
 

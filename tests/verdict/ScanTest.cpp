@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "verdict/Scan.h"
-#include "ChainRows.h"
+#include "support/ChainRows.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Chains of wells written as rows of the four columns the verdict reads, for the verdict's tests.
+// Chains of wells written as rows of the four columns the verdict reads: a scan by hand.
 #pragma once
 
 #include <string>
