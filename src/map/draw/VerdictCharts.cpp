@@ -24,7 +24,7 @@ namespace {
 constexpr TRect Sheet = ChartSheet;
 constexpr TRect Frame = ChartFrame;
 constexpr TRect Panel = ChartPanel;
-constexpr double H = 1.5;
+constexpr double H = ChartTextHeight;
 constexpr TRgb GridGrey{215, 215, 215};
 constexpr TRgb LevelGrey{60, 60, 60};
 constexpr double BandTint = 0.14;

@@ -12,6 +12,10 @@
 // Ten steps a page.
 inline constexpr int CursorPageSteps = 10;
 
+// What a window says when asked for the depth cursor of a CIR file.
+inline constexpr const char* CursorWithoutReport =
+    "The depth cursor needs the report: a CIR file holds no separations";
+
 class TDepthCursor {
 public:
   // The depths Source's wells have stations at, for the steps; none from a CIR file. The depth

@@ -15,7 +15,8 @@
 
 // What the status bar of a map window tells of its keys and mouse, the same on every system.
 inline constexpr std::string_view MapWindowHint =
-    "Wheel: zoom (Shift: the values)   Drag: pan   F or double click: fit to window   Ctrl+S: save the view";
+    "Wheel: zoom (Shift: the values)   Drag: pan   F or double click: fit to window   Ctrl+S: save the view   "
+    "Click a chart or Ctrl+G: depth cursor (Up/Down: stations, Esc: clear)";
 
 // The zoom of Notches notches of the wheel (whole or not; negative zooms out).
 double NotchesZoom(double Notches);
@@ -62,18 +63,25 @@ public:
   // The ladder's or the SF plot's values at Range and the pixels; nothing for another view.
   std::optional<TChartPixels> Chart(const TChartRange& Range) const;
 
+  // Where the drawing at Zoom shows the point X, Y (on the map in plot units, on a chart a depth and
+  // a value), as it draws it: a chart's value beyond its whole data's axis at the frame's edge.
+  // Nothing where the drawing area does not show it, and for the table.
+  std::optional<TPoint> Pixel(const TDrawingZoom& Zoom, TView View, double X, double Y) const;
+
 private:
   TViewPlace Whole_;
   TSheetFit Fit_;
   TPixelRect Area_;
 };
 
-// Each view's unzoomed place for one source, worked out once: the map's walks all its circles.
+// Each view's unzoomed place for one source, with and without the depth cursor At (whose readout
+// panel widens the sheet), worked out once: the map's walks all its circles.
 class TViewPlaces {
 public:
-  const TViewPlace& Of(const std::shared_ptr<const TWindowSource>& Source, TView View);
+  const TViewPlace& Of(const std::shared_ptr<const TWindowSource>& Source, TView View,
+                       std::optional<double> At = std::nullopt);
 
 private:
   std::shared_ptr<const TWindowSource> Source_;
-  std::array<std::optional<TViewPlace>, 4> Places_;
+  std::array<std::optional<TViewPlace>, 8> Places_;
 };

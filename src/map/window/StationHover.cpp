@@ -78,3 +78,29 @@ std::string HoverText(const TWindowSource& Source, const THoverTarget& Target) {
       return Name + ": trace point, tic at " + FormatHundredths(Tic.Depth);
   return Name + ": trace point";
 }
+
+bool THover::Update(const std::shared_ptr<const TWindowSource>& Source, TView View, const TViewOnScreen& Screen,
+                    const TDrawingZoom& Zoom, TPoint Pointer, double Reach) {
+  if (Source != Source_ || View != View_) {
+    Source_ = Source;
+    View_ = View;
+    Targets_ = HoverTargets(*Source, View);
+  }
+  const auto Place = [&](const THoverTarget& T) { return Screen.Pixel(Zoom, View, T.X, T.Y); };
+  const std::optional<std::size_t> Found = NearestTarget(Targets_, Place, Pointer, Reach);
+  if (!Found)
+    return Clear();
+  const bool Changed = Targets_[*Found] != Target_;
+  Target_ = Targets_[*Found];
+  At_ = *Place(*Target_);
+  if (Changed)
+    Text_ = HoverText(*Source, *Target_);
+  return Changed;
+}
+
+bool THover::Clear() {
+  const bool Was = Target_.has_value();
+  Target_.reset();
+  Text_.clear();
+  return Was;
+}

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "map/window/MapViewSteps.h"
 #include "map/window/ViewTabs.h"
 #include "paint/Geometry.h"
 
@@ -42,3 +45,29 @@ std::optional<std::size_t> NearestTarget(const std::vector<THoverTarget>& Target
 // What the window tells of Target, in UTF-8: a station's readout; of a CIR file, what it holds:
 // "ALPHA-1: no-go circle, radius 47.00 report units", "ALPHA-1: trace point, tic at 1700.00".
 std::string HoverText(const TWindowSource& Source, const THoverTarget& Target);
+
+// What the pointer is over in a window, kept from one move to the next: the targets of the source
+// and view shown (worked out once for each), the one found, and its text.
+class THover {
+public:
+  // Finds the target at the pixel Pointer of View of Source shown as Screen at Zoom, within Reach
+  // pixels; true when that is another than before (or none after one).
+  bool Update(const std::shared_ptr<const TWindowSource>& Source, TView View, const TViewOnScreen& Screen,
+              const TDrawingZoom& Zoom, TPoint Pointer, double Reach);
+  // The pointer is gone: true when it was over a target.
+  bool Clear();
+
+  const std::optional<THoverTarget>& Target() const { return Target_; }
+  // Its readout; empty without one.
+  const std::string& Text() const { return Text_; }
+  // Where the target lies, pixels, at the time it was found.
+  TPoint At() const { return At_; }
+
+private:
+  std::shared_ptr<const TWindowSource> Source_;
+  TView View_ = TView::Map;
+  std::vector<THoverTarget> Targets_;
+  std::optional<THoverTarget> Target_;
+  std::string Text_;
+  TPoint At_{0, 0};
+};

@@ -21,8 +21,8 @@ struct TWindowSource {
   TSfLevels Levels;
 };
 
-// Source's verdict, for the drawings that need one; none from a CIR file.
-std::optional<TVerdict> VerdictOf(const TWindowSource& Source);
+// Source's verdict, with the depth cursor At, for the drawings that need one; none from a CIR file.
+std::optional<TVerdict> VerdictOf(const TWindowSource& Source, std::optional<double> At = std::nullopt);
 
 class TViewTabs {
 public:
