@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map/window/MapViewSteps.h"
 #include "verdict/AtDepthTable.h"
 
 void TDepthCursor::Offer(const TWindowSource& Source) {
@@ -39,6 +40,13 @@ bool TDepthCursor::Step(int Steps) {
   }
   Depth_ = Depths_[static_cast<std::size_t>(To)];
   return true;
+}
+
+std::string MapWindowHintFor(const TWindowSource& Source) {
+  std::string Hint(MapWindowHint);
+  if (Source.Scan)
+    Hint += "   Click a chart or Ctrl+G: depth cursor (Up/Down: stations, Esc: clear)";
+  return Hint;
 }
 
 TTypedDepth ReadTypedDepth(const std::string& Text) {

@@ -36,6 +36,10 @@ private:
   std::optional<double> Depth_;
 };
 
+// The status bar's usual hint in a window showing Source: MapWindowHint, and the depth cursor's
+// keys where Source has a cursor (a report's).
+std::string MapWindowHintFor(const TWindowSource& Source);
+
 // The depth typed into the window, read as --at reads it; or why it is not one.
 struct TTypedDepth {
   std::optional<double> Depth;

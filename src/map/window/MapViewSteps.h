@@ -15,8 +15,7 @@
 
 // What the status bar of a map window tells of its keys and mouse, the same on every system.
 inline constexpr std::string_view MapWindowHint =
-    "Wheel: zoom (Shift: the values)   Drag: pan   F or double click: fit to window   Ctrl+S: save the view   "
-    "Click a chart or Ctrl+G: depth cursor (Up/Down: stations, Esc: clear)";
+    "Wheel: zoom (Shift: the values)   Drag: pan   F or double click: fit to window   Ctrl+S: save the view";
 
 // The zoom of Notches notches of the wheel (whole or not; negative zooms out).
 double NotchesZoom(double Notches);

@@ -400,7 +400,7 @@ TMapWindow::TMapWindow(TWindowSource Source, const std::string& Path, TView Firs
   resize(1200, 800);
 }
 
-void TMapWindow::ShowHint() { statusBar()->showMessage(Qt8(std::string(MapWindowHint))); }
+void TMapWindow::ShowHint() { statusBar()->showMessage(Qt8(MapWindowHintFor(View_->Source()))); }
 
 void TMapWindow::SetSource(TWindowSource Source) {
   View_->SetSource(std::move(Source));

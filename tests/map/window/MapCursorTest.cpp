@@ -58,7 +58,10 @@ TWindowSource Loaded(const std::string& Path) {
 
 QString Status(const TMapWindow& Window) { return Window.statusBar()->currentMessage(); }
 
-QString Hint() { return QString::fromUtf8(MapWindowHint.data(), static_cast<qsizetype>(MapWindowHint.size())); }
+// A report's window tells the depth cursor's keys too.
+const QString ReportHint =
+    QStringLiteral("Wheel: zoom (Shift: the values)   Drag: pan   F or double click: fit to window   Ctrl+S: save the "
+                   "view   Click a chart or Ctrl+G: depth cursor (Up/Down: stations, Esc: clear)");
 
 // The pointer moved to At without a button, as the system tells a window.
 void Point(TMapView& View, QPointF At) {
@@ -122,7 +125,7 @@ private slots:
       QCOMPARE(View.Hover().Target()->Item, std::size_t{0});
       // Off every station, the hint again.
       Point(View, At + QPointF(0, 40));
-      QCOMPARE(Status(Window), Hint());
+      QCOMPARE(Status(Window), ReportHint);
       QVERIFY(!View.Hover().Target());
     }
   }
@@ -184,7 +187,7 @@ private slots:
              QString::fromStdString(AtDepthTable(*View.Source().Scan, 1050, {}, {})));
     QTest::keyClick(&Window, Qt::Key_Escape);
     QCOMPARE(View.Cursor().Depth(), std::nullopt);
-    QCOMPARE(Status(Window), Hint());
+    QCOMPARE(Status(Window), ReportHint);
   }
 
   void EveryViewShowsTheCursorWithTheReadoutPanelInSfOrder() {
@@ -229,6 +232,7 @@ private slots:
     std::ofstream(Cir, std::ios::binary) << std::ifstream(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir").rdbuf();
     TMapWindow Window(Loaded(Cir), "plan.cir");
     Window.show();
+    QCOMPARE(Status(Window), QString::fromUtf8(MapWindowHint.data(), static_cast<qsizetype>(MapWindowHint.size())));
     Window.SetDepthAsker([] { return std::optional(QStringLiteral("1000")); });
     Window.AskDepth();
     QCOMPARE(Window.MapView().Cursor().Depth(), std::nullopt);
