@@ -2,10 +2,11 @@
 // readout in the status bar and outlines it, off every station the hint comes back; a click on the
 // SF plot sets the cursor and a drag pans instead; Down, Page Down and Up step through the station
 // depths, Ctrl+G asks for a depth, Escape clears it, Ctrl+Shift+C copies the readout; the window's
-// picture is the drawing with the cursor, whose readout panel lists the wells in SF order; --watch
-// keeps the cursor.
+// picture is the drawing with the cursor, whose readout panel lists the wells in SF order, and so
+// are the saves and the copy; --watch keeps the cursor.
 #include <QAction>
 #include <QClipboard>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,11 +15,14 @@
 #include <sstream>
 #include <string>
 
+#include "map/files/MapFiles.h"
 #include "map/files/MapSource.h"
+#include "map/window/HandOn.h"
 #include "map/window/MapWatcher.h"
 #include "map/window/MapWindow.h"
 #include "paint/RasterPainter.h"
 #include "support/ReportBuilder.h"
+#include "support/TempDir.h"
 #include "verdict/AtDepthTable.h"
 #include "verdict/Readout.h"
 #include "ViewChecks.h"
@@ -210,6 +214,35 @@ private slots:
       QVERIFY(Place("AMBER-2") < Place("GREEN-3"));
       QVERIFY(Place("GREEN-3") < static_cast<std::ptrdiff_t>(Panel.size()));
     }
+  }
+
+  // What leaves the window carries the cursor as the window shows it: the view saved, every view
+  // saved as one PDF, the view copied.
+  void SavesAndCopiesCarryTheCursor() {
+    const TWindowSource Source = Loaded(Path_);
+    TMapWindow Window(Loaded(Path_), Path_, TView::Sf);
+    Window.resize(1000, 700);
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&Window));
+    TMapView& View = Window.MapView();
+    View.SetCursorDepth(1050);
+    const std::optional<TVerdict> Verdict = VerdictOf(Source, 1050);
+    QString Saved;
+    Window.SetSaveDialog([&Saved](const TSaveQuestion& Question) { return TSaveAnswer{Saved, Question.Selected}; });
+    Saved = Dir_.filePath("sf.svg");
+    QTest::keyClick(&Window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(ReadBytes(Saved.toStdString()) ==
+            RenderMap({Source.Map, TView::Sf, &*Verdict}, TMapFormat::Svg, DefaultMapSize(TMapFormat::Svg)));
+    Saved = Dir_.filePath("all.pdf");
+    QTest::keyClick(&Window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(ReadBytes(Saved.toStdString()) ==
+            RenderMap({Source.Map, TView::All, &*Verdict}, TMapFormat::Pdf, DefaultMapSize(TMapFormat::Pdf)));
+    QTest::keyClick(&Window, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* Data = QApplication::clipboard()->mimeData();
+    QVERIFY(Data);
+    const TCopiedView Copied =
+        CopyView({Source.Map, TView::Sf, &*Verdict, View.Zoom()}, View.width(), View.height(), View.devicePixelRatioF());
+    QCOMPARE(Data->data(QStringLiteral("image/svg+xml")), QByteArray::fromStdString(Copied.Svg));
   }
 
   void WatchingKeepsTheCursor() {
