@@ -6,9 +6,12 @@
 // nothing else; the conversion either ends well and replaces both outputs by complete files whose
 // every line ends with CR LF, or ends with one of the reader's or the writer's own errors and leaves
 // both earlier outputs as they were. The same conversion in memory gives the files' very bytes, and
-// its scan gives the closest-approach table and every view of the report. In memory, the extended
-// route alone gives the same texts, the same messages and the same error as the fast route.
+// its scan gives the closest-approach table and every view of the report. At each station's own
+// depth, where no station or pair before it holds that depth, the readout is the station's own. In
+// memory, the extended route alone gives the same texts, the same messages and the same error as
+// the fast route.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +28,9 @@
 #include "survey/Errors.h"
 #include "support/LineEnds.h"
 #include "support/TempDir.h"
+#include "verdict/AtDepthTable.h"
 #include "verdict/ClosestTable.h"
+#include "verdict/Readout.h"
 
 namespace {
 
@@ -49,9 +54,40 @@ bool IsReportError(std::string_view Message) {
          Message == "Floating point overflow" || Message == "Floating point division by zero";
 }
 
+// Whether a station or pair of Well before station Index holds Depth, so that Index is not its
+// first holder.
+bool HeldBefore(const TScanWell& Well, std::size_t Index, double Depth) {
+  for (std::size_t i = 0; i < Index; ++i) {
+    const double A = Well.Stations[i].RefDepth, B = Well.Stations[i + 1].RefDepth;
+    if (A == Depth || (std::min(A, B) < Depth && Depth < std::max(A, B)))
+      return true;
+  }
+  return false;
+}
+
+// The readout at each station's own depth: held by that station where it is the first holder, with
+// its values; held by some station or pair anyway.
+void LookAtTheReadout(const TScan& Scan) {
+  for (const TScanWell& Well : Scan.Wells)
+    for (std::size_t i = 0; i < Well.Stations.size(); ++i) {
+      const TScanStation& S = Well.Stations[i];
+      if (std::isnan(S.RefDepth))
+        continue;
+      const TWellAtDepth At = WellAtDepth(Well, S.RefDepth);
+      Check(At.Held != THeld::Nowhere, "a station's own depth is held by nothing");
+      if (HeldBefore(Well, i, S.RefDepth))
+        continue;
+      const bool Same = At.Held == THeld::OnStation && At.Station == i && At.Distance == S.Distance &&
+                        At.Bearing == S.Bearing && At.Separation == S.Separation && At.Sf == S.Sf;
+      Check(Same, "the readout at a station's own depth is not the station's", Well.Name);
+    }
+}
+
 // The scan's figures and every view drawn from them, as kestovar-map draws them from a report: the
-// scan has the CIR file's wells, and each view ends its SVG.
+// scan has the CIR file's wells, and each view ends its SVG; the readout at a depth taken from the
+// report, in every format and drawn.
 void LookAtTheVerdict(const TScan& Scan, const std::string& CirText) {
+  LookAtTheReadout(Scan);
   TCirMap Map;
   try {
     Map = ParseCir(CirText, "r.cir");
@@ -61,12 +97,24 @@ void LookAtTheVerdict(const TScan& Scan, const std::string& CirText) {
     return;
   }
   Check(Map.Wells.size() == Scan.Wells.size(), "the scan and the CIR file hold different wells");
-  const TVerdict Verdict{&Scan, TSfLevels{}};
-  for (const TTableFormat Format : {TTableFormat::Text, TTableFormat::Csv})
-    ClosestTable(Scan, Verdict.Levels, {Format, std::nullopt, true});
-  for (const TView View : {TView::Map, TView::Ladder, TView::Sf, TView::Table}) {
-    const std::string Svg = RenderMap({Map, View, &Verdict}, TMapFormat::Svg, {1600, 1000});
-    Check(Svg.ends_with("</svg>\n"), "a view's SVG does not end", Svg);
+  // A depth between the first well's first two stations where it has two, else its first station's.
+  std::optional<double> At;
+  if (!Scan.Wells.empty()) {
+    const std::vector<TScanStation>& S = Scan.Wells.front().Stations;
+    At = S.size() > 1 ? S[0].RefDepth / 2 + S[1].RefDepth / 2 : S[0].RefDepth;
+  }
+  for (const std::optional<double> Cursor : {std::optional<double>(), At}) {
+    const TVerdict Verdict{&Scan, TSfLevels{}, Cursor};
+    for (const TTableFormat Format : {TTableFormat::Text, TTableFormat::Csv}) {
+      if (Cursor)
+        AtDepthTable(Scan, *Cursor, Verdict.Levels, {Format, std::nullopt, true});
+      else
+        ClosestTable(Scan, Verdict.Levels, {Format, std::nullopt, true});
+    }
+    for (const TView View : {TView::Map, TView::Ladder, TView::Sf, TView::Table}) {
+      const std::string Svg = RenderMap({Map, View, &Verdict}, TMapFormat::Svg, {1600, 1000});
+      Check(Svg.ends_with("</svg>\n"), "a view's SVG does not end", Svg);
+    }
   }
 }
 

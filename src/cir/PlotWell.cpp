@@ -89,12 +89,13 @@ TBoundedPlace PlaceBy(TPlotRoute Route, const TCSurveyRpt& Station, double PlotS
 // The entries of station S placed at Place, appended to Plot; CircleSlack becomes the place's slack
 // where S gives a circle. False where a text of a value could differ from the extended route's;
 // what was appended is then the caller's to take back.
-bool PlotStation(const TCSurveyRpt& S, const TBoundedPlace& Place, TExtended Scale, double PreviousCircleSlack,
+bool PlotStation(const TCSurveyRpt& S, const TBoundedPlace& Place, double PlotScale, double PreviousCircleSlack,
                  double& CircleSlack, TWellPlot& Plot) {
   const auto [At, Slack] = Place;
   const auto [X, Y] = At;
-  const bool IsCircle = Scale * CircleLimit > S.Separation;
-  const bool IsPoint = Scale * TraceLimit > S.Distance;
+  const TExtended Scale = PlotScale;
+  const bool IsCircle = GivesCircle(S, PlotScale);
+  const bool IsPoint = GivesWellPoint(S, PlotScale);
   // The circle, the well point and the tic each write X and Y in the CIR file's form.
   if ((IsCircle || IsPoint) && !PlaceHolds(At, Slack, CirDecimals))
     return false;
@@ -144,19 +145,18 @@ bool PlotStations(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute 
   Plot.SideRecords.clear();
   Plot.StationsPlacedAgain = 0;
 
-  const TExtended Scale = PlotScale;
   double PreviousCircleSlack = 0;
   for (const TCSurveyRpt* S = FirstStation; S != nullptr; S = S->Next) {
     const std::size_t Sizes[] = {Plot.Circles.size(), Plot.Points.size(), Plot.Tics.size(), Plot.SideRecords.size()};
     double CircleSlack = PreviousCircleSlack;
-    if (!PlotStation(*S, PlaceBy(Route, *S, PlotScale), Scale, PreviousCircleSlack, CircleSlack, Plot)) {
+    if (!PlotStation(*S, PlaceBy(Route, *S, PlotScale), PlotScale, PreviousCircleSlack, CircleSlack, Plot)) {
       Plot.Circles.resize(Sizes[0]);
       Plot.Points.resize(Sizes[1]);
       Plot.Tics.resize(Sizes[2]);
       Plot.SideRecords.resize(Sizes[3]);
       ++Plot.StationsPlacedAgain;
       CircleSlack = PreviousCircleSlack;
-      if (!PlotStation(*S, {StationPlace(*S, PlotScale), 0}, Scale, PreviousCircleSlack, CircleSlack, Plot))
+      if (!PlotStation(*S, {StationPlace(*S, PlotScale), 0}, PlotScale, PreviousCircleSlack, CircleSlack, Plot))
         return false;
     }
     PreviousCircleSlack = CircleSlack;
@@ -171,10 +171,22 @@ int64_t TicDepth(double RefDepth) {
 }
 
 TWellPoint StationPlace(const TCSurveyRpt& Station, double PlotScale) {
-  const TExtended Angle = DegToRad(BearingToAngle - Station.Bearing);
-  const TExtended Reach = Divide(Station.Distance, static_cast<TExtended>(PlotScale));
+  return MapPlace(Station.Bearing, Station.Distance, PlotScale);
+}
+
+TWellPoint MapPlace(double Bearing, double Distance, double PlotScale) {
+  const TExtended Angle = DegToRad(BearingToAngle - Bearing);
+  const TExtended Reach = Divide(Distance, static_cast<TExtended>(PlotScale));
   const TSinCos Turn = SinCos(Angle);
   return {StoreDouble(Turn.Cos * Reach), StoreDouble(Turn.Sin * Reach)};
+}
+
+bool GivesCircle(const TCSurveyRpt& Station, double PlotScale) {
+  return static_cast<TExtended>(PlotScale) * CircleLimit > Station.Separation;
+}
+
+bool GivesWellPoint(const TCSurveyRpt& Station, double PlotScale) {
+  return static_cast<TExtended>(PlotScale) * TraceLimit > Station.Distance;
 }
 
 TPlotRoute PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot) {

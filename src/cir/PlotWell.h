@@ -43,6 +43,14 @@ int64_t TicDepth(double RefDepth);
 
 // Where Station lies on the map at PlotScale: by its bearing and distance from the centre.
 TWellPoint StationPlace(const TCSurveyRpt& Station, double PlotScale);
+// Where a point at Distance in the direction Bearing (degrees clockwise from up) lies on the map at
+// PlotScale, by the stations' own arithmetic.
+TWellPoint MapPlace(double Bearing, double Distance, double PlotScale);
+
+// Whether Station gets a no-go circle (its separation under the circle limit), and whether it
+// becomes a point of the well's trace (its distance under the trace limit), at PlotScale.
+bool GivesCircle(const TCSurveyRpt& Station, double PlotScale);
+bool GivesWellPoint(const TCSurveyRpt& Station, double PlotScale);
 
 // How the stations are placed. Both give the same texts in both outputs and the same faults.
 enum class TPlotRoute {

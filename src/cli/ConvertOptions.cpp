@@ -23,7 +23,8 @@ std::variant<TConversionRequest, int> ReadConversionRequest(int argc, char** arg
                  "Also draw the map of the CIR file written (one REPORT only); the extension chooses the "
                  "format: .svg .png .pdf .dxf");
   AddVerdictOptions(App, Request.Judged, "After converting each report",
-                    "With several reports a first column names the report.", " for --closest and --draw-map");
+                    "With several reports a first column names the report.", " for --closest, --at and --draw-map",
+                    "With several reports a first column names the report; --draw-map marks each well's place at Z.");
 
   const auto Check = [&Request, &Options] {
     const std::vector<std::string>& Reports = Request.Reports;

@@ -28,16 +28,18 @@ int RunConversions(const TConversionRequest& Request) {
     std::ostringstream Messages;
     std::optional<TScan> Scan;
     const TReportOutcome Outcome = ConvertReport(Report, Request.Options, Earlier, Messages,
-                                                 Judged.Closest || Request.MapPath ? KeepScan(Scan) : nullptr);
+                                                 Judged.Closest || Judged.At || Request.MapPath ? KeepScan(Scan)
+                                                                                                : nullptr);
     AllConverted = AllConverted && Outcome != TReportOutcome::Failed;
     AnyWithoutWellpath = AnyWithoutWellpath || Outcome == TReportOutcome::NoWellpath;
     if (Scan)
       if (const auto Note = ContradictionNote(Scan->Contradictions))
         Messages << Report << ": " << *Note << "\n";
-    if (Scan && Judged.Closest) {
+    if (Scan && (Judged.Closest || Judged.At)) {
       const std::optional<std::string> ReportColumn =
           Request.Reports.size() > 1 ? std::optional(Report) : std::nullopt;
-      std::cout << ClosestTable(*Scan, Judged.Levels, {*Judged.Closest, ReportColumn, !PrintedTable}) << std::flush;
+      std::cout << VerdictTable(*Scan, Judged, {Judged.Closest.value_or(TTableFormat::Text), ReportColumn, !PrintedTable})
+                << std::flush;
       PrintedTable = true;
     }
     std::cerr << Messages.str() << std::flush;
@@ -47,7 +49,7 @@ int RunConversions(const TConversionRequest& Request) {
   if (!AllConverted)
     return ExitFailed;
   if (Request.MapPath && !DrawConvertedMap(Request.Reports.front(), Request.Options, *Request.MapPath,
-                                           Request.MapFormat, LastScan, Judged.Levels))
+                                           Request.MapFormat, LastScan, Judged.Levels, Judged.At))
     return ExitFailed;
   return AnyWithoutWellpath ? ExitNoWellpath : ExitDone;
 }

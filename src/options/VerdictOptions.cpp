@@ -1,12 +1,13 @@
-// --closest and --sf-levels.
+// --closest, --sf-levels and --at.
 #include "options/VerdictOptions.h"
 
 #include <iostream>
 
 #include "survey/os/Os.h"
+#include "verdict/AtDepthTable.h"
 
 void AddVerdictOptions(CLI::App& App, TVerdictOptions& Options, const std::string& When, const std::string& ClosestNote,
-                       const std::string& LevelsFor) {
+                       const std::string& LevelsFor, const std::string& AtNote) {
   App.add_flag("--closest{text}", Options.ClosestName,
                When + ", print its closest approaches to stdout: first the well with the smallest separation "
                       "factor, then a line a well; --closest=csv prints CSV. " + ClosestNote);
@@ -15,6 +16,12 @@ void AddVerdictOptions(CLI::App& App, TVerdictOptions& Options, const std::strin
                      ": one to three numbers above 0, ascending. Below the first is stop, up to the last caution, "
                      "from the last clear")
       ->capture_default_str();
+  App.add_option("--at", Options.AtText,
+                 When + ", print in place of the closest approaches the readout at reference depth Z: a line "
+                        "naming the well with the smallest SF there, then each well's SF, distance, separation and "
+                        "bearing, at a station or interpolated between two; CSV with --closest=csv. Z is written "
+                        "with a full stop, whatever the locale. " + AtNote)
+      ->option_text("Z");
 }
 
 namespace {
@@ -46,4 +53,12 @@ void CheckVerdictOptions(TVerdictOptions& Options) {
   Options.Levels = *Parsed.Levels;
   if (const std::optional<std::string> Note = LevelsNote(Options.LevelsText, Options.Levels))
     std::cerr << *Note << "\n";
+  if (Options.AtText && !(Options.At = ParseDecimal(*Options.AtText)))
+    throw CLI::ValidationError("--at", "expected a reference depth such as 1748.5, with a full stop: \"" +
+                                           *Options.AtText + "\"");
+}
+
+std::string VerdictTable(const TScan& Scan, const TVerdictOptions& Options, const TTableOptions& Table) {
+  return Options.At ? AtDepthTable(Scan, *Options.At, Options.Levels, Table)
+                    : ClosestTable(Scan, Options.Levels, Table);
 }

@@ -1,5 +1,5 @@
-// The options both commands take for the verdict, --closest[=csv] and --sf-levels, as texts from
-// the command line and as what they mean.
+// The options both commands take for the verdict, --closest[=csv], --sf-levels and --at, as texts
+// from the command line and as what they mean.
 #pragma once
 
 #include <optional>
@@ -14,18 +14,26 @@ struct TVerdictOptions {
   // As given: empty when --closest is not; "text" for the bare flag.
   std::string ClosestName;
   std::string LevelsText = "1.0,1.5";
+  std::optional<std::string> AtText;
   // What they mean, once resolved.
   std::optional<TTableFormat> Closest;
   TSfLevels Levels;
+  // The reference depth the readout is asked at.
+  std::optional<double> At;
 };
 
-// Adds --closest[=csv] and --sf-levels. When says when the command prints the table ("From a
-// report"), ClosestNote what else the command does with it; LevelsFor what the levels serve.
+// Adds --closest[=csv], --sf-levels and --at. When says when the command prints the table ("From a
+// report"), ClosestNote what else the command does with it; LevelsFor what the levels serve;
+// AtNote what else the command does with the depth.
 void AddVerdictOptions(CLI::App& App, TVerdictOptions& Options, const std::string& When, const std::string& ClosestNote,
-                       const std::string& LevelsFor);
+                       const std::string& LevelsFor, const std::string& AtNote);
 
-// Fills Closest and Levels from the texts, for a command's usage check: raises CLI::ValidationError
-// for the first option that is wrong, saying why. Where the locale's decimal separator is the comma
-// and the levels are whole numbers ("1,5"), a note on stderr says what they were read as and how one
-// level is written.
+// What --closest and --at print for Scan: the readout at the depth asked, else the closest
+// approaches.
+std::string VerdictTable(const TScan& Scan, const TVerdictOptions& Options, const TTableOptions& Table);
+
+// Fills Closest, Levels and At from the texts, for a command's usage check: raises
+// CLI::ValidationError for the first option that is wrong, saying why. Where the locale's decimal
+// separator is the comma and the levels are whole numbers ("1,5"), a note on stderr says what they
+// were read as and how one level is written.
 void CheckVerdictOptions(TVerdictOptions& Options);

@@ -1,83 +1,19 @@
 // The closest-approach table as text or CSV.
 #include "verdict/ClosestTable.h"
 
-#include <algorithm>
 #include <vector>
-
-#include "survey/CodePage1252.h"
 
 namespace {
 
-using TRow = std::vector<std::string>;
+using TRow = TTableRow;
 
 const TRow Header{"Well", "SF", "SF at", "Band", "Distance", "Distance at", "Separation", "Separation at",
                   "No SF"};
 const TRow CsvHeader{"well",     "sf",         "sf_depth",        "band",         "distance",
                      "distance_depth", "separation", "separation_depth", "stations_without_sf"};
-// Text columns whose figures line up on the right.
-constexpr std::size_t FirstNumberColumn = 1;
+// Text columns whose figures line up on the right: all but the well's name.
+const std::vector<bool> Right{false, true, true, true, true, true, true, true, true};
 constexpr const char* Missing = "-";
-
-std::string Utf8(const std::string& Bytes) {
-  std::string Out;
-  for (const char Byte : Bytes) {
-    const char32_t C = Windows1252ToUnicode(static_cast<unsigned char>(Byte));
-    if (C < 0x80) {
-      Out += static_cast<char>(C);
-    } else if (C < 0x800) {
-      Out += static_cast<char>(0xC0 | (C >> 6));
-      Out += static_cast<char>(0x80 | (C & 0x3F));
-    } else {
-      Out += static_cast<char>(0xE0 | (C >> 12));
-      Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-      Out += static_cast<char>(0x80 | (C & 0x3F));
-    }
-  }
-  return Out;
-}
-
-// Characters, not bytes, for the columns to line up on a terminal.
-std::size_t Width(const std::string& Utf8Text) {
-  return static_cast<std::size_t>(
-      std::count_if(Utf8Text.begin(), Utf8Text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-std::string CsvCell(const std::string& Text) {
-  if (Text.find_first_of(",\"\r\n") == std::string::npos)
-    return Text;
-  std::string Quoted = "\"";
-  for (const char c : Text) {
-    if (c == '"')
-      Quoted += '"';
-    Quoted += c;
-  }
-  return Quoted + "\"";
-}
-
-std::string CsvLine(const TRow& Row) {
-  std::string Line;
-  for (std::size_t i = 0; i < Row.size(); ++i)
-    Line += (i ? "," : "") + CsvCell(Row[i]);
-  return Line + "\n";
-}
-
-std::string AlignedLines(const std::vector<TRow>& Rows, std::size_t FirstRight) {
-  std::vector<std::size_t> Widths(Rows.front().size(), 0);
-  for (const TRow& Row : Rows)
-    for (std::size_t i = 0; i < Row.size(); ++i)
-      Widths[i] = std::max(Widths[i], Width(Row[i]));
-  std::string Text;
-  for (const TRow& Row : Rows) {
-    std::string Line;
-    for (std::size_t i = 0; i < Row.size(); ++i) {
-      const std::string Pad(Widths[i] - Width(Row[i]), ' ');
-      Line += (i ? "  " : "") + (i >= FirstRight ? Pad + Row[i] : Row[i] + Pad);
-    }
-    Line.erase(Line.find_last_not_of(' ') + 1);
-    Text += Line + "\n";
-  }
-  return Text;
-}
 
 }  // namespace
 
@@ -112,14 +48,6 @@ std::string ClosestLine(const TScan& Scan, const std::vector<TClosest>& Closest,
   return Line;
 }
 
-std::optional<TTableFormat> TableFormatOf(const std::string& Name) {
-  if (Name == "text")
-    return TTableFormat::Text;
-  if (Name == "csv")
-    return TTableFormat::Csv;
-  return std::nullopt;
-}
-
 std::string ClosestTable(const TScan& Scan, const TSfLevels& Levels, const TTableOptions& Options) {
   const bool Csv = Options.Format == TTableFormat::Csv;
   const std::vector<TClosest> Closest = ClosestApproaches(Scan);
@@ -129,19 +57,8 @@ std::string ClosestTable(const TScan& Scan, const TSfLevels& Levels, const TTabl
     Rows.push_back(ClosestRow(Scan.Wells[i], Closest[i], Levels, Csv ? "" : Missing));
     Rows.back().front() = Utf8(Rows.back().front());
   }
-  if (Options.Report) {
-    Rows.front().insert(Rows.front().begin(), Csv ? "report" : "Report");
-    for (std::size_t i = 1; i < Rows.size(); ++i)
-      Rows[i].insert(Rows[i].begin(), *Options.Report);
-  }
-  if (Csv) {
-    std::string Text;
-    for (std::size_t i = Options.CsvHeader ? 0 : 1; i < Rows.size(); ++i)
-      Text += CsvLine(Rows[i]);
-    return Text;
-  }
-  const std::string Table = AlignedLines(Rows, FirstNumberColumn + (Options.Report ? 1 : 0));
-  return Scan.Wells.empty() ? Table : Utf8(ClosestLine(Scan, Closest, Levels)) + "\n" + Table;
+  const std::string Table = TableLines(std::move(Rows), Right, Options);
+  return Csv || Scan.Wells.empty() ? Table : Utf8(ClosestLine(Scan, Closest, Levels)) + "\n" + Table;
 }
 
 std::optional<std::string> ContradictionNote(std::size_t Contradictions) {

@@ -8,23 +8,11 @@
 #include <vector>
 
 #include "verdict/Scan.h"
-
-enum class TTableFormat { Text, Csv };
-
-// The format --closest names: "text" (as the bare option gives it) or "csv"; nothing for any other.
-std::optional<TTableFormat> TableFormatOf(const std::string& Name);
-
-struct TTableOptions {
-  TTableFormat Format = TTableFormat::Text;
-  // A first column naming the report, for a run over several.
-  std::optional<std::string> Report;
-  // CSV: whether the header row opens this table (only the first of several reports has one).
-  bool CsvHeader = true;
-};
+#include "verdict/TableText.h"
 
 // The table of Scan's closest approaches, each line ending in a line feed. Text: the closest line
-// (ClosestLine), the header, one line a well in report order, "-" where a well has no figure. CSV: the header row, then one row a well, empty cells where a well
-// has no figure. A scan without wells gives the header alone. Names are written in UTF-8.
+// (ClosestLine), the header, one line a well in report order, "-" where a well has no figure.
+// CSV: the header row, then one row a well, empty cells where a well has no figure. A scan without wells gives the header alone. Names are written in UTF-8.
 std::string ClosestTable(const TScan& Scan, const TSfLevels& Levels, const TTableOptions& Options);
 
 // "Closest: NAME, SF 4.58 at 1748.00" (or that no well has an SF), the first well with the smallest

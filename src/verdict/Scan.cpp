@@ -16,6 +16,7 @@ void KeepSmaller(std::optional<TAtDepth>& Smallest, double Value, double Depth, 
 
 TScan ScanChain(const TCWell* Root, double PlotScale) {
   TScan Scan;
+  Scan.PlotScale = PlotScale;
   for (const TCWell* Well = Root; Well != nullptr; Well = Well->NextWell) {
     if (Well->FirstStation == nullptr)
       continue;
@@ -24,7 +25,8 @@ TScan ScanChain(const TCWell* Root, double PlotScale) {
     for (const TCSurveyRpt* S = Well->FirstStation; S != nullptr; S = S->Next) {
       const TWellPoint At = StationPlace(*S, PlotScale);
       TScanStation& Station = Scanned.Stations.emplace_back(
-          TScanStation{S->RefDepth, S->Distance, std::nullopt, std::nullopt, At.X, At.Y});
+          TScanStation{S->RefDepth, S->Bearing, S->Distance, std::nullopt, std::nullopt, At.X, At.Y,
+                       GivesCircle(*S, PlotScale), GivesWellPoint(*S, PlotScale)});
       if (S->Separation == BlankSeparationMark)
         continue;
       Station.Separation = S->Separation;

@@ -14,10 +14,12 @@
 
 struct TScanStation {
   double RefDepth;
-  double Distance;                  // D, centre to centre
+  double Bearing;                    // degrees clockwise from north, as the report gives it
+  double Distance;                   // D, centre to centre
   std::optional<double> Separation;  // S, edge to edge; none where the report left it blank
   std::optional<double> Sf;          // D / (D - S); none for a blank S or where D - S <= 0
   double X, Y;                       // where the station lies on the map, in plot units
+  bool Circle, WellPoint;            // drawn as a no-go circle, as a point of the trace
 };
 
 struct TScanWell {
@@ -31,6 +33,8 @@ struct TScan {
   std::size_t Contradictions = 0;
   // The unit of the report's lengths ("ft"), for the charts' axes; empty when it is not known.
   std::string Unit;
+  // The plot scale the stations are placed at.
+  double PlotScale = 1;
 };
 
 // The wells of the chain from Root that hold stations, as the CIR file lists them, each station
@@ -70,8 +74,10 @@ std::vector<TClosest> ClosestApproaches(const TScan& Scan);
 // The index of the well with the smallest SF of all (the first on a tie); none when no well has one.
 std::optional<std::size_t> ClosestWell(const std::vector<TClosest>& Closest);
 
-// What the drawings of a report show besides the map: its scan, judged by the user's levels.
+// What the drawings of a report show besides the map: its scan, judged by the user's levels, and
+// the reference depth the user asks about (the depth cursor), if any.
 struct TVerdict {
   const TScan* Scan;
   TSfLevels Levels;
+  std::optional<double> At = std::nullopt;
 };

@@ -108,17 +108,23 @@ TParsedLevels ParseSfLevels(const std::string& Text) {
   std::size_t Start = 0;
   while (true) {
     const std::size_t Comma = std::min(Text.find(',', Start), Text.size());
-    const std::string_view Part(Text.data() + Start, Comma - Start);
-    double Value = 0;
-    const auto Result = std::from_chars(Part.data(), Part.data() + Part.size(), Value, std::chars_format::fixed);
-    if (Part.empty() || Result.ec != std::errc() || Result.ptr != Part.data() + Part.size() || !std::isfinite(Value) ||
-        Value <= 0 || (!Levels.Values.empty() && Value <= Levels.Values.back()) || Levels.Values.size() == 3)
+    const std::optional<double> Value = ParseDecimal(std::string_view(Text.data() + Start, Comma - Start));
+    if (!Value || *Value <= 0 || (!Levels.Values.empty() && *Value <= Levels.Values.back()) ||
+        Levels.Values.size() == 3)
       return {std::nullopt, Why};
-    Levels.Values.push_back(Value);
+    Levels.Values.push_back(*Value);
     if (Comma == Text.size())
       return {Levels, ""};
     Start = Comma + 1;
   }
+}
+
+std::optional<double> ParseDecimal(std::string_view Text) {
+  double Value = 0;
+  const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value, std::chars_format::fixed);
+  if (Text.empty() || Result.ec != std::errc() || Result.ptr != Text.data() + Text.size() || !std::isfinite(Value))
+    return std::nullopt;
+  return Value;
 }
 
 std::string FormatHundredths(double Value) {

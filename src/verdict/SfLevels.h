@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One to three levels, strictly ascending, each above 0.
@@ -27,6 +28,10 @@ struct TParsedLevels {
   std::string Error;
 };
 TParsedLevels ParseSfLevels(const std::string& Text);
+
+// A finite number written in plain decimals with a full stop, whatever the locale ("1748", "-0.5",
+// "1750.25"); nothing for any other text, an exponent, a comma or a blank included.
+std::optional<double> ParseDecimal(std::string_view Text);
 
 // Value to two decimals, rounded half up on its exact value: "1748.00".
 std::string FormatHundredths(double Value);

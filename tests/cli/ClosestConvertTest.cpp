@@ -1,5 +1,6 @@
 // kestovar-convert --closest: the table after each report, a first column naming the report when
-// there are several, and the header alone for a report without wellpath.
+// there are several, and the header alone for a report without wellpath; with --at, the readout at
+// the depth in its place.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,6 +57,36 @@ TEST(ClosestConvert, SeveralReportsNameTheirReportAndOneWithoutWellpathGivesItsH
             "a.txt,BRAVO-3,4.58,1748.00,clear,252.00,1748.00,197.00,1748.00,4\n"
             "a.txt,CHARLIE-7,12.20,3120.00,clear,610.00,3120.00,560.00,3120.00,0\n"
             "a.txt,D\xC3\x98LE-2 ST1,7.20,9850.00,clear,180.00,9850.00,155.00,9850.00,0\n");
+}
+
+TEST(ClosestConvert, AtADepthTheReadoutAfterEachReport) {
+  TTempDir Dir;
+  WriteBytes(Dir / "a.txt", Example());
+  WriteBytes(Dir / "b.txt", Example());
+  std::string Stdout;
+  TRun Run = RunProgramKeepingStdout(Dir.Path(), KESTOVAR_CONVERT, {"--closest", "--at", "1750", "a.txt", "b.txt"},
+                                     Stdout);
+  EXPECT_EQ(Run.Status, 0) << Run.Stderr;
+  // Each report's readout, its rows after the report's name ("a.txt", padded to "Report").
+  const auto Readout = [](const std::string& Report) {
+    return "At 1750.00: no well has an SF there; BRAVO-3, distance 252.61, nearest\n"
+           "Report  Well        SF            Band  Distance  Separation  Bearing  Stations            Drawn as\n" +
+           Report + "   ALPHA-1      -               -         -           -        -  -                   -\n" +
+           Report + "   BRAVO-3      -  no error model    252.61           -    25.47  1748.00 to 1777.50  -\n" +
+           Report + "   CHARLIE-7    -               -         -           -        -  -                   -\n" +
+           Report + "   D\xC3\x98LE-2 ST1   -               -         -           -        -  -                   -\n";
+  };
+  EXPECT_EQ(Stdout, Readout("a.txt") + Readout("b.txt"));
+
+  Run = RunProgramKeepingStdout(Dir.Path(), KESTOVAR_CONVERT, {"--closest=csv", "--at", "1748", "a.txt", "b.txt"},
+                                Stdout);
+  EXPECT_EQ(Run.Status, 0) << Run.Stderr;
+  std::string Csv = "report,well,sf,band,distance,separation,bearing,station_depth,from_depth,to_depth,drawn_as\n";
+  for (const std::string Report : {"a.txt", "b.txt"})
+    Csv += Report + ",ALPHA-1,,,,,,,,,\n" + Report +
+           ",BRAVO-3,4.58,clear,252.00,197.00,25.00,1748.00,,,circle and trace point\n" + Report +
+           ",CHARLIE-7,,,,,,,,,\n" + Report + ",D\xC3\x98LE-2 ST1,,,,,,,,,\n";
+  EXPECT_EQ(Stdout, Csv);
 }
 
 }  // namespace

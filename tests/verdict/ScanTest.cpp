@@ -3,25 +3,9 @@
 
 #include "verdict/ClosestTable.h"
 #include "verdict/Scan.h"
+#include "support/ChainRows.h"
 
 namespace {
-
-struct TRow {
-  double RefDepth, Bearing, Distance, Separation;
-};
-
-constexpr double Blank = BlankSeparationMark;
-
-// A chain of wells after an empty root, each named and holding its rows.
-void AddWell(TWellChain& Chain, const std::string& Name, const std::vector<TRow>& Rows) {
-  TCWell* Last = Chain.Root();
-  while (Last->NextWell != nullptr)
-    Last = Last->NextWell;
-  Last->NextWell = new TCWell;
-  Last->NextWell->WellName = Name;
-  for (const TRow& R : Rows)
-    Last->NextWell->AddStation(R.RefDepth, 0, 0, 0, R.Bearing, 0, R.Distance, R.Separation);
-}
 
 TEST(ScanChain, SfOnlyWhereTheSeparationIsGivenAndSmallerThanTheDistance) {
   TWellChain Chain;

@@ -95,4 +95,12 @@ TEST(ParseSfLevels, OneToThreeAscendingNumbersAboveZero) {
   }
 }
 
+TEST(ParseDecimal, PlainDecimalsWithAFullStop) {
+  const std::pair<const char*, double> Good[] = {{"1748", 1748}, {"1750.25", 1750.25}, {"-0.5", -0.5}, {"0", 0}};
+  for (const auto& [Text, Expected] : Good)
+    EXPECT_EQ(ParseDecimal(Text), Expected) << Text;
+  for (const char* Text : {"", "1748,5", "1e3", "inf", "nan", " 1748", "1748 ", "+1", "deep", "0x10"})
+    EXPECT_EQ(ParseDecimal(Text), std::nullopt) << Text;
+}
+
 }  // namespace

@@ -40,6 +40,10 @@ inline constexpr TRole Combined = "combined";
 inline constexpr TRole Table = "table";
 // A window's notice across a drawing.
 inline constexpr TRole Notice = "notice";
+// The depth cursor: its line or rings, their labels, and the readout panel.
+inline constexpr TRole Cursor = "cursor";
+inline constexpr TRole CursorLabel = "cursor-label";
+inline constexpr TRole Readout = "readout";
 }  // namespace Role
 
 // Layer names, as CAD programs list them. Each well gets a layer of its own (WellLayer).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "map/draw/BandMarks.h"
+#include "map/draw/DepthCursor.h"
 #include "map/draw/DrawingNames.h"
 #include "map/draw/LabelPlacer.h"
 #include "map/draw/MapLayout.h"
@@ -17,6 +18,7 @@
 #include "map/draw/TitleBlock.h"
 #include "map/draw/WellStroke.h"
 #include "paint/ZoomedArea.h"
+#include "verdict/Readout.h"
 
 namespace {
 
@@ -72,6 +74,14 @@ struct TLabel {
   TRole Role;
 };
 
+// A well's place at the cursor's depth on the map, and its name once placed.
+struct TCursorName {
+  TPoint At;
+  std::string Text;
+  TRgb Colour;
+  std::optional<TLabel> Placed;
+};
+
 // Where a well's name is wished for: past End, in Direction.
 struct TNameAnchor {
   TPoint End, Direction;
@@ -94,6 +104,8 @@ struct TWellLabels {
 
 // Candidates of a well name's first round lie next to its anchor; later rounds need a leader. A
 // name prefers a place off the traces within its first rounds.
+// The radius of a well's ring at the cursor's depth, in text heights.
+constexpr double CursorRing = 0.9;
 constexpr std::size_t FirstRound = 12;
 constexpr std::size_t NameClearRounds = 4;
 // The marks' sizes, in text heights: a station's in a warning band, and a closest approach's.
@@ -150,15 +162,21 @@ public:
   }
 
   void Draw() {
-    Page_.Begin(Sheet_.Sheet);
+    const bool Cursor = Verdict_ && Verdict_->At;
+    const TReadoutPlace Readout = ReadoutBeside(Sheet_.Sheet, Sheet_.Panel, ReadoutPanelHeights * Sheet_.TextHeight);
+    Page_.Begin(Cursor ? Readout.Sheet : Sheet_.Sheet);
     DrawFrames();
     DrawRingsAndSpokes();
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
       DrawWellShapes(i);
+    if (Cursor)
+      DrawCursorRings();
     PlaceLabels();
     DrawLabels();
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
       DrawWellLabels(i);
+    if (Cursor)
+      DrawReadoutPanel(Page_, Readout.Panel, Sheet_.TextHeight, *Verdict_);
     Page_.End();
   }
 
@@ -216,6 +234,9 @@ private:
       Draw(Label);
     for (const TPlacedLabel& Label : PlacedMarkerLabels_)
       DrawPlacedLabel(Painter_, Label, Role::MarkerLabel, Role::MarkerLeader);
+    for (const TCursorName& Name : CursorNames_)
+      if (Name.Placed)
+        Draw(*Name.Placed);
     for (const auto& Label : BearingLabels())
       Draw(Label);
     DrawScaleBar();
@@ -383,6 +404,26 @@ private:
     return {C.X - Reach, C.Y - Reach, C.X + Reach, C.Y + Reach};
   }
 
+  // Each well's place at the cursor's depth, inside the map frame: a ring in the well's colour over a
+  // white one that keeps it apart from what lies below. Its name waits for PlaceLabels.
+  void DrawCursorRings() {
+    const TScan& Scan = *Verdict_->Scan;
+    Painter_.BeginLayer({"CURSOR", Black});
+    for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
+      const TWellAtDepth At = WellAtDepth(Scan.Wells[i], *Verdict_->At);
+      if (At.Held == THeld::Nowhere)
+        continue;
+      const TWellPoint Place = PlaceAtDepth(Scan, Scan.Wells[i], At);
+      const TPoint P{Place.X, Place.Y};
+      if (!Layout_.MapFrame.Contains(P))
+        continue;
+      const TRgb Colour = WellStroke(i).Colour;
+      Painter_.Circle(P, CursorRing * H_, {{255, 255, 255}, 0.45 * H_}, Role::Cursor);
+      Painter_.Circle(P, CursorRing * H_, {Colour, 0.25 * H_}, Role::Cursor);
+      CursorNames_.push_back({P, ShortName(Scan.Wells[i].Name), Colour, std::nullopt});
+    }
+  }
+
   // A tic is a short mark across the trace on its right-hand side; its depth label is wished for
   // beyond it. Depth labels closer than a few text heights to the last one are left out so that
   // they stay legible.
@@ -449,11 +490,29 @@ private:
       Placer_.TakeLine(Trace);
     }
     PlaceRingLabels();
+    const double Ring = CursorRing * H_ + 0.25 * H_;
+    for (const TCursorName& Name : CursorNames_)
+      Placer_.Take({Name.At.X - Ring, Name.At.Y - Ring, Name.At.X + Ring, Name.At.Y + Ring});
     PlacedMarkerLabels_ = PlaceMarkerLabels(Placer_, MarkerLabels_, Layout_.MapFrame);
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
       PlaceName(i);
+    PlaceCursorNames(Ring);
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
       PlaceDepths(i);
+  }
+
+  // Each well's name beside its cursor ring, from Ring beyond its centre outwards, nearest first;
+  // one that finds no room is left out rather than laid over another.
+  void PlaceCursorNames(double Ring) {
+    for (TCursorName& Name : CursorNames_) {
+      const TTextStyle Style{0.8 * H_, Name.Colour, THorizontal::Centre, TVertical::Middle, TFont::Bold, true};
+      std::vector<TLabel> Candidates;
+      for (double Gap = Ring + 0.2 * H_; Gap < Ring + 5.4 * H_; Gap += 0.8 * H_)
+        for (const double Turn : {45, 135, -45, -135, 0, 180, 90, -90})
+          Candidates.push_back(Beside(Name.At, Turned({1, 0}, Turn), Gap, Name.Text, Style, Role::CursorLabel));
+      if (const auto Chosen = TakeFirstFree(Candidates))
+        Name.Placed = Candidates[*Chosen];
+    }
   }
 
   // A label's candidate places are kept to those inside the map frame: one outside stands in as the
@@ -580,6 +639,7 @@ private:
   std::vector<TMarkerLabel> MarkerLabels_;  // per well with an SF, its closest approach
   std::vector<TPlacedLabel> PlacedMarkerLabels_;
   std::vector<TRect> MarkBoxes_;  // what the marks of the closest approaches and the stations take
+  std::vector<TCursorName> CursorNames_;  // per well shown at the cursor's depth, its name by its ring
   std::vector<TWellLabels> WellLabels_ = std::vector<TWellLabels>(Map_.Wells.size());
   std::vector<TLabel> RingLabels_;
   TLabelPlacer Placer_{4 * H_};

@@ -9,6 +9,7 @@
 
 #include "map/draw/BandMarks.h"
 #include "map/draw/ChartAxis.h"
+#include "map/draw/DepthCursor.h"
 #include "map/draw/LabelPlacer.h"
 #include "map/draw/DrawingNames.h"
 #include "map/draw/MarkerLabels.h"
@@ -18,6 +19,7 @@
 #include "map/draw/TitleBlock.h"
 #include "map/draw/WellStroke.h"
 #include "paint/ZoomedArea.h"
+#include "verdict/Readout.h"
 
 namespace {
 
@@ -25,12 +27,13 @@ namespace {
 constexpr TRect Sheet = ChartSheet;
 constexpr TRect Frame = ChartFrame;
 constexpr TRect Panel = ChartPanel;
-constexpr double H = 1.5;
+constexpr double H = ChartTextHeight;
 constexpr TRgb GridGrey{215, 215, 215};
 constexpr TRgb LevelGrey{60, 60, 60};
 constexpr double BandTint = 0.14;
 // A closest approach's mark, half across.
 constexpr double MarkHalf = 0.45 * H;
+constexpr TRgb CursorBlack{20, 20, 20};
 
 // Halfway to white: the combined uncertainty's line beside the well's own.
 TRgb Lighter(TRgb C) {
@@ -71,7 +74,9 @@ public:
   // The sheet, the frames, the title block, the wells' legend and, for the charts that colour by
   // band, the bands' legend.
   void Begin(const char* Title, bool WithBands) {
-    Painter_.Begin(Sheet);
+    Painter_.Begin(Verdict_.At ? Readout().Sheet : Sheet);
+    if (Verdict_.At)
+      Placer_.Take(Readout().Panel);
     Painter_.BeginLayer({FrameLayer, Black});
     Rectangle(Panel);
     Placer_.Take(Panel);
@@ -173,7 +178,32 @@ public:
       DrawBandMark(Painter_, Band, P, MarkHalf, true, Role::Marker);
   }
 
-  // The labels, over everything; then the end of the sheet.
+  // The depth cursor, where it lies within the depths shown: a line across the frame at its depth,
+  // labelled at the top, and a ring in each well's colour where the well's Value at that depth (none
+  // where it has none) meets it.
+  void Cursor(std::optional<double> (*Value)(const TWellAtDepth&)) {
+    if (!Verdict_.At || !(*Verdict_.At >= X_.Low && *Verdict_.At <= X_.High))
+      return;
+    const double Z = *Verdict_.At;
+    const TScan& Scan = *Verdict_.Scan;
+    const double Sx = At(Z, Y_.Low).X;
+    Painter_.BeginLayer({"CURSOR", CursorBlack});
+    Painter_.Line({Sx, Frame.Bottom}, {Sx, Frame.Top}, {CursorBlack, 0.18}, Role::Cursor);
+    for (std::size_t i = 0; i < Scan.Wells.size(); ++i)
+      if (const std::optional<double> V = Value(WellAtDepth(Scan.Wells[i], Z))) {
+        const TPoint P = At(Z, *V);
+        Painter_.Circle(P, 0.55 * H, {WellStroke(i).Colour, 0.2}, Role::Cursor);
+        Placer_.Take({P.X - 0.55 * H, P.Y - 0.55 * H, P.X + 0.55 * H, P.Y + 0.55 * H});
+      }
+    // Beside the line, on the side with room for it.
+    const bool Left = Sx > (Frame.Left + Frame.Right) / 2;
+    Fixed({{Sx + (Left ? -0.4 : 0.4) * H, Frame.Top - 1.2 * H}, CursorDepthText(Scan, Z),
+           {0.8 * H, CursorBlack, Left ? THorizontal::Right : THorizontal::Left, TVertical::Baseline, TFont::Bold, true},
+           Role::CursorLabel});
+  }
+
+  // The labels, over everything, and the readout panel of the depth cursor; then the end of the
+  // sheet.
   void End() {
     if (Zoomed())
       Painter_.SetClip(std::nullopt);
@@ -182,6 +212,8 @@ public:
       Painter_.Text(Label.At, Label.Text, Label.Style, Label.Role);
     for (const TPlacedLabel& Label : PlaceMarkerLabels(Placer_, Pending_, Frame))
       DrawPlacedLabel(Painter_, Label, Role::MarkerLabel, Role::MarkerLeader);
+    if (Verdict_.At)
+      DrawReadoutPanel(Painter_, Readout().Panel, H, Verdict_);
     Painter_.End();
   }
 
@@ -202,6 +234,8 @@ public:
   TPainter& Painter() { return Painter_; }
 
 private:
+  static TReadoutPlace Readout() { return ReadoutBeside(Sheet, Panel, ReadoutPanelHeights * H); }
+
   const TCirMap& Map_;
   const TVerdict& Verdict_;
   const TTitleFacts& Facts_;
@@ -299,6 +333,7 @@ void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, 
     Chart.Runs(RunsOf(Chart, Well, [](const TScanStation& S) { return std::optional(S.Distance); }),
                {Stroke.Colour, 0.22, Stroke.Dash}, Role::Curve);
   }
+  Chart.Cursor([](const TWellAtDepth& W) { return W.Held == THeld::Nowhere ? std::nullopt : std::optional(W.Distance); });
   Chart.Markers([](const TScanStation& S) { return S.Distance; });
   Chart.End();
 }
@@ -343,6 +378,7 @@ void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, 
     Chart.Runs(RunsOf(Chart, Scan.Wells[i], [](const TScanStation& S) { return S.Sf; }),
                {Stroke.Colour, 0.22, Stroke.Dash}, Role::Curve);
   }
+  Chart.Cursor([](const TWellAtDepth& W) { return W.Sf; });
   Chart.Markers([](const TScanStation& S) { return S.Sf.value_or(0); });
   Chart.End();
 }

@@ -28,6 +28,8 @@ struct TChartRange {
 inline constexpr TRect ChartSheet{0, 0, 160, 100};
 inline constexpr TRect ChartFrame{16, 12, 108, 90};
 inline constexpr TRect ChartPanel{113, 4, 156, 96};
+// The capitals' height of the charts' ordinary text, sheet units.
+inline constexpr double ChartTextHeight = 1.5;
 
 // The depths and values a plot's frame holds from edge to edge.
 struct TChartSpans {

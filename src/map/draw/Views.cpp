@@ -2,6 +2,7 @@
 #include "map/draw/Views.h"
 
 #include "map/draw/Banner.h"
+#include "map/draw/DepthCursor.h"
 #include "map/draw/MapDrawing.h"
 #include "map/draw/MapLayout.h"
 #include "map/draw/VerdictCharts.h"
@@ -117,13 +118,18 @@ void DrawViews(const TDrawing& Drawing, TPainter& Painter) {
 }
 
 TViewPlace PlaceOf(const TDrawing& Drawing) {
+  // With the depth cursor, the readout panel beside the view's own.
+  const auto Sheet = [&Drawing](const TRect& Whole, const TRect& Panel, double H) {
+    return Drawing.Verdict && Drawing.Verdict->At ? ReadoutBeside(Whole, Panel, ReadoutPanelHeights * H).Sheet : Whole;
+  };
+  const TRect Chart = Sheet(ChartSheet, ChartPanel, ChartTextHeight);
   switch (Drawing.View) {
-  case TView::Ladder: return {ChartSheet, ChartFrame, ChartPanel, LadderSpans(*Drawing.Verdict, Drawing.Zoom.Range)};
-  case TView::Sf: return {ChartSheet, ChartFrame, ChartPanel, SfSpans(*Drawing.Verdict, Drawing.Zoom.Range)};
-  case TView::Table: return {ChartSheet, ChartFrame, ChartPanel, std::nullopt};
+  case TView::Ladder: return {Chart, ChartFrame, ChartPanel, LadderSpans(*Drawing.Verdict, Drawing.Zoom.Range)};
+  case TView::Sf: return {Chart, ChartFrame, ChartPanel, SfSpans(*Drawing.Verdict, Drawing.Zoom.Range)};
+  case TView::Table: return {Chart, ChartFrame, ChartPanel, std::nullopt};
   case TView::Map:
   case TView::All: break;
   }
   const TMapLayout Layout = LayOutMap(Drawing.Map);
-  return {Layout.Sheet, Layout.MapFrame, Layout.Panel, std::nullopt};
+  return {Sheet(Layout.Sheet, Layout.Panel, Layout.TextHeight), Layout.MapFrame, Layout.Panel, std::nullopt};
 }

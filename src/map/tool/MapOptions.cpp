@@ -47,7 +47,8 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
                "Window only: redraw whenever the file changes or is replaced, keeping the zoom; while it "
                "cannot be read the last map stays with a notice across it that says why; a file not there "
                "yet opens the window with that notice");
-  AddVerdictOptions(App, Request.Judged, "From a report", "Without --output nothing is drawn.", "");
+  AddVerdictOptions(App, Request.Judged, "From a report", "Without --output nothing is drawn.", "",
+                    "With --output the views draw the depth cursor at Z and the readout beside them.");
   App.add_option("--view", Request.ViewName,
                  "What to draw: map (the travelling cylinder map; from a report with each well's closest "
                  "approach marked), ladder (distance against reference depth), sf (separation factor "
@@ -68,12 +69,14 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
       throw CLI::ValidationError("--view", "all draws one page per view: write a PDF file (--output FILE.pdf)");
     if (Request.Judged.Closest && Request.Watch)
       throw CLI::ValidationError("--watch", "the window redraws, --closest prints once: give one of them");
+    if (Request.Judged.At && Request.Watch)
+      throw CLI::ValidationError("--watch", "the window redraws, --at prints once: give one of them");
     if (Request.Output) {
       const std::optional<TMapFormat> Format = MapFormatOf(*Request.Output);
       if (!Format)
         throw CLI::ValidationError("--output", "the file's extension must be .svg, .png, .pdf or .dxf");
       Request.Format = *Format;
-    } else if (!Request.Judged.Closest && !OsHasDisplay()) {
+    } else if (!Request.Judged.Closest && !Request.Judged.At && !OsHasDisplay()) {
       throw CLI::ValidationError("--output", "no display to show the map on: give a file to write");
     }
     if (SizeText && !(Request.Size = ParseSize(*SizeText)))

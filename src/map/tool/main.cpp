@@ -25,7 +25,8 @@ int WriteMap(const TMapRequest& Request, const TLoadedMap& Loaded) {
     return FailedOn(Output, "The map would overwrite the CIR file");
   try {
     const std::optional<TVerdict> Verdict =
-        Loaded.Scan ? std::optional(TVerdict{&*Loaded.Scan, Request.Judged.Levels}) : std::nullopt;
+        Loaded.Scan ? std::optional(TVerdict{&*Loaded.Scan, Request.Judged.Levels, Request.Judged.At})
+                    : std::nullopt;
     const TDrawing Drawing{Loaded.Map, Request.View, Verdict ? &*Verdict : nullptr, {}, {}, Loaded.Facts};
     WriteMapFile(Output, RenderMap(Drawing, Request.Format, Request.Size.value_or(DefaultMapSize(Request.Format))));
   } catch (const EKestovarError& Error) {
@@ -63,18 +64,21 @@ int RunMap(TMapRequest& Request, int argc, char** argv) {
     Options.Unread = LastMessageLine(Messages.str());
     return ShowWindow({TCirMap{}, std::nullopt, Judged.Levels}, Options, argc, argv);
   }
+  const bool Prints = Judged.Closest || Judged.At;
   // Only the map can be drawn from a CIR file.
-  if ((Judged.Closest || Request.View != TView::Map) && !Loaded->Scan)
-    return MapUsageError(Request.Input + ": " +
-                         NeedsReportMessage(Judged.Closest ? "--closest" : "--view " + Request.ViewName));
+  if ((Prints || Request.View != TView::Map) && !Loaded->Scan)
+    return MapUsageError(Request.Input + ": " + NeedsReportMessage(Judged.At        ? "--at"
+                                                                    : Judged.Closest ? "--closest"
+                                                                                     : "--view " + Request.ViewName));
   const int Drawn = Loaded->NoWellpath ? ExitNoWellpath : ExitDone;
-  if (Judged.Closest)
-    std::cout << ClosestTable(*Loaded->Scan, Judged.Levels, {*Judged.Closest, std::nullopt, true}) << std::flush;
+  if (Prints)
+    std::cout << VerdictTable(*Loaded->Scan, Judged, {Judged.Closest.value_or(TTableFormat::Text), std::nullopt, true})
+              << std::flush;
   if (Request.Output) {
     const int Written = WriteMap(Request, *Loaded);
     return Written == ExitDone ? Drawn : Written;
   }
-  if (Judged.Closest)
+  if (Prints)
     return Drawn;
   return ShowWindow({std::move(*Loaded), Judged.Levels}, WindowOptions(Request), argc, argv);
 }

@@ -43,7 +43,7 @@ void TBackgroundPicture::Run() {
       const std::lock_guard Lock(Mutex_);
       return Stopping_ || Latest_ != Number;
     };
-    const std::optional<TVerdict> Verdict = VerdictOf(*Job.Source);
+    const std::optional<TVerdict> Verdict = VerdictOf(*Job.Source, Job.At);
     TPicture Picture =
         DrawPicture(DrawingOf(*Job.Source, Job.Shown, Verdict, Job.Zoom), Job.Width, Job.Height, Outdated);
     if (!Outdated())

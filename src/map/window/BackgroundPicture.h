@@ -19,6 +19,7 @@ struct TPictureRequest {
   TView Shown;
   int Width, Height;
   TDrawingZoom Zoom;
+  std::optional<double> At;  // the depth cursor
 };
 
 class TBackgroundPicture {

@@ -46,21 +46,21 @@ std::string SuggestedName(const std::string& Path, TView View, TMapFormat Format
          std::string(SaveTypeOf(Format).Extension);
 }
 
-std::string SaveMapAs(const TWindowSource& Source, TView View, const std::string& Path) {
+std::string SaveMapAs(const TWindowSource& Source, TView View, const std::string& Path, std::optional<double> At) {
   const std::optional<TMapFormat> Format = MapFormatOf(Path);
   if (!Format)
     return Path + ": the file's extension must be .png, .svg, .pdf or .dxf";
   return Written(Path, [&] {
-    const std::optional<TVerdict> Verdict = VerdictOf(Source);
+    const std::optional<TVerdict> Verdict = VerdictOf(Source, At);
     return RenderMap(DrawingOf(Source, View, Verdict), *Format, DefaultMapSize(*Format));
   });
 }
 
-std::string SaveAllViewsAs(const TWindowSource& Source, const std::string& Path) {
+std::string SaveAllViewsAs(const TWindowSource& Source, const std::string& Path, std::optional<double> At) {
   if (MapFormatOf(Path) != TMapFormat::Pdf)
     return Path + ": every view is saved as one PDF file: its extension must be .pdf";
   return Written(Path, [&] {
-    const std::optional<TVerdict> Verdict = VerdictOf(Source);
+    const std::optional<TVerdict> Verdict = VerdictOf(Source, At);
     return RenderMap(DrawingOf(Source, Verdict ? TView::All : TView::Map, Verdict), TMapFormat::Pdf,
                      DefaultMapSize(TMapFormat::Pdf));
   });

@@ -4,6 +4,7 @@
 // of the type chosen there added to a name typed without one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,11 @@ std::string WithExtension(const std::string& Name, TMapFormat Chosen);
 // ("data/np04-tc-report.txt", the SF plot as PDF: "data/np04-tc-report-sf.pdf").
 std::string SuggestedName(const std::string& Path, TView View, TMapFormat Format);
 
-// Writes View of Source to Path all or nothing; gives "Saved PATH", or PATH and why it was not saved.
-std::string SaveMapAs(const TWindowSource& Source, TView View, const std::string& Path);
-// Writes every view Source offers to the PDF file Path, one page each, as kestovar-map --view all
-// writes them (from a CIR file the map alone); said as SaveMapAs says it.
-std::string SaveAllViewsAs(const TWindowSource& Source, const std::string& Path);
+// Writes View of Source, with the depth cursor At, to Path all or nothing; gives "Saved PATH", or
+// PATH and why it was not saved.
+std::string SaveMapAs(const TWindowSource& Source, TView View, const std::string& Path,
+                      std::optional<double> At = std::nullopt);
+// Writes every view Source offers, with the depth cursor At, to the PDF file Path, one page each, as
+// kestovar-map --view all writes them (from a CIR file the map alone); said as SaveMapAs says it.
+std::string SaveAllViewsAs(const TWindowSource& Source, const std::string& Path,
+                           std::optional<double> At = std::nullopt);

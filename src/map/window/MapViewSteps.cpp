@@ -2,6 +2,7 @@
 // and the table zoomed about a sheet point, a chart's spans zoomed about a value.
 #include "map/window/MapViewSteps.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -82,6 +83,23 @@ std::optional<TChartPixels> TViewOnScreen::Chart(const TChartRange& Range) const
   return TChartPixels{Area_, {Range.Depth.value_or(Whole_.Spans->Depth), Range.Value.value_or(Whole_.Spans->Value)}};
 }
 
+std::optional<TPoint> TViewOnScreen::Pixel(const TDrawingZoom& Zoom, TView View, double X, double Y) const {
+  if (std::isnan(X) || std::isnan(Y) || View == TView::Table)
+    return std::nullopt;
+  TPoint At;
+  if (const std::optional<TChartPixels> Chart = this->Chart(Zoom.Range)) {
+    At = {Chart->XOf(X), Chart->YOf(Y)};
+    // The whole data's axis draws a value beyond it at its edge.
+    if (!Zoom.Range.Depth)
+      At.X = std::clamp(At.X, Area_.Left, Area_.Right);
+    if (!Zoom.Range.Value)
+      At.Y = std::clamp(At.Y, Area_.Top, Area_.Bottom);
+  } else {
+    At = Fit_.Pixel(Zoom.Area.Of({X, Y}));
+  }
+  return InArea(At.X, At.Y) ? std::optional(At) : std::nullopt;
+}
+
 TDrawingZoom TViewOnScreen::Wheel(const TDrawingZoom& Zoom, double Notches, double X, double Y, bool Values) const {
   if (!InArea(X, Y))
     return Zoom;
@@ -126,14 +144,15 @@ TPictureMove TViewOnScreen::Move(const TDrawingZoom& Drawn, const TDrawingZoom& 
           (1 - K) * Fit_.Top - Fit_.Scale * (Now.Area.ShiftY - K * Drawn.Area.ShiftY)};
 }
 
-const TViewPlace& TViewPlaces::Of(const std::shared_ptr<const TWindowSource>& Source, TView View) {
+const TViewPlace& TViewPlaces::Of(const std::shared_ptr<const TWindowSource>& Source, TView View,
+                                  std::optional<double> At) {
   if (Source != Source_) {
     Source_ = Source;
     Places_ = {};
   }
-  std::optional<TViewPlace>& Place = Places_[static_cast<std::size_t>(View)];
+  std::optional<TViewPlace>& Place = Places_[2 * static_cast<std::size_t>(View) + (At ? 1 : 0)];
   if (!Place) {
-    const std::optional<TVerdict> Verdict = VerdictOf(*Source);
+    const std::optional<TVerdict> Verdict = VerdictOf(*Source, At);
     Place = PlaceOf({Source->Map, View, Verdict ? &*Verdict : nullptr});
   }
   return *Place;

@@ -62,18 +62,25 @@ public:
   // The ladder's or the SF plot's values at Range and the pixels; nothing for another view.
   std::optional<TChartPixels> Chart(const TChartRange& Range) const;
 
+  // Where the drawing at Zoom shows the point X, Y (on the map in plot units, on a chart a depth and
+  // a value), as it draws it: a chart's value beyond its whole data's axis at the frame's edge.
+  // Nothing where the drawing area does not show it, and for the table.
+  std::optional<TPoint> Pixel(const TDrawingZoom& Zoom, TView View, double X, double Y) const;
+
 private:
   TViewPlace Whole_;
   TSheetFit Fit_;
   TPixelRect Area_;
 };
 
-// Each view's unzoomed place for one source, worked out once: the map's walks all its circles.
+// Each view's unzoomed place for one source, with and without the depth cursor At (whose readout
+// panel widens the sheet), worked out once: the map's walks all its circles.
 class TViewPlaces {
 public:
-  const TViewPlace& Of(const std::shared_ptr<const TWindowSource>& Source, TView View);
+  const TViewPlace& Of(const std::shared_ptr<const TWindowSource>& Source, TView View,
+                       std::optional<double> At = std::nullopt);
 
 private:
   std::shared_ptr<const TWindowSource> Source_;
-  std::array<std::optional<TViewPlace>, 4> Places_;
+  std::array<std::optional<TViewPlace>, 8> Places_;
 };

@@ -2,10 +2,12 @@
 #include "map/window/MapWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -13,8 +15,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QStyleHints>
 #include <QTime>
 #include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cstring>
@@ -37,9 +41,12 @@ TMapView::TMapView(TWindowSource Source, QWidget* Parent)
   // The cursor tells where a drag pans.
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  Cursor_.Offer(*Source_);
 }
 
-TViewOnScreen TMapView::OnScreen() { return {Places_.Of(Source_, Tabs_.Shown()), width(), height()}; }
+TViewOnScreen TMapView::OnScreen() {
+  return {Places_.Of(Source_, Tabs_.Shown(), Cursor_.Depth()), width(), height()};
+}
 
 void TMapView::SetZoom(const TDrawingZoom& Zoom) {
   if (Zoom == Tabs_.Zoom())
@@ -48,7 +55,7 @@ void TMapView::SetZoom(const TDrawingZoom& Zoom) {
   Redraw();
 }
 
-TMapView::TShown TMapView::Now() const { return {Source_, Tabs_.Shown(), size(), Tabs_.Zoom()}; }
+TMapView::TShown TMapView::Now() const { return {Source_, Tabs_.Shown(), size(), Tabs_.Zoom(), Cursor_.Depth()}; }
 
 bool TMapView::Sharp() const { return PictureShows_ && *PictureShows_ == Now(); }
 
@@ -63,7 +70,7 @@ void TMapView::Ask() {
   const TShown Shown = Now();
   if (!(Shown == Asked_) || AskedNumber_ == 0) {
     Asked_ = Shown;
-    AskedNumber_ = Drawer_->Request({Source_, Tabs_.Shown(), width(), height(), Tabs_.Zoom()});
+    AskedNumber_ = Drawer_->Request({Source_, Tabs_.Shown(), width(), height(), Tabs_.Zoom(), Cursor_.Depth()});
   }
 }
 
@@ -81,6 +88,8 @@ void TMapView::SetSource(TWindowSource Source) {
   Tabs_.Offer(Source.Scan.has_value());
   Source_ = std::make_shared<const TWindowSource>(std::move(Source));
   Blank_ = false;
+  Cursor_.Offer(*Source_);
+  ForgetHover();
   Redraw();
 }
 
@@ -96,8 +105,67 @@ void TMapView::SetNotice(const std::string& Notice) {
 }
 
 void TMapView::ShowView(TView View) {
-  if (Tabs_.Show(View))
-    Redraw();
+  if (!Tabs_.Show(View))
+    return;
+  ForgetHover();
+  Redraw();
+}
+
+bool TMapView::HasCursor() {
+  if (Blank_)
+    return false;
+  if (Source_->Scan)
+    return true;
+  if (Status_)
+    Status_(CursorWithoutReport);
+  return false;
+}
+
+void TMapView::SetCursorDepth(double Depth) {
+  if (!HasCursor())
+    return;
+  Cursor_.Set(Depth);
+  CursorMoved();
+}
+
+void TMapView::ClearCursor() {
+  Cursor_.Clear();
+  CursorMoved();
+}
+
+void TMapView::StepCursor(int Steps) {
+  if (HasCursor() && Cursor_.Step(Steps))
+    CursorMoved();
+}
+
+void TMapView::CursorMoved() {
+  if (Status_)
+    Status_(CursorLine(*Source_, Cursor_));
+  Redraw();
+}
+
+void TMapView::HoverAt(QPoint At) {
+  const bool Changed = Hover_.Update(Source_, Tabs_.Shown(), OnScreen(), Tabs_.Zoom(), {double(At.x()), double(At.y())},
+                                     HoverReach);
+  if (!Changed)
+    return;
+  const QString Text = QString::fromUtf8(Hover_.Text());
+  if (Text.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(mapToGlobal(At), Text, this);
+  if (Status_)
+    Status_(Hover_.Text());
+  update();
+}
+
+void TMapView::ForgetHover() {
+  if (!Hover_.Clear())
+    return;
+  QToolTip::hideText();
+  if (Status_)
+    Status_({});
+  update();
 }
 
 // The picture, and the notice across its top.
@@ -125,9 +193,18 @@ void TMapView::PaintPicture(QPainter& Painter) {
   if (Picture_.isNull() || PictureShows_->Shown != Tabs_.Shown())
     return;
   Painter.drawImage(0, 0, Picture_);
+  const TViewOnScreen Screen = OnScreen();
+  // The station under the pointer, ringed in black over white so that it shows on any colour.
+  if (const std::optional<THoverTarget>& Target = Hover_.Target())
+    if (const std::optional<TPoint> At = Screen.Pixel(Tabs_.Zoom(), Tabs_.Shown(), Target->X, Target->Y)) {
+      Painter.setRenderHint(QPainter::Antialiasing);
+      for (const auto& [Colour, Width] : {std::pair{Qt::white, 4.0}, {Qt::black, 2.0}}) {
+        Painter.setPen(QPen(Colour, Width));
+        Painter.drawEllipse(QPointF(At->X, At->Y), HoverReach + 1, HoverReach + 1);
+      }
+    }
   if (PictureShows_->Size != size() || PictureShows_->Zoom == Tabs_.Zoom())
     return;
-  const TViewOnScreen Screen = OnScreen();
   const TPictureMove Move = Screen.Move(PictureShows_->Zoom, Tabs_.Zoom());
   const TPixelRect Area = Screen.Area();
   // Inside the area's frame line, which stays.
@@ -155,25 +232,38 @@ void TMapView::mousePressEvent(QMouseEvent* Event) {
   const QPointF At = Event->position();
   if (Blank_ || Event->button() != Qt::LeftButton || !OnScreen().InArea(At.x(), At.y()))
     return;
-  DragFrom_ = Event->position().toPoint();
-  setCursor(Qt::ClosedHandCursor);
+  Gesture_.Press({At.x(), At.y()}, QApplication::styleHints()->startDragDistance());
 }
 
 void TMapView::mouseMoveEvent(QMouseEvent* Event) {
   const QPoint To = Event->position().toPoint();
-  if (!DragFrom_) {
+  if (!Gesture_.Pressed()) {
     setCursor(!Blank_ && OnScreen().InArea(To.x(), To.y()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    if (!Blank_)
+      HoverAt(To);
     return;
   }
-  const QPoint From = *DragFrom_;
-  DragFrom_ = To;
-  SetZoom(OnScreen().Drag(Tabs_.Zoom(), To.x() - From.x(), To.y() - From.y()));
+  if (const std::optional<TPoint> Pan = Gesture_.Move({double(To.x()), double(To.y())})) {
+    setCursor(Qt::ClosedHandCursor);
+    ForgetHover();
+    SetZoom(OnScreen().Drag(Tabs_.Zoom(), Pan->X, Pan->Y));
+  }
 }
 
+// A click on a chart puts the cursor at the depth under the pointer.
 void TMapView::mouseReleaseEvent(QMouseEvent* Event) {
-  DragFrom_.reset();
-  setCursor(OnScreen().InArea(Event->position().x(), Event->position().y()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
+  const QPointF At = Event->position();
+  if (Event->button() != Qt::LeftButton)
+    return;
+  const bool Click = Gesture_.Release();
+  setCursor(OnScreen().InArea(At.x(), At.y()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
+  if (!Click)
+    return;
+  if (const std::optional<TChartPixels> Chart = OnScreen().Chart(Tabs_.Zoom().Range))
+    SetCursorDepth(Chart->DepthAt(At.x()));
 }
+
+void TMapView::leaveEvent(QEvent*) { ForgetHover(); }
 
 void TMapView::mouseDoubleClickEvent(QMouseEvent*) { FitToWindow(); }
 
@@ -272,21 +362,45 @@ TMapWindow::TMapWindow(TWindowSource Source, const std::string& Path, TView Firs
   QAction* Close = Action("Close", QKeySequence::Close, [this] { close(); });
   QAction* Copy = Action("Copy view", QKeySequence::Copy, [this] { CopyView(); });
   QAction* Fit = Action("Fit to window", QKeySequence(Qt::Key_F), [View] { View->FitToWindow(); });
+  QAction* Depth = Action("Depth cursor...", QKeySequence(Qt::CTRL | Qt::Key_G), [this] { AskDepth(); });
+  QAction* CopyText =
+      Action("Copy readout", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyReadout(); });
   QMenu* File = menuBar()->addMenu(QStringLiteral("&File"));
   File->addActions({Save, SaveAll});
   File->addSeparator();
   File->addActions({PrintView, PrintAll});
   File->addSeparator();
   File->addAction(Close);
-  menuBar()->addMenu(QStringLiteral("&Edit"))->addAction(Copy);
-  menuBar()->addMenu(QStringLiteral("&View"))->addAction(Fit);
+  menuBar()->addMenu(QStringLiteral("&Edit"))->addActions({Copy, CopyText});
+  menuBar()->addMenu(QStringLiteral("&View"))->addActions({Fit, Depth});
   QToolBar* Tools = addToolBar(QStringLiteral("Map"));
-  Tools->addActions({Fit, Save, Copy, PrintView});
+  Tools->addActions({Fit, Save, Copy, PrintView, Depth});
+  // The cursor's steps belong to the view whichever control has the focus.
+  const std::pair<QKeySequence, int> Steps[] = {{Qt::Key_Down, 1},
+                                                {Qt::Key_Up, -1},
+                                                {Qt::Key_PageDown, CursorPageSteps},
+                                                {Qt::Key_PageUp, -CursorPageSteps}};
+  for (const auto& [Key, Count] : Steps) {
+    auto* Step = new QAction(this);
+    Step->setShortcut(Key);
+    connect(Step, &QAction::triggered, View, [View, Count] { View->StepCursor(Count); });
+    addAction(Step);
+  }
+  auto* Clear = new QAction(this);
+  Clear->setShortcut(Qt::Key_Escape);
+  connect(Clear, &QAction::triggered, View, &TMapView::ClearCursor);
+  addAction(Clear);
+  View->SetStatusSink([this](const std::string& Text) {
+    if (Text.empty())
+      ShowHint();
+    else
+      statusBar()->showMessage(QString::fromUtf8(Text));
+  });
   ShowHint();
   resize(1200, 800);
 }
 
-void TMapWindow::ShowHint() { statusBar()->showMessage(Qt8(std::string(MapWindowHint))); }
+void TMapWindow::ShowHint() { statusBar()->showMessage(Qt8(MapWindowHintFor(View_->Source()))); }
 
 void TMapWindow::SetSource(TWindowSource Source) {
   View_->SetSource(std::move(Source));
@@ -355,7 +469,8 @@ void TMapWindow::SaveMap() {
   const std::string Name =
       AskSaveName({QStringLiteral("Save view as"), Suggested, Filters, FilterOf(SaveTypeOf(FirstSaveFormat))});
   if (!Name.empty())
-    statusBar()->showMessage(QString::fromLocal8Bit(SaveMapAs(View_->Source(), Shown, Name).c_str()));
+    statusBar()->showMessage(
+        QString::fromLocal8Bit(SaveMapAs(View_->Source(), Shown, Name, View_->Cursor().Depth()).c_str()));
 }
 
 void TMapWindow::SaveAllViews() {
@@ -365,7 +480,8 @@ void TMapWindow::SaveAllViews() {
   const QString Suggested = QFile::decodeName(SuggestedName(Path_, TView::All, TMapFormat::Pdf).c_str());
   const std::string Name = AskSaveName({QStringLiteral("Save all views as PDF"), Suggested, {Pdf}, Pdf});
   if (!Name.empty())
-    statusBar()->showMessage(QString::fromLocal8Bit(SaveAllViewsAs(View_->Source(), Name).c_str()));
+    statusBar()->showMessage(
+        QString::fromLocal8Bit(SaveAllViewsAs(View_->Source(), Name, View_->Cursor().Depth()).c_str()));
 }
 
 TDrawing TMapWindow::Drawing(TView View, const std::optional<TVerdict>& Verdict) const {
@@ -376,7 +492,7 @@ void TMapWindow::CopyView() {
   if (View_->Blank())
     return;
   const QGuiApplication* Application = qGuiApp;
-  const std::optional<TVerdict> Verdict = VerdictOf(View_->Source());
+  const std::optional<TVerdict> Verdict = VerdictOf(View_->Source(), View_->Cursor().Depth());
   const TCopiedView Copied =
       ::CopyView(Drawing(View_->Tabs().Shown(), Verdict), View_->width(), View_->height(), View_->devicePixelRatioF());
   QImage Picture(Copied.Picture.Width, Copied.Picture.Height, QImage::Format_RGBA8888);
@@ -401,7 +517,7 @@ void TMapWindow::Print(bool All) {
   const bool Go = PrintDialog_ ? PrintDialog_(Printer) : QPrintDialog(&Printer, this).exec() == QDialog::Accepted;
   if (!Go)
     return;
-  const std::optional<TVerdict> Verdict = VerdictOf(View_->Source());
+  const std::optional<TVerdict> Verdict = VerdictOf(View_->Source(), View_->Cursor().Depth());
   std::vector<TDrawing> Drawings;
   for (const TView View : PrintedViews(View_->Tabs(), All))
     Drawings.push_back(Drawing(View, Verdict));
@@ -415,4 +531,38 @@ void TMapWindow::Print(bool All) {
   statusBar()->showMessage(!Printed ? QStringLiteral("The printer failed: nothing or not all was printed")
                            : All    ? QStringLiteral("Printed every view")
                                     : QStringLiteral("Printed the view"));
+}
+
+void TMapWindow::AskDepth() {
+  const std::optional<double> Now = View_->Cursor().Depth();
+  const QString Shown = Now ? QString::fromStdString(FormatHundredths(*Now)) : QString();
+  std::optional<QString> Typed;
+  if (AskDepth_) {
+    Typed = AskDepth_();
+  } else {
+    bool Given = false;
+    const QString Text = QInputDialog::getText(this, QStringLiteral("Depth cursor"),
+                                               QStringLiteral("Reference depth (with a full stop):"),
+                                               QLineEdit::Normal, Shown, &Given);
+    if (Given)
+      Typed = Text;
+  }
+  if (!Typed)
+    return;
+  const TTypedDepth Depth = ReadTypedDepth(Typed->toStdString());
+  if (Depth.Depth)
+    View_->SetCursorDepth(*Depth.Depth);
+  else
+    statusBar()->showMessage(QString::fromStdString(Depth.Error));
+}
+
+void TMapWindow::CopyReadout() {
+  const std::string Text = CursorText(View_->Source(), View_->Cursor());
+  if (Text.empty()) {
+    statusBar()->showMessage(QStringLiteral("No depth cursor to copy: click a chart or press Ctrl+G"));
+    return;
+  }
+  QApplication::clipboard()->setText(QString::fromUtf8(Text));
+  statusBar()->showMessage(QStringLiteral("Copied the readout at ") +
+                           QString::fromStdString(FormatHundredths(*View_->Cursor().Depth())));
 }

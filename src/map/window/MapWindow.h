@@ -5,7 +5,10 @@
 // The last picture moves and scales at once while a sharp one is drawn on a thread of its own.
 // Ctrl+S saves the whole view shown as kestovar-map writes it, Ctrl+Shift+S every view as one PDF;
 // Ctrl+C copies the view shown, Ctrl+P prints it. While its file cannot be read, every view says so
-// across its picture.
+// across its picture. The pointer over a station shows its readout in a tooltip and the status bar
+// and outlines it; a click on a chart sets the depth cursor, which every view shows (and every
+// save, copy and print), Up/Down step through the station depths (Page Up/Down ten), Ctrl+G asks for
+// a depth, Escape clears it, Ctrl+Shift+C copies its readout.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +26,12 @@
 
 #include "cir/CirMap.h"
 #include "map/window/BackgroundPicture.h"
+#include "map/window/DepthCursor.h"
 #include "map/window/MapReload.h"
 #include "map/window/MapViewSteps.h"
+#include "map/window/PointerGesture.h"
 #include "map/window/ShownFile.h"
+#include "map/window/StationHover.h"
 #include "map/window/ViewTabs.h"
 
 class QPrinter;
@@ -56,6 +62,17 @@ public:
   void SetNotice(const std::string& Notice);
   const std::string& Notice() const { return Notice_; }
 
+  // The depth cursor, which every view shows; a change says its readout's first line in the status.
+  const TDepthCursor& Cursor() const { return Cursor_; }
+  void SetCursorDepth(double Depth);
+  void ClearCursor();
+  // Steps the cursor through the station depths (Steps deeper; negative: shallower).
+  void StepCursor(int Steps);
+  // What the pointer is over.
+  const THover& Hover() const { return Hover_; }
+  // Where the view's status texts go: a readout, the cursor's line, or empty for the usual hint.
+  void SetStatusSink(std::function<void(const std::string&)> Sink) { Status_ = std::move(Sink); }
+
 protected:
   void paintEvent(QPaintEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
@@ -64,6 +81,7 @@ protected:
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void mouseDoubleClickEvent(QMouseEvent* Event) override;
+  void leaveEvent(QEvent* Event) override;
 
 private:
   // What a picture shows.
@@ -72,6 +90,7 @@ private:
     TView Shown;
     QSize Size;
     TDrawingZoom Zoom;
+    std::optional<double> At;
     bool operator==(const TShown&) const = default;
   };
   // Asks for the sharp picture of what is to be shown now, unless it is asked already.
@@ -83,6 +102,14 @@ private:
   TShown Now() const;
   // The last picture; until the sharp one comes, its drawing area moved to the zoom shown.
   void PaintPicture(QPainter& Painter);
+  // Whether the source has a depth cursor (a report's has, a CIR file's has not, which the status
+  // then says; nor has a window whose file is not read yet).
+  bool HasCursor();
+  // The cursor changed: the picture redrawn, the status told.
+  void CursorMoved();
+  // The pointer at At: the station under it told and outlined, or no more.
+  void HoverAt(QPoint At);
+  void ForgetHover();
 
   TViewTabs Tabs_;
   std::shared_ptr<const TWindowSource> Source_;
@@ -90,7 +117,10 @@ private:
   bool Blank_ = false;
   std::string Notice_;
   QImage NoticePicture_;
-  std::optional<QPoint> DragFrom_;
+  TPointerGesture Gesture_;
+  TDepthCursor Cursor_;
+  THover Hover_;
+  std::function<void(const std::string&)> Status_;
   QImage Picture_;
   std::optional<TShown> PictureShows_;
   TShown Asked_;
@@ -142,6 +172,12 @@ public:
   // Where the printer comes from instead of the print dialog (tests): it sets Printer up, landscape
   // already, and answers whether to print.
   void SetPrintDialog(std::function<bool(QPrinter& Printer)> Dialog) { PrintDialog_ = std::move(Dialog); }
+  // Asks for a depth to put the cursor at (Ctrl+G).
+  void AskDepth();
+  // Where AskDepth gets the text from instead of its dialog (tests); nothing is a cancel.
+  void SetDepthAsker(std::function<std::optional<QString>()> Asker) { AskDepth_ = std::move(Asker); }
+  // Puts the cursor's readout on the clipboard as text (Ctrl+Shift+C), as --at prints it.
+  void CopyReadout();
 
 private:
   // The tab bar made anew from the view's tabs.
@@ -161,4 +197,5 @@ private:
   TShownFile File_;
   std::function<TSaveAnswer(const TSaveQuestion&)> SaveDialog_;
   std::function<bool(QPrinter&)> PrintDialog_;
+  std::function<std::optional<QString>()> AskDepth_;
 };

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-std::optional<TVerdict> VerdictOf(const TWindowSource& Source) {
-  return Source.Scan ? std::optional(TVerdict{&*Source.Scan, Source.Levels}) : std::nullopt;
+std::optional<TVerdict> VerdictOf(const TWindowSource& Source, std::optional<double> At) {
+  return Source.Scan ? std::optional(TVerdict{&*Source.Scan, Source.Levels, At}) : std::nullopt;
 }
 
 TDrawing DrawingOf(const TWindowSource& Source, TView View, const std::optional<TVerdict>& Verdict,

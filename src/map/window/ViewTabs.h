@@ -27,8 +27,8 @@ struct TWindowSource {
   TTitleFacts Facts;  // what the title blocks tell of the file
 };
 
-// Source's verdict, for the drawings that need one; none from a CIR file.
-std::optional<TVerdict> VerdictOf(const TWindowSource& Source);
+// Source's verdict, with the depth cursor At, for the drawings that need one; none from a CIR file.
+std::optional<TVerdict> VerdictOf(const TWindowSource& Source, std::optional<double> At = std::nullopt);
 
 // The drawing of View from Source at Zoom with Notice across its top, with Verdict
 // (VerdictOf(Source)), which must outlive it.

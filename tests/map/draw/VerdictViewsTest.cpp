@@ -1,12 +1,14 @@
 // The verdict's views of a small report read back from their SVG: the closest approaches marked in
 // their bands' colours on the map and the charts, one curve a well, the levels at their heights,
 // no two labels meeting; --view all as the four pages of one PDF; a view zoomed as a window zooms
-// it, its drawing area alone changed and cut at its frame, a chart's axes those of its range.
+// it, its drawing area alone changed and cut at its frame, a chart's axes those of its range; the
+// depth cursor on every view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
@@ -25,6 +27,7 @@
 #include "SvgElements.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
+#include "verdict/Readout.h"
 
 namespace {
 
@@ -66,8 +69,8 @@ protected:
     ASSERT_TRUE(Scan);
   }
 
-  std::vector<TElement> Svg(TView View, const TDrawingZoom& Zoom = {}) {
-    const TVerdict Verdict{&*Scan, TSfLevels{}};
+  std::vector<TElement> Svg(TView View, const TDrawingZoom& Zoom = {}, std::optional<double> At = std::nullopt) {
+    const TVerdict Verdict{&*Scan, TSfLevels{}, At};
     return ReadSvgElements(RenderMap({Map, View, &Verdict, Zoom}, TMapFormat::Svg, {1600, 1000}));
   }
 
@@ -127,7 +130,7 @@ void ExpectNoLabelsMeet(const std::vector<TElement>& Elements, const char* View)
   for (const TLabelRead& Label : MarkerLabels(Elements))
     Boxes.push_back({Label.Box, Label.Text});
   for (const TElement& E : Elements)
-    for (const char* Class : {"axis-label", "level-label", "well-name", "tic-label", "ring-label"})
+    for (const char* Class : {"axis-label", "level-label", "well-name", "tic-label", "ring-label", "cursor-label"})
       if (E.Name == "text" && E.Class() == Class)
         Boxes.push_back({BoxOf(E), E.Text});
   for (std::size_t i = 0; i < Boxes.size(); ++i)
@@ -344,6 +347,89 @@ TEST_F(VerdictViews, AllIsTheFourViewsAsPagesOfOnePdf) {
   EXPECT_NE(Pdf.find("/Type /Pages /Kids [3 0 R 5 0 R 7 0 R 9 0 R] /Count 4"), std::string::npos) << Pdf.substr(0, 400);
   // An output of one sheet has no pages to give.
   EXPECT_THROW(RenderMap({Map, TView::All, &Verdict}, TMapFormat::Svg, {1600, 1000}), std::logic_error);
+}
+
+std::vector<TElement> OfClass(const std::vector<TElement>& Elements, const std::string& Name, const std::string& Class) {
+  std::vector<TElement> Found;
+  for (const TElement& E : Elements)
+    if (E.Name == Name && E.Class() == Class)
+      Found.push_back(E);
+  return Found;
+}
+
+// At 1025 every well lies between two stations: STOP-1 a quarter of the way from 1000 to 1100 (D
+// 112.5, S -6.25, SF 0.95), AMBER-2 likewise (D 122.5, S 27.5, SF 1.29), GREEN-3 halfway from 1000
+// to 1050 (D 92.5, S 60, SF 2.85).
+TEST_F(VerdictViews, TheMapRingsEachWellsPlaceAtTheCursorsDepth) {
+  const std::vector<TElement> E = Svg(TView::Map, {}, 1025);
+  std::vector<TElement> Rings;
+  for (const TElement& C : OfClass(E, "circle", "cursor"))
+    if (C.Get("stroke") != "#ffffff")
+      Rings.push_back(C);
+  ASSERT_EQ(Rings.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const TWellPoint P = PlaceAtDepth(*Scan, Scan->Wells[i], WellAtDepth(Scan->Wells[i], 1025));
+    EXPECT_NEAR(Rings[i].Number("cx"), P.X, 1e-6) << i;
+    EXPECT_NEAR(-Rings[i].Number("cy"), P.Y, 1e-6) << i;
+  }
+  // STOP-1 at bearing 91.25, 112.5 report units out.
+  EXPECT_NEAR(Rings[0].Number("cx"), 5.625 * std::cos(1.25 * std::numbers::pi / 180), 1e-6);
+  EXPECT_EQ(TextsOf(E, "cursor-label"), (std::vector<std::string>{"STOP-1", "AMBER-2", "GREEN-3"}));
+  ExpectNoLabelsMeet(E, "map");
+}
+
+TEST_F(VerdictViews, TheChartsDrawALineAtTheCursorsDepthWithARingWhereEachWellMeetsIt) {
+  struct TCase {
+    TView View;
+    double At;
+    std::size_t Rings;
+  };
+  // At 1150 STOP-1 alone lies between stations, the second without separation: a distance, no SF.
+  for (const TCase Case : {TCase{TView::Ladder, 1025, 3}, {TView::Sf, 1025, 3}, {TView::Ladder, 1150, 1},
+                           {TView::Sf, 1150, 0}}) {
+    const std::vector<TElement> E = Svg(Case.View, {}, Case.At);
+    const std::vector<TElement> Lines = OfClass(E, "line", "cursor");
+    ASSERT_EQ(Lines.size(), 1u);
+    EXPECT_EQ(Lines[0].Get("x1"), Lines[0].Get("x2"));
+    const std::vector<TElement> Rings = OfClass(E, "circle", "cursor");
+    EXPECT_EQ(Rings.size(), Case.Rings) << Case.At;
+    for (const TElement& Ring : Rings)
+      EXPECT_EQ(Ring.Get("cx"), Lines[0].Get("x1"));
+    EXPECT_EQ(TextsOf(E, "cursor-label"), std::vector<std::string>{FormatHundredths(Case.At)});
+  }
+  // On the SF plot, SF 0 to 4 over the frame from 12 to 90: GREEN-3's ring at 2.85.
+  const std::vector<TElement> Rings = OfClass(Svg(TView::Sf, {}, 1025), "circle", "cursor");
+  EXPECT_NEAR(-Rings[2].Number("cy"), 12 + 78 * (92.5 / 32.5) / 4, 1e-6);
+  // Beyond the depths the chart shows: no line, the readout still beside it.
+  const std::vector<TElement> Beyond = Svg(TView::Ladder, {}, 5000);
+  EXPECT_TRUE(OfClass(Beyond, "line", "cursor").empty());
+  EXPECT_FALSE(TextsOf(Beyond, "readout").empty());
+}
+
+TEST_F(VerdictViews, EveryViewHasTheReadoutPanelTheSmallestSfFirstInTheBandsColours) {
+  // The report's order backwards, so that the readout's order is not the report's.
+  std::reverse(Scan->Wells.begin(), Scan->Wells.end());
+  for (const TView View : {TView::Map, TView::Ladder, TView::Sf, TView::Table}) {
+    std::vector<std::pair<std::string, std::string>> Readout;
+    for (const TElement& T : OfClass(Svg(View, {}, 1025), "text", "readout"))
+      Readout.push_back({T.Text, T.Get("fill")});
+    EXPECT_EQ(Readout, (std::vector<std::pair<std::string, std::string>>{
+                           {"Depth cursor", "#000000"},
+                           {"at 1025.00", "#000000"},
+                           {"SF 0.95", "#d21e1e"},
+                           {"STOP-1", "#d21e1e"},
+                           {"D 112.50   S -6.25   91.25\xB0", "#5a5a5a"},
+                           {"SF 1.29", "#f0af00"},
+                           {"AMBER-2", "#f0af00"},
+                           {"D 122.50   S 27.50   181.25\xB0", "#5a5a5a"},
+                           {"SF 2.85", "#28963c"},
+                           {"GREEN-3", "#28963c"},
+                           {"D 92.50   S 60.00   272.50\xB0", "#5a5a5a"}}));
+    // Without a cursor, none of it.
+    const std::vector<TElement> Plain = Svg(View);
+    EXPECT_TRUE(TextsOf(Plain, "readout").empty());
+    EXPECT_TRUE(OfClass(Plain, "circle", "cursor").empty() && OfClass(Plain, "line", "cursor").empty());
+  }
 }
 
 TEST(ReadReportHeader, TheDateTheWholeWellAndTheDistanceHeadingsUnit) {

@@ -1,4 +1,4 @@
-// A painter that keeps the axes' texts, and the views' places, for the windows' tests.
+// A painter that keeps the texts of one role, and the views' places, for the windows' tests.
 #include "ViewChecks.h"
 
 #include <cmath>
@@ -8,9 +8,9 @@
 
 namespace {
 
-class TAxisText : public TPainter {
+class TRoleTexts : public TPainter {
 public:
-  TAxisText(int Width, int Height) : Width_(Width), Height_(Height) {}
+  TRoleTexts(TRole Kept, int Width, int Height) : Kept_(Kept), Width_(Width), Height_(Height) {}
   void Begin(const TRect& Sheet) override { Fit_ = FitSheet(Sheet, Width_, Height_); }
   void BeginLayer(const TLayer&) override {}
   void Line(TPoint, TPoint, const TStroke&, TRole) override {}
@@ -19,7 +19,7 @@ public:
   void Discs(std::span<const TDisc>, const TFill&, TRole) override {}
   void Polygon(std::span<const TPoint>, const TFill&, TRole) override {}
   void Text(TPoint At, std::string_view Text, const TTextStyle&, TRole What) override {
-    if (What == Role::AxisLabel)
+    if (What == Kept_)
       Labels.push_back({std::string(Text), Fit_.Pixel(At)});
   }
   void SetClip(const std::optional<TRect>&) override {}
@@ -28,6 +28,7 @@ public:
   std::vector<TAxisLabel> Labels;
 
 private:
+  TRole Kept_;
   int Width_, Height_;
   TSheetFit Fit_{1, 0, 0};
 };
@@ -37,9 +38,16 @@ private:
 std::vector<TAxisLabel> AxisLabels(const TWindowSource& Source, TView View, const TDrawingZoom& Zoom, int Width,
                                    int Height) {
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
-  TAxisText Painter(Width, Height);
+  TRoleTexts Painter(Role::AxisLabel, Width, Height);
   DrawViews({Source.Map, View, Verdict ? &*Verdict : nullptr, Zoom}, Painter);
   return Painter.Labels;
+}
+
+std::vector<std::string> ReadoutTexts(const TWindowSource& Source, TView View, double At) {
+  const std::optional<TVerdict> Verdict = VerdictOf(Source, At);
+  TRoleTexts Painter(Role::Readout, 1000, 1000);
+  DrawViews({Source.Map, View, Verdict ? &*Verdict : nullptr}, Painter);
+  return Texts(Painter.Labels);
 }
 
 std::vector<std::string> Texts(const std::vector<TAxisLabel>& Labels) {

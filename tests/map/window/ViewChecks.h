@@ -1,5 +1,6 @@
 // What the map windows' tests look for in a view as a window shows it, the same for both windows:
-// the axes' values where they are drawn, and where the title block and legends lie.
+// the axes' values where they are drawn, where the title block and legends lie, and what the depth
+// cursor's readout panel lists.
 #pragma once
 
 #include <string>
@@ -18,6 +19,9 @@ std::vector<TAxisLabel> AxisLabels(const TWindowSource& Source, TView View, cons
                                    int Height);
 // Their texts alone, in drawing order.
 std::vector<std::string> Texts(const std::vector<TAxisLabel>& Labels);
+
+// The texts of the readout panel of View of Source with the depth cursor at At, in drawing order.
+std::vector<std::string> ReadoutTexts(const TWindowSource& Source, TView View, double At);
 
 // The first column of a Width x Height picture of View wholly right of its drawing area, where the
 // title block and the legends lie.

@@ -257,7 +257,7 @@ void TWinMapWindow::Ask() {
     return;
   if (!(Now == Asked_) || AskedNumber_ == 0) {
     Asked_ = Now;
-    AskedNumber_ = Drawer_->Request({Source_, Tabs_.Shown(), Area.cx, Area.cy, Tabs_.Zoom()});
+    AskedNumber_ = Drawer_->Request({Source_, Tabs_.Shown(), Area.cx, Area.cy, Tabs_.Zoom(), std::nullopt});
   }
 }
 

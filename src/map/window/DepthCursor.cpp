@@ -1,0 +1,71 @@
+// The depth cursor's steps and texts.
+#include "map/window/DepthCursor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "map/window/MapViewSteps.h"
+#include "verdict/AtDepthTable.h"
+
+void TDepthCursor::Offer(const TWindowSource& Source) {
+  Depths_.clear();
+  if (!Source.Scan)
+    return;
+  for (const TScanWell& Well : Source.Scan->Wells)
+    for (const TScanStation& Station : Well.Stations)
+      if (!std::isnan(Station.RefDepth))
+        Depths_.push_back(Station.RefDepth);
+  std::sort(Depths_.begin(), Depths_.end());
+  Depths_.erase(std::unique(Depths_.begin(), Depths_.end()), Depths_.end());
+}
+
+bool TDepthCursor::Step(int Steps) {
+  if (Steps == 0)
+    return false;
+  const auto Size = static_cast<std::ptrdiff_t>(Depths_.size());
+  std::ptrdiff_t To;
+  if (Steps > 0) {
+    // The first depth below the cursor is one step.
+    const std::ptrdiff_t First =
+        Depth_ ? std::upper_bound(Depths_.begin(), Depths_.end(), *Depth_) - Depths_.begin() : 0;
+    if (First >= Size)
+      return false;
+    To = std::min(First + Steps - 1, Size - 1);
+  } else {
+    const std::ptrdiff_t First =
+        (Depth_ ? std::lower_bound(Depths_.begin(), Depths_.end(), *Depth_) - Depths_.begin() : Size) - 1;
+    if (First < 0)
+      return false;
+    To = std::max<std::ptrdiff_t>(First + Steps + 1, 0);
+  }
+  Depth_ = Depths_[static_cast<std::size_t>(To)];
+  return true;
+}
+
+std::string MapWindowHintFor(const TWindowSource& Source) {
+  std::string Hint(MapWindowHint);
+  if (Source.Scan)
+    Hint += "   Click a chart or Ctrl+G: depth cursor (Up/Down: stations, Esc: clear)";
+  return Hint;
+}
+
+TTypedDepth ReadTypedDepth(const std::string& Text) {
+  std::string Trimmed = Text;
+  Trimmed.erase(0, Trimmed.find_first_not_of(" \t"));
+  Trimmed.erase(Trimmed.find_last_not_of(" \t") + 1);
+  if (const std::optional<double> Depth = ParseDecimal(Trimmed))
+    return {Depth, ""};
+  return {std::nullopt, "Expected a reference depth such as 1748.5, with a full stop: \"" + Text + "\""};
+}
+
+std::string CursorText(const TWindowSource& Source, const TDepthCursor& Cursor) {
+  if (!Source.Scan || !Cursor.Depth())
+    return {};
+  return AtDepthTable(*Source.Scan, *Cursor.Depth(), Source.Levels, {});
+}
+
+std::string CursorLine(const TWindowSource& Source, const TDepthCursor& Cursor) {
+  if (!Source.Scan || !Cursor.Depth())
+    return {};
+  return AtDepthLine(*Source.Scan, *Cursor.Depth(), Source.Levels);
+}

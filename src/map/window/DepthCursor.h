@@ -1,0 +1,53 @@
+// A map window's depth cursor, apart from any toolkit: the reference depth the user asks about, set
+// by a click on a chart or typed, stepped through the depths at which any well has a station, and
+// kept when the file is read again.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "map/window/ViewTabs.h"
+
+// Ten steps a page.
+inline constexpr int CursorPageSteps = 10;
+
+// What a window says when asked for the depth cursor of a CIR file.
+inline constexpr const char* CursorWithoutReport =
+    "The depth cursor needs the report: a CIR file holds no separations";
+
+class TDepthCursor {
+public:
+  // The depths Source's wells have stations at, for the steps; none from a CIR file. The depth
+  // stays as it is.
+  void Offer(const TWindowSource& Source);
+
+  const std::optional<double>& Depth() const { return Depth_; }
+  void Set(double Depth) { Depth_ = Depth; }
+  void Clear() { Depth_.reset(); }
+
+  // Moves the depth Steps station depths deeper (negative: shallower), stopping at the deepest and
+  // the shallowest; from no depth, a step deeper lands on the shallowest and a step shallower on
+  // the deepest. False when it cannot move (no stations, or at the end already).
+  bool Step(int Steps);
+
+private:
+  std::vector<double> Depths_;  // ascending, each once
+  std::optional<double> Depth_;
+};
+
+// The status bar's usual hint in a window showing Source: MapWindowHint, and the depth cursor's
+// keys where Source has a cursor (a report's).
+std::string MapWindowHintFor(const TWindowSource& Source);
+
+// The depth typed into the window, read as --at reads it; or why it is not one.
+struct TTypedDepth {
+  std::optional<double> Depth;
+  std::string Error;
+};
+TTypedDepth ReadTypedDepth(const std::string& Text);
+
+// What the window copies of the cursor (the --at text of Source at its depth, UTF-8) and what its
+// status bar says of it (the text's first line); empty without a depth or a scan.
+std::string CursorText(const TWindowSource& Source, const TDepthCursor& Cursor);
+std::string CursorLine(const TWindowSource& Source, const TDepthCursor& Cursor);

@@ -1,0 +1,69 @@
+// The readout at a depth as text or CSV.
+#include "verdict/AtDepthTable.h"
+
+#include <vector>
+
+#include "verdict/Readout.h"
+
+namespace {
+
+const TTableRow Header{"Well", "SF", "Band", "Distance", "Separation", "Bearing", "Stations", "Drawn as"};
+const TTableRow CsvHeader{"well",    "sf",          "band",       "distance", "separation",
+                          "bearing", "station_depth", "from_depth", "to_depth", "drawn_as"};
+const std::vector<bool> Right{false, true, true, true, true, true, false, false};
+const std::vector<bool> CsvRight(CsvHeader.size(), false);
+constexpr const char* Missing = "-";
+
+TTableRow WellRow(const TScanWell& Well, const TWellAtDepth& At, const TSfLevels& Levels, bool Csv) {
+  const std::string None = Csv ? "" : Missing;
+  const std::string Name = Utf8(ShortName(Well.Name));
+  if (At.Held == THeld::Nowhere)
+    return Csv ? TTableRow{Name, None, None, None, None, None, None, None, None, None}
+               : TTableRow{Name, None, None, None, None, None, None, None};
+  TTableRow Row{Name,
+                At.Sf ? FormatSf(*At.Sf, Levels) : None,
+                BandName(BandOf(At.Sf, Levels)),
+                FormatHundredths(At.Distance),
+                At.Separation ? FormatHundredths(*At.Separation) : None,
+                FormatHundredths(At.Bearing)};
+  const std::string First = FormatHundredths(Well.Stations[At.Station].RefDepth);
+  if (At.Held == THeld::OnStation) {
+    const std::string Drawn = DrawnAs(Well.Stations[At.Station]);
+    if (Csv)
+      Row.insert(Row.end(), {First, None, None, Drawn});
+    else
+      Row.insert(Row.end(), {First, Drawn});
+    return Row;
+  }
+  const std::string Second = FormatHundredths(Well.Stations[At.Station + 1].RefDepth);
+  if (Csv)
+    Row.insert(Row.end(), {None, First, Second, None});
+  else
+    Row.insert(Row.end(), {First + " to " + Second, None});
+  return Row;
+}
+
+}  // namespace
+
+std::string AtDepthLine(const TScan& Scan, double Z, const TSfLevels& Levels) {
+  const std::vector<TWellAtDepth> Wells = ScanAtDepth(Scan, Z);
+  const std::string At = "At " + FormatHundredths(Z) + ": ";
+  const std::vector<std::size_t> Order = ReadingOrder(Wells);
+  if (Order.empty() || Wells[Order.front()].Held == THeld::Nowhere)
+    return At + "no well has a station around this depth";
+  const TWellAtDepth& First = Wells[Order.front()];
+  const std::string Name = Utf8(ShortName(Scan.Wells[Order.front()].Name));
+  if (First.Sf)
+    return At + Name + ", SF " + FormatSf(*First.Sf, Levels) + ", closest";
+  return At + "no well has an SF there; " + Name + ", distance " + FormatHundredths(First.Distance) + ", nearest";
+}
+
+std::string AtDepthTable(const TScan& Scan, double Z, const TSfLevels& Levels, const TTableOptions& Options) {
+  const bool Csv = Options.Format == TTableFormat::Csv;
+  std::vector<TTableRow> Rows{Csv ? CsvHeader : Header};
+  const std::vector<TWellAtDepth> Wells = ScanAtDepth(Scan, Z);
+  for (std::size_t i = 0; i < Scan.Wells.size(); ++i)
+    Rows.push_back(WellRow(Scan.Wells[i], Wells[i], Levels, Csv));
+  const std::string Table = TableLines(std::move(Rows), Csv ? CsvRight : Right, Options);
+  return Csv ? Table : AtDepthLine(Scan, Z, Levels) + "\n" + Table;
+}

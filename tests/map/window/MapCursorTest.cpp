@@ -1,0 +1,281 @@
+// The Linux map window's hover and depth cursor under QtTest: the pointer over a station gives its
+// readout in the status bar and outlines it, off every station the hint comes back; a click on the
+// SF plot sets the cursor and a drag pans instead; Down, Page Down and Up step through the station
+// depths, Ctrl+G asks for a depth, Escape clears it, Ctrl+Shift+C copies the readout; the window's
+// picture is the drawing with the cursor, whose readout panel lists the wells in SF order, and so
+// are the saves and the copy; --watch keeps the cursor.
+#include <QAction>
+#include <QClipboard>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "map/files/MapFiles.h"
+#include "map/files/MapSource.h"
+#include "map/window/HandOn.h"
+#include "map/window/MapWatcher.h"
+#include "map/window/MapWindow.h"
+#include "paint/RasterPainter.h"
+#include "support/ReportBuilder.h"
+#include "support/TempDir.h"
+#include "verdict/AtDepthTable.h"
+#include "verdict/Readout.h"
+#include "ViewChecks.h"
+
+namespace {
+
+constexpr int WaitMilliseconds = 10000;
+
+std::string Row(const char* Depth, const char* Bearing, const char* Distance, const char* Separation) {
+  TRowFields F;
+  F.RefDepth = Depth;
+  F.Bearing = Bearing;
+  F.Distance = Distance;
+  F.Separation = Separation;
+  return DataRow(F);
+}
+
+// Three wells whose SFs at 1000 (3.00, 0.80, 1.20) run against their order in the report; stations
+// at 1000, 1050, 1100 and 1200.
+std::string Report(const char* FirstDistance = "90.00") {
+  return ReportText({"   Survey program"},
+                    Lines({WellpathBlock("GREEN-3", {Row("1000.00", "270.00", FirstDistance, "60.00"),
+                                                     Row("1050.00", "275.00", "95.00", "60.00"),
+                                                     Row("1100.00", "280.00", "100.00", "70.00")}),
+                           WellpathBlock("STOP-1", {Row("1000.00", "90.00", "100.00", "-25.00"),
+                                                    Row("1100.00", "95.00", "150.00", "50.00"),
+                                                    Row("1200.00", "100.00", "200.00", "")}),
+                           WellpathBlock("AMBER-2", {Row("1000.00", "180.00", "120.00", "20.00"),
+                                                     Row("1100.00", "185.00", "130.00", "50.00")})}));
+}
+
+TWindowSource Loaded(const std::string& Path) {
+  std::ostringstream Messages;
+  std::optional<TLoadedMap> Map = LoadMap(Path, Messages);
+  return {std::move(Map->Map), std::move(Map->Scan), {}};
+}
+
+QString Status(const TMapWindow& Window) { return Window.statusBar()->currentMessage(); }
+
+// A report's window tells the depth cursor's keys too.
+const QString ReportHint =
+    QStringLiteral("Wheel: zoom (Shift: the values)   Drag: pan   F or double click: fit to window   Ctrl+S: save the "
+                   "view   Click a chart or Ctrl+G: depth cursor (Up/Down: stations, Esc: clear)");
+
+// The pointer moved to At without a button, as the system tells a window.
+void Point(TMapView& View, QPointF At) {
+  QMouseEvent Move(QEvent::MouseMove, At, View.mapToGlobal(At), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&View, &Move);
+}
+
+// The pixel where View draws station Station of well Well.
+QPointF PixelOf(TMapView& View, TView Shown, std::size_t Well, std::size_t Station) {
+  const TScanStation& S = View.Source().Scan->Wells[Well].Stations[Station];
+  const bool OnMap = Shown == TView::Map;
+  const std::optional<TPoint> At = View.OnScreen().Pixel(View.Zoom(), Shown, OnMap ? S.X : S.RefDepth,
+                                                         OnMap ? S.Y : S.Distance);
+  return At ? QPointF(At->X, At->Y) : QPointF(-1, -1);
+}
+
+// The picture the raster painter draws of View of Source at Size with the cursor at At.
+QImage Expected(const TWindowSource& Source, TView View, QSize Size, std::optional<double> At) {
+  const std::optional<TVerdict> Verdict = VerdictOf(Source, At);
+  TRasterPainter Painter(Size.width(), Size.height());
+  DrawViews(DrawingOf(Source, View, Verdict), Painter);
+  return QImage(Painter.Pixels().data(), Painter.Width(), Painter.Height(), QImage::Format_RGBA8888)
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Sharp(TMapView& View) {
+  View.grab();
+  if (!QTest::qWaitFor([&View] { return View.Sharp(); }, WaitMilliseconds))
+    return {};
+  return View.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class MapCursorTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    QVERIFY(Dir_.isValid());
+    Path_ = Dir_.filePath("r.txt").toStdString();
+    std::ofstream(Path_, std::ios::binary) << Report();
+  }
+
+  void APointerOverAStationGivesItsReadoutAndOutlinesIt() {
+    TMapWindow Window(Loaded(Path_), "r.txt");
+    Window.resize(1000, 700);
+    Window.show();
+    TMapView& View = Window.MapView();
+    const TScanWell& Stop = View.Source().Scan->Wells[1];
+    const QString Readout = QString::fromStdString(StationReadout(Stop, Stop.Stations[0], {}));
+    for (const TView Shown : {TView::Map, TView::Ladder}) {
+      Window.Tabs().setCurrentIndex(Shown == TView::Map ? 0 : 1);
+      const QPointF At = PixelOf(View, Shown, 1, 0);
+      QVERIFY(View.rect().contains(At.toPoint()));
+      // Within reach, a few pixels off.
+      Point(View, At + QPointF(3, -2));
+      QCOMPARE(Status(Window), Readout);
+      QVERIFY(View.Hover().Target().has_value());
+      QCOMPARE(View.Hover().Target()->Well, std::size_t{1});
+      QCOMPARE(View.Hover().Target()->Item, std::size_t{0});
+      // Off every station, the hint again.
+      Point(View, At + QPointF(0, 40));
+      QCOMPARE(Status(Window), ReportHint);
+      QVERIFY(!View.Hover().Target());
+    }
+  }
+
+  void AClickOnTheSfPlotSetsTheCursorAndADragPansInstead() {
+    TMapWindow Window(Loaded(Path_), "r.txt");
+    Window.resize(1000, 700);
+    Window.show();
+    Window.Tabs().setCurrentIndex(2);
+    TMapView& View = Window.MapView();
+    const TPixelRect Area = View.OnScreen().Area();
+    const QPoint At(static_cast<int>((Area.Left + 2 * Area.Right) / 3), static_cast<int>((Area.Top + Area.Bottom) / 2));
+    const double Depth = View.OnScreen().Chart(View.Zoom().Range)->DepthAt(At.x());
+    QTest::mousePress(&View, Qt::LeftButton, Qt::NoModifier, At);
+    QTest::mouseRelease(&View, Qt::LeftButton, Qt::NoModifier, At);
+    QCOMPARE(View.Cursor().Depth(), std::optional(Depth));
+    QCOMPARE(Status(Window), QString::fromStdString(AtDepthLine(*View.Source().Scan, Depth, {})));
+
+    const TDrawingZoom Before = View.Zoom();
+    QTest::mousePress(&View, Qt::LeftButton, Qt::NoModifier, At);
+    QTest::mouseMove(&View, At + QPoint(60, 0));
+    QTest::mouseRelease(&View, Qt::LeftButton, Qt::NoModifier, At + QPoint(60, 0));
+    QCOMPARE(View.Cursor().Depth(), std::optional(Depth));
+    QVERIFY(!(View.Zoom() == Before));
+  }
+
+  void KeysStepAskClearAndCopy() {
+    TMapWindow Window(Loaded(Path_), "r.txt");
+    Window.resize(1000, 700);
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&Window));
+    TMapView& View = Window.MapView();
+    std::optional<QString> Typed = QStringLiteral("1000,5");
+    Window.SetDepthAsker([&Typed] { return Typed; });
+    QTest::keyClick(&Window, Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(View.Cursor().Depth(), std::nullopt);
+    QCOMPARE(Status(Window), QStringLiteral("Expected a reference depth such as 1748.5, with a full stop: \"1000,5\""));
+    Typed = QStringLiteral("1000");
+    QTest::keyClick(&Window, Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(View.Cursor().Depth(), std::optional(1000.0));
+    QCOMPARE(Status(Window), QStringLiteral("At 1000.00: STOP-1, SF 0.80, closest"));
+
+    const struct {
+      Qt::Key Key;
+      double Depth;
+    } Steps[] = {{Qt::Key_Down, 1050}, {Qt::Key_PageDown, 1200}, {Qt::Key_Down, 1200}, {Qt::Key_Up, 1100},
+                 {Qt::Key_PageUp, 1000}};
+    for (const auto& Step : Steps) {
+      QTest::keyClick(&Window, Step.Key);
+      QCOMPARE(View.Cursor().Depth(), std::optional(Step.Depth));
+    }
+    // The keys are the view's after a click on a tab too.
+    QTest::mouseClick(&Window.Tabs(), Qt::LeftButton, Qt::NoModifier, Window.Tabs().tabRect(1).center());
+    QTest::keyClick(&Window.Tabs(), Qt::Key_Down);
+    QCOMPARE(View.Cursor().Depth(), std::optional(1050.0));
+
+    QTest::keyClick(&Window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString::fromStdString(AtDepthTable(*View.Source().Scan, 1050, {}, {})));
+    QTest::keyClick(&Window, Qt::Key_Escape);
+    QCOMPARE(View.Cursor().Depth(), std::nullopt);
+    QCOMPARE(Status(Window), ReportHint);
+  }
+
+  void EveryViewShowsTheCursorWithTheReadoutPanelInSfOrder() {
+    const TWindowSource Source = Loaded(Path_);
+    TMapWindow Window(Loaded(Path_), "r.txt");
+    Window.resize(1000, 700);
+    Window.show();
+    TMapView& View = Window.MapView();
+    View.SetCursorDepth(1000);
+    for (int Tab = 0; Tab < 4; ++Tab) {
+      Window.Tabs().setCurrentIndex(Tab);
+      const TView Shown = View.Tabs().Shown();
+      const QImage Picture = Sharp(View);
+      QVERIFY(!Picture.isNull());
+      QVERIFY(Picture == Expected(Source, Shown, View.size(), 1000));
+      QVERIFY(!(Picture == Expected(Source, Shown, View.size(), std::nullopt)));
+      const std::vector<std::string> Panel = ReadoutTexts(Source, Shown, 1000);
+      const auto Place = [&Panel](const char* Name) { return std::find(Panel.begin(), Panel.end(), Name) - Panel.begin(); };
+      QVERIFY(Place("STOP-1") < Place("AMBER-2"));
+      QVERIFY(Place("AMBER-2") < Place("GREEN-3"));
+      QVERIFY(Place("GREEN-3") < static_cast<std::ptrdiff_t>(Panel.size()));
+    }
+  }
+
+  // What leaves the window carries the cursor as the window shows it: the view saved, every view
+  // saved as one PDF, the view copied.
+  void SavesAndCopiesCarryTheCursor() {
+    const TWindowSource Source = Loaded(Path_);
+    TMapWindow Window(Loaded(Path_), Path_, TView::Sf);
+    Window.resize(1000, 700);
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&Window));
+    TMapView& View = Window.MapView();
+    View.SetCursorDepth(1050);
+    const std::optional<TVerdict> Verdict = VerdictOf(Source, 1050);
+    QString Saved;
+    Window.SetSaveDialog([&Saved](const TSaveQuestion& Question) { return TSaveAnswer{Saved, Question.Selected}; });
+    Saved = Dir_.filePath("sf.svg");
+    QTest::keyClick(&Window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(ReadBytes(Saved.toStdString()) ==
+            RenderMap(DrawingOf(Source, TView::Sf, Verdict), TMapFormat::Svg, DefaultMapSize(TMapFormat::Svg)));
+    Saved = Dir_.filePath("all.pdf");
+    QTest::keyClick(&Window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(ReadBytes(Saved.toStdString()) ==
+            RenderMap(DrawingOf(Source, TView::All, Verdict), TMapFormat::Pdf, DefaultMapSize(TMapFormat::Pdf)));
+    QTest::keyClick(&Window, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* Data = QApplication::clipboard()->mimeData();
+    QVERIFY(Data);
+    const TCopiedView Copied = CopyView(DrawingOf(Source, TView::Sf, Verdict, View.Zoom()), View.width(),
+                                        View.height(), View.devicePixelRatioF());
+    QCOMPARE(Data->data(QStringLiteral("image/svg+xml")), QByteArray::fromStdString(Copied.Svg));
+  }
+
+  void WatchingKeepsTheCursor() {
+    TMapWindow Window(Loaded(Path_), "r.txt");
+    Window.resize(1000, 700);
+    Window.show();
+    WatchMapFile(Window, Path_, {});
+    TMapView& View = Window.MapView();
+    View.SetCursorDepth(1050);
+    std::ofstream(Path_ + ".new", std::ios::binary) << Report("80.00");
+    std::filesystem::rename(Path_ + ".new", Path_);
+    QTRY_COMPARE_WITH_TIMEOUT(View.Source().Scan->Wells[0].Stations[0].Distance, 80.0, WaitMilliseconds);
+    QCOMPARE(View.Cursor().Depth(), std::optional(1050.0));
+    View.StepCursor(1);
+    QCOMPARE(View.Cursor().Depth(), std::optional(1100.0));
+  }
+
+  void ACirFileHasNoCursor() {
+    const std::string Cir = Dir_.filePath("plan.cir").toStdString();
+    std::ofstream(Cir, std::ios::binary) << std::ifstream(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir").rdbuf();
+    TMapWindow Window(Loaded(Cir), "plan.cir");
+    Window.show();
+    QCOMPARE(Status(Window), QString::fromUtf8(MapWindowHint.data(), static_cast<qsizetype>(MapWindowHint.size())));
+    Window.SetDepthAsker([] { return std::optional(QStringLiteral("1000")); });
+    Window.AskDepth();
+    QCOMPARE(Window.MapView().Cursor().Depth(), std::nullopt);
+    QCOMPARE(Status(Window), QString::fromUtf8(CursorWithoutReport));
+  }
+
+private:
+  QTemporaryDir Dir_;
+  std::string Path_;
+};
+
+QTEST_MAIN(MapCursorTest)
+#include "MapCursorTest.moc"
