@@ -10,7 +10,7 @@ bool DrawConvertedMap(const std::string& Cir, const std::string& MapPath, TMapFo
     const TCirMap Map = ReadCirFile(Cir);
     WriteMapFile(MapPath, RenderMap({Map, TView::Map, &Verdict}, Format, DefaultMapSize(Format)));
   } catch (const EKestovarError& Error) {
-    FailedOn(MapPath, Error.what());
+    FailedOn(MapPath, Error, "convert");
     return false;
   }
   return true;

@@ -1,8 +1,10 @@
 // The error texts of the command lines: the error box's text, with a why the shell user can act on.
 #pragma once
 
+#include <exception>
 #include <string>
+#include <string_view>
 
-// ErrorBoxText(Message) for a failed operation on Path; when the path's folder does not exist
+// ErrorBoxText(Error, Again) for a failed operation on Path; when the path's folder does not exist
 // ("Invalid filename"), the folder is named: "Invalid filename. (there is no folder out/)".
-std::string CommandLineErrorText(const std::string& Message, const std::string& Path);
+std::string CommandLineErrorText(const std::exception& Error, const std::string& Path, std::string_view Again);

@@ -37,7 +37,7 @@ void AddDecimalSeparatorOption(CLI::App& App, std::optional<std::string>& Separa
       ->check(CLI::IsMember({".", ","}));
 }
 
-int FailedOn(const std::string& File, const std::string& Message) {
-  std::cerr << File << ": " << CommandLineErrorText(Message, File) << "\n";
+int FailedOn(const std::string& File, const std::exception& Error, std::string_view Again) {
+  std::cerr << File << ": " << CommandLineErrorText(Error, File, Again) << "\n";
   return ExitFailed;
 }

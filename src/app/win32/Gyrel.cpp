@@ -485,7 +485,7 @@ void TFMain::RunAction(const std::function<void(TFormState&)>& Action) {
   try {
     Action(Form_);
   } catch (const std::exception& Error) {
-    ShowBox(ErrorBoxText(Error.what()), MB_ICONSTOP);
+    ShowBox(ErrorBoxText(Error, "convert"), MB_ICONSTOP);
   }
 }
 
