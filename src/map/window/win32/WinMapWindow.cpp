@@ -120,6 +120,8 @@ TWinMapWindow::~TWinMapWindow() {
   Drawer_.reset();
   if (Picture_)
     DeleteObject(Picture_);
+  if (Back_)
+    DeleteObject(Back_);
   if (Font_)
     DeleteObject(Font_);
   if (Change_)
@@ -349,17 +351,27 @@ void TWinMapWindow::Paint() {
   Ask();
   const SIZE Area = MapArea();
   if (Area.cx > 0 && Area.cy > 0) {
+    // The off-screen picture is kept from one step to the next: a window of millions of pixels
+    // would otherwise get a new one for each wheel notch.
+    if (!Back_ || BackSize_.cx != Area.cx || BackSize_.cy != Area.cy) {
+      if (Back_)
+        DeleteObject(Back_);
+      Back_ = CreateCompatibleBitmap(Screen, Area.cx, Area.cy);
+      BackSize_ = Area;
+    }
     const HDC Memory = CreateCompatibleDC(Screen);
-    const HBITMAP Bitmap = CreateCompatibleBitmap(Screen, Area.cx, Area.cy);
-    const HGDIOBJ Old = SelectObject(Memory, Bitmap);
-    const RECT All{0, 0, Area.cx, Area.cy};
-    FillRect(Memory, &All, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (!Blank_ && PictureShows_ && PictureShows_->Shown == Tabs_.Shown())
+    const HGDIOBJ Old = SelectObject(Memory, Back_);
+    const bool Shown = !Blank_ && PictureShows_ && PictureShows_->Shown == Tabs_.Shown();
+    // White where no picture will cover the area.
+    if (!Shown || PictureShows_->Width != Area.cx || PictureShows_->Height != Area.cy) {
+      const RECT All{0, 0, Area.cx, Area.cy};
+      FillRect(Memory, &All, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    if (Shown)
       PaintLastPicture(Memory, Area);
     PaintNotice(Memory, Area);
     BitBlt(Screen, 0, MapTop(), Area.cx, Area.cy, Memory, 0, 0, SRCCOPY);
     SelectObject(Memory, Old);
-    DeleteObject(Bitmap);
     DeleteDC(Memory);
   }
   EndPaint(Window_, &Paint);

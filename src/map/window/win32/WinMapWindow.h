@@ -190,6 +190,9 @@ private:
   int NoticeWidth_ = 0;
   // The picture shown, as the screen holds pixels.
   HBITMAP Picture_ = nullptr;
+  // Where each paint is put together before it goes on the screen, so that nothing flickers.
+  HBITMAP Back_ = nullptr;
+  SIZE BackSize_{};
   std::optional<TShown> PictureShows_;
   TShown Asked_;
   uint64_t AskedNumber_ = 0;
