@@ -18,24 +18,6 @@ const TRow CsvHeader{"well",     "sf",         "sf_depth",        "band",       
 constexpr std::size_t FirstNumberColumn = 1;
 constexpr const char* Missing = "-";
 
-std::string Utf8(const std::string& Bytes) {
-  std::string Out;
-  for (const char Byte : Bytes) {
-    const char32_t C = Windows1252ToUnicode(static_cast<unsigned char>(Byte));
-    if (C < 0x80) {
-      Out += static_cast<char>(C);
-    } else if (C < 0x800) {
-      Out += static_cast<char>(0xC0 | (C >> 6));
-      Out += static_cast<char>(0x80 | (C & 0x3F));
-    } else {
-      Out += static_cast<char>(0xE0 | (C >> 12));
-      Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-      Out += static_cast<char>(0x80 | (C & 0x3F));
-    }
-  }
-  return Out;
-}
-
 // Characters, not bytes, for the columns to line up on a terminal.
 std::size_t Width(const std::string& Utf8Text) {
   return static_cast<std::size_t>(
@@ -46,7 +28,7 @@ TRow WellRow(const TScanWell& Well, const TClosest& C, const TSfLevels& Levels, 
   const auto Value = [&](const std::optional<TAtDepth>& At) { return At ? FormatHundredths(At->Value) : None; };
   const auto Depth = [&](const std::optional<TAtDepth>& At) { return At ? FormatHundredths(At->Depth) : None; };
   const std::optional<double> Sf = C.Sf ? std::optional(C.Sf->Value) : std::nullopt;
-  return {Utf8(ShortName(Well.Name)),
+  return {Windows1252ToUtf8(ShortName(Well.Name)),
           C.Sf ? FormatSf(C.Sf->Value, Levels) : None,
           Depth(C.Sf),
           BandName(BandOf(Sf, Levels)),
@@ -99,7 +81,7 @@ std::string ClosestLine(const TScan& Scan, const std::vector<TClosest>& Closest,
   if (!Best)
     return "Closest: no well has an SF\n";
   const TAtDepth& Sf = *Closest[*Best].Sf;
-  return "Closest: " + Utf8(ShortName(Scan.Wells[*Best].Name)) + ", SF " + FormatSf(Sf.Value, Levels) + " at " +
+  return "Closest: " + Windows1252ToUtf8(ShortName(Scan.Wells[*Best].Name)) + ", SF " + FormatSf(Sf.Value, Levels) + " at " +
          FormatHundredths(Sf.Depth) + "\n";
 }
 
