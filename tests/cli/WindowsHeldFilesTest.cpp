@@ -10,49 +10,9 @@
 
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
+#include "support/WindowsRun.h"
 
 namespace {
-
-// A path of the build (a POSIX one under Wine, which shows the host's files as drive Z:) or of the
-// test's own folder, in UTF-16 for the system's calls.
-std::wstring WindowsPath(std::string Path) {
-  if (Path.starts_with('/'))
-    Path = "Z:" + Path;
-  for (char& Character : Path)
-    if (Character == '/')
-      Character = '\\';
-  const int Count = MultiByteToWideChar(CP_UTF8, 0, Path.c_str(), -1, nullptr, 0);
-  std::wstring Wide(static_cast<std::size_t>(Count), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, Path.c_str(), -1, Wide.data(), Count);
-  Wide.pop_back();
-  return Wide;
-}
-
-// Runs Command in Folder, its standard error into a file of a folder of its own: the exit status and
-// what it wrote there.
-std::pair<DWORD, std::string> RunIn(const std::string& Folder, std::wstring Command) {
-  SECURITY_ATTRIBUTES Inherited{sizeof Inherited, nullptr, TRUE};
-  const TTempDir LogFolder;
-  const std::string Log = LogFolder / "stderr.log";
-  const HANDLE Errors = CreateFileW(WindowsPath(Log).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &Inherited,
-                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  STARTUPINFOW Startup{};
-  Startup.cb = sizeof Startup;
-  Startup.dwFlags = STARTF_USESTDHANDLES;
-  Startup.hStdError = Errors;
-  Startup.hStdOutput = Errors;
-  PROCESS_INFORMATION Process{};
-  DWORD Status = 255;
-  if (CreateProcessW(nullptr, Command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                     WindowsPath(Folder).c_str(), &Startup, &Process)) {
-    WaitForSingleObject(Process.hProcess, 60000);
-    GetExitCodeProcess(Process.hProcess, &Status);
-    CloseHandle(Process.hProcess);
-    CloseHandle(Process.hThread);
-  }
-  CloseHandle(Errors);
-  return {Status, ReadBytes(Log)};
-}
 
 // A program's hold on a file: Access, sharing only Share.
 class THeld {
@@ -105,7 +65,7 @@ TEST(HeldFiles, AreSaidToBeOpenInAnotherProgram) {
     } else {
       ASSERT_TRUE(SetFileAttributesW(Path.c_str(), FILE_ATTRIBUTE_READONLY));
     }
-    const auto [Status, Errors] = RunIn(Dir.Path(), Row.Command);
+    const auto [Status, Errors] = RunWindowsCommand(Dir.Path(), Row.Command);
     Holder.reset();
     SetFileAttributesW(Path.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(Status, 1u);
