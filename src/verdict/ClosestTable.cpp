@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "survey/CodePage1252.h"
+#include "survey/os/ArgumentText.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TRow WellRow(const TScanWell& Well, const TClosest& C, const TSfLevels& Levels, 
   const auto Value = [&](const std::optional<TAtDepth>& At) { return At ? FormatHundredths(At->Value) : None; };
   const auto Depth = [&](const std::optional<TAtDepth>& At) { return At ? FormatHundredths(At->Depth) : None; };
   const std::optional<double> Sf = C.Sf ? std::optional(C.Sf->Value) : std::nullopt;
-  return {Windows1252ToUtf8(ShortName(Well.Name)),
+  return {CodePageToUtf8(ShortName(Well.Name)),
           C.Sf ? FormatSf(C.Sf->Value, Levels) : None,
           Depth(C.Sf),
           BandName(BandOf(Sf, Levels)),
@@ -81,7 +81,7 @@ std::string ClosestLine(const TScan& Scan, const std::vector<TClosest>& Closest,
   if (!Best)
     return "Closest: no well has an SF\n";
   const TAtDepth& Sf = *Closest[*Best].Sf;
-  return "Closest: " + Windows1252ToUtf8(ShortName(Scan.Wells[*Best].Name)) + ", SF " + FormatSf(Sf.Value, Levels) + " at " +
+  return "Closest: " + CodePageToUtf8(ShortName(Scan.Wells[*Best].Name)) + ", SF " + FormatSf(Sf.Value, Levels) + " at " +
          FormatHundredths(Sf.Depth) + "\n";
 }
 
