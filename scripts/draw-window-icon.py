@@ -2,11 +2,12 @@
 """Draws Kestovar's icon, a small travelling cylinder target: range rings round the reference well,
 a crosshair, and one offset well's red no-go circle. One description of the picture gives both
 forms: a PNG of SIZE x SIZE pixels (the window's 32 x 32 icon, src/app/TravellingCylinder.png, and
-the installed icons under packaging/linux/icons/), the same picture as a Windows icon
-(src/app/win32/Kestovar.ico), or the scalable SVG.
+the installed icons under packaging/linux/icons/), the same picture as a Windows icon of every size
+Windows asks for from 100 % to 200 % display scaling (packaging/windows/Kestovar.ico), or the
+scalable SVG.
 
 Usage: draw-window-icon.py OUT.png [SIZE]   (SIZE defaults to 32)
-       draw-window-icon.py OUT.ico [SIZE]
+       draw-window-icon.py OUT.ico
        draw-window-icon.py OUT.svg
 Needs nothing beyond Python's standard library."""
 import math
@@ -84,14 +85,29 @@ def png(size):
             + chunk(b"IDAT", zlib.compress(data, 9)) + chunk(b"IEND", b""))
 
 
-def ico(size):
-    # One 32-bit image with its alpha channel; the AND mask stays clear, since the alpha decides.
-    xor = b"".join(bytes((b, g, r, a)) for row in reversed(rows(size)) for (r, g, b, a) in row)
-    mask = bytes(size * size // 8)
-    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-    image = header + xor + mask
-    return (struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), 22)
-            + image)
+# The small icon (16 at 100 %) and the large one (32 at 100 %) at each scaling up to 200 %, and the
+# 256-pixel picture that Explorer's large views take.
+ICO_SIZES = [16, 20, 24, 32, 40, 48, 64, 256]
+
+
+def ico():
+    # 32-bit images with their alpha channels, the AND masks clear, since the alpha decides; the
+    # 256-pixel one as PNG, as Windows stores that size.
+    images = []
+    for size in ICO_SIZES:
+        if size == 256:
+            images.append(png(size))
+            continue
+        xor = b"".join(bytes((b, g, r, a)) for row in reversed(rows(size)) for (r, g, b, a) in row)
+        mask = bytes(((size + 31) // 32 * 4) * size)
+        header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+        images.append(header + xor + mask)
+    offset = 6 + 16 * len(images)
+    directory = b""
+    for size, image in zip(ICO_SIZES, images):
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    return struct.pack("<HHH", 0, 1, len(images)) + directory + b"".join(images)
 
 
 def svg():
@@ -115,7 +131,7 @@ def svg():
 def main():
     out = sys.argv[1]
     size = int(sys.argv[2]) if len(sys.argv) > 2 else UNITS
-    data = svg() if out.endswith(".svg") else ico(size) if out.endswith(".ico") else png(size)
+    data = svg() if out.endswith(".svg") else ico() if out.endswith(".ico") else png(size)
     with open(out, "wb") as f:
         f.write(data)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the Windows window's tests (CTest's Win32Window*) of a cross build under Wine, on a virtual X
 # display of their own: the faces' tests (the converter's window, the map window), the end-to-end runs
-# with xdotool.
+# with xdotool; and those that read a console's screen back (Win32Console*), which Wine can do only
+# where it can make the console's window.
 # Usage: scripts/test-windows-window.sh [build folder, default build-windows]
 # The Wine prefix is $WINEPREFIX, else <build folder>/wine; it gets the fonts of fonts-wine, so that
 # "MS Sans Serif" is Wine's own and not a look-alike.
@@ -30,4 +31,4 @@ wineserver -k >/dev/null 2>&1 || true
 wineserver -w
 wineserver -p30 >/dev/null 2>&1 || true
 bash cmake/wine-run.sh cmd.exe /c exit </dev/null >/dev/null 2>&1
-ctest --test-dir "$build" -R '^Win32Window' --output-on-failure
+ctest --test-dir "$build" -R '^Win32(Window|Console)' --output-on-failure

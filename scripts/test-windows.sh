@@ -43,7 +43,7 @@ wine_run() { bash "$wine_run_script" "$@"; }
 wine_run cmd.exe /c ver >"$work/wine-start.log" 2>&1
 echo "Wine ready after $((SECONDS - started)) s"
 
-ctest --test-dir "$windows_dir" --output-on-failure -j"$(nproc)" -E '^Win32Window' >"$work/ctest.log" 2>&1 || {
+ctest --test-dir "$windows_dir" --output-on-failure -j"$(nproc)" -E '^Win32(Window|Console)' >"$work/ctest.log" 2>&1 || {
   cat "$work/ctest.log"
   exit 1
 }

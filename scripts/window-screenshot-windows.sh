@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Photographs a Windows window as a fresh start shows it, under Wine's virtual desktop (which draws
 # the frame and title bar as Windows does) on a virtual X display, for the documents: the Kestovar
-# window, or with "map" the map window of the example report.
-# Usage: scripts/window-screenshot-windows.sh [build folder, default build-windows] [picture] [map]
+# window, or with "map" the map window of the example report; at DPI dots per inch (default 96: the
+# prefix's display density is set for the picture, then set back).
+# Usage: scripts/window-screenshot-windows.sh [build folder, default build-windows] [picture] [map|window] [DPI]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-windows}
-mode=${3:-}
+mode=${3:-window}
+dpi=${4:-96}
 if [ "$mode" = map ]; then
   picture=${2:-docs/map-window-windows.png}
   command=("$build/bin/kestovar-map.exe" 'C:\kestovar-example\np04-tc-report.txt' --size 800x500)
@@ -20,21 +22,21 @@ source scripts/wine-prefix.sh "$build"
 mkdir -p "$WINEPREFIX/drive_c/kestovar-example"
 cp examples/np04-tc-report.txt "$WINEPREFIX/drive_c/kestovar-example/"
 mkdir -p "$(dirname "$picture")"
+# A desktop the window fits on at this density: 1280 x 720 at 96.
+width=$((1280 * dpi / 96)) height=$((720 * dpi / 96))
 shot=$(mktemp --suffix=.png)
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  shot=$1
-  shift
-  wine explorer /desktop=Kestovar,1280x720 "$@" >/dev/null 2>&1 &
-  sleep 12
-  import -window root "$shot"
-  wineserver -k
-' screenshot "$shot" "${command[@]}"
-if [ "$mode" = map ]; then
-  # The map window stands at the desktop's top left: the desktop's colour round it is cut away.
-  desktop=$(convert "$shot" -format '%[pixel:p{1279,719}]' info:)
-  convert "$shot" -crop 1280x720+0+0 +repage -bordercolor "$desktop" -border 1 -trim +repage "$picture"
-else
-  # The window stands at its designed place; trimming the desktop round it leaves the window alone.
-  convert "$shot" -crop 380x440+905+150 +repage -trim +repage "$picture"
-fi
+wineserver -k 2>/dev/null || true
+xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c '
+  shot=$1 size=$2 dpi=$3
+  shift 3
+  bash tests/support/wine-at-dpi.sh "$dpi" bash -c "
+    wine explorer /desktop=Kestovar,$size \"\$@\" >/dev/null 2>&1 &
+    sleep 12
+    import -window root \"$shot\"
+    wineserver -k
+  " screenshot "$@"
+' screenshot "$shot" "${width}x${height}" "$dpi" "${command[@]}"
+# The window stands on the desktop: the desktop's colour round it is cut away.
+desktop=$(convert "$shot" -format "%[pixel:p{$((width - 1)),$((height - 1))}]" info:)
+convert "$shot" -bordercolor "$desktop" -border 1 -trim +repage "$picture"
 rm -f "$shot"

@@ -327,7 +327,7 @@ void TFMain::RunAction(const std::function<void(TFormState&)>& Action) {
   try {
     Action(Form_);
   } catch (const std::exception& Error) {
-    ShowBox(QMessageBox::Critical, ErrorBoxText(Error.what()));
+    ShowBox(QMessageBox::Critical, ErrorBoxText(Error, "convert"));
   }
 }
 

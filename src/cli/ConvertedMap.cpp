@@ -17,7 +17,7 @@ bool DrawConvertedMap(const std::string& Report, const TBatchOptions& Options, c
     const TVerdict Verdict{&Scan, Levels, At};
     WriteMapFile(MapPath, RenderMap({Map, TView::Map, &Verdict, {}, {}, Facts}, Format, DefaultMapSize(Format)));
   } catch (const EKestovarError& Error) {
-    FailedOn(MapPath, Error.what());
+    FailedOn(MapPath, Error, "convert");
     return false;
   }
   return true;

@@ -31,7 +31,7 @@ std::string SeparatorHint(const std::string& Field, char Separator) {
 // The error line: the error box's text, after the place where the shell user can look: the line
 // and the field for a field that holds no number, the file for a failed operation on an output.
 void ReportError(THeadlessWindow& Window, const std::exception& Error, const std::string& Report, char Separator) {
-  const std::string BoxText = ErrorBoxText(Error.what());
+  const std::string BoxText = ErrorBoxText(Error, "convert");
   if (const auto* Convert = dynamic_cast<const EConvertError*>(&Error); Convert && Convert->Place()) {
     const TFieldPlace& Place = *Convert->Place();
     Window.Report(BoxText + " (columns " + std::to_string(Place.FirstColumn) + "-" +
@@ -41,7 +41,7 @@ void ReportError(THeadlessWindow& Window, const std::exception& Error, const std
     return;
   }
   if (const auto* InOut = dynamic_cast<const EInOutError*>(&Error); InOut && !InOut->Path().empty()) {
-    const std::string Text = CommandLineErrorText(Error.what(), InOut->Path());
+    const std::string Text = CommandLineErrorText(Error, InOut->Path(), "convert");
     Window.Report(Text, InOut->Path() == Report ? std::string() : ": " + InOut->Path());
     return;
   }

@@ -12,9 +12,9 @@ std::string CommandLineMessage(const std::string& Text, const std::string& Path)
   return Text + " (" + Path + " is a folder)";
 }
 
-std::string CommandLineErrorText(const std::string& Message, const std::string& Path) {
-  std::string Text = ErrorBoxText(Message);
-  if (Message != "Invalid filename" || Path.empty())
+std::string CommandLineErrorText(const std::exception& Error, const std::string& Path, std::string_view Again) {
+  std::string Text = ErrorBoxText(Error, Again);
+  if (std::string_view(Error.what()) != "Invalid filename" || Path.empty())
     return Text;
   const std::string Folder = FolderOf(Path);
   if (OsEntryOf(Folder).Exists)

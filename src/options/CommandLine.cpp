@@ -34,7 +34,9 @@ TCommandLine::TCommandLine(const std::string& Name, const std::string& Descripti
   App_.set_version_flag("--version", Name + " " + KestovarVersion);
   // On Windows "/data/r.txt" is a path from the drive's root, not an option.
   App_.allow_windows_style_options(false);
-  App_.footer("Exit status: " + ExitStatuses + "\n\nThe user's guide: " KESTOVAR_GUIDE_PLACE);
+  const std::string Letters = KESTOVAR_OUTPUT_LETTERS;
+  App_.footer("Exit status: " + ExitStatuses + (Letters.empty() ? "" : "\n\n" + Letters) +
+              "\n\nThe user's guide: " KESTOVAR_GUIDE_PLACE);
 }
 
 std::optional<int> TCommandLine::Parse(int argc, char** argv, const std::function<void()>& Check) {
@@ -82,7 +84,7 @@ void AddDecimalSeparatorOption(CLI::App& App, std::optional<std::string>& Separa
       ->check(CLI::IsMember({".", ","}));
 }
 
-int FailedOn(const std::string& File, const std::string& Message) {
-  std::cerr << File << ": " << CommandLineErrorText(Message, File) << "\n";
+int FailedOn(const std::string& File, const std::exception& Error, std::string_view Again) {
+  std::cerr << File << ": " << CommandLineErrorText(Error, File, Again) << "\n";
   return ExitFailed;
 }

@@ -2,9 +2,11 @@
 // taken as paths, the exit statuses, and a usage error told as the usage line and why.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -45,6 +47,6 @@ int UsageError(const std::string& Usage, const std::string& Text);
 // The option --decimal-separator ("." or ","), whose help names what it reads.
 void AddDecimalSeparatorOption(CLI::App& App, std::optional<std::string>& Separator, const std::string& Of);
 
-// One line on stderr for a failed operation on File: its name, the error box's text and why; gives
-// ExitFailed.
-int FailedOn(const std::string& File, const std::string& Message);
+// One line on stderr for a failed operation on File: its name, the error box's text and why, Again
+// naming what the user did, for a file another program holds open; gives ExitFailed.
+int FailedOn(const std::string& File, const std::exception& Error, std::string_view Again);

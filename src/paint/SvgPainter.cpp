@@ -33,16 +33,8 @@ void AppendEscaped(std::string& Out, std::string_view Text) {
     default:
       if (Code < 0x20 || (Code >= 0x7F && Code < 0xA0))
         Out += ' ';
-      else if (Code < 0x80)
-        Out += Character;
-      else if (Code < 0x800) {
-        Out += static_cast<char>(0xC0 | (Code >> 6));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-      } else {
-        Out += static_cast<char>(0xE0 | (Code >> 12));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-      }
+      else
+        AppendUtf8(Out, Code);
     }
   }
 }

@@ -15,6 +15,32 @@ char32_t Windows1252ToUnicode(unsigned char Byte) {
   return Byte >= 0x80 && Byte < 0xA0 ? High[Byte - 0x80] : Byte;
 }
 
+void AppendUtf8(std::string& Out, char32_t Character) {
+  if (Character < 0x80) {
+    Out += static_cast<char>(Character);
+  } else if (Character < 0x800) {
+    Out += static_cast<char>(0xC0 | (Character >> 6));
+    Out += static_cast<char>(0x80 | (Character & 0x3F));
+  } else if (Character < 0x10000) {
+    Out += static_cast<char>(0xE0 | (Character >> 12));
+    Out += static_cast<char>(0x80 | ((Character >> 6) & 0x3F));
+    Out += static_cast<char>(0x80 | (Character & 0x3F));
+  } else {
+    Out += static_cast<char>(0xF0 | (Character >> 18));
+    Out += static_cast<char>(0x80 | ((Character >> 12) & 0x3F));
+    Out += static_cast<char>(0x80 | ((Character >> 6) & 0x3F));
+    Out += static_cast<char>(0x80 | (Character & 0x3F));
+  }
+}
+
+std::string Windows1252ToUtf8(std::string_view Bytes) {
+  std::string Out;
+  Out.reserve(Bytes.size());
+  for (const char Byte : Bytes)
+    AppendUtf8(Out, Windows1252ToUnicode(static_cast<unsigned char>(Byte)));
+  return Out;
+}
+
 std::optional<unsigned char> UnicodeToWindows1252(char32_t Character) {
   if (Character < 0x80 || (Character >= 0xA0 && Character <= 0xFF))
     return static_cast<unsigned char>(Character);

@@ -17,3 +17,7 @@ std::optional<unsigned char> UnicodeToWindows1252(char32_t Character);
 // UTF-8 Text (a file's name, a message) in Windows-1252, for a drawing's texts: a character the
 // code page has no place for, and a byte that is no UTF-8, become "?".
 std::string Utf8ToWindows1252(std::string_view Text);
+// Character (a code point below 0x110000) appended to Out in UTF-8.
+void AppendUtf8(std::string& Out, char32_t Character);
+// Windows-1252 text in UTF-8.
+std::string Windows1252ToUtf8(std::string_view Bytes);

@@ -2,9 +2,11 @@
 // arithmetic fails, caught by nothing in the core, and shown by the face's one error handler.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class EKestovarError : public std::runtime_error {
 public:
@@ -14,16 +16,19 @@ public:
 // A failed file operation. Code is the operating system's error number, or the file layer's own
 // (103 closing a file that is not open, 104 reading one not open for reading, 105 writing one not
 // open for writing). Path names the file it concerns; empty for the file layer's own failures.
+// Held: it failed because another program holds the file open (on Windows).
 class EInOutError : public EKestovarError {
 public:
-  EInOutError(int Code, const std::string& Message, std::string Path = {})
-      : EKestovarError(Message), Code_(Code), Path_(std::move(Path)) {}
+  EInOutError(int Code, const std::string& Message, std::string Path = {}, bool Held = false)
+      : EKestovarError(Message), Code_(Code), Path_(std::move(Path)), Held_(Held) {}
   int Code() const { return Code_; }
   const std::string& Path() const { return Path_; }
+  bool Held() const { return Held_; }
 
 private:
   int Code_;
   std::string Path_;
+  bool Held_;
 };
 
 // Where in a report a field held no number: its line (from 1), its columns and its trimmed text.
@@ -68,3 +73,7 @@ public:
 // The text the error box shows: the message, with a full stop appended when its last character's
 // code lies above that of the full stop ("File not found" -> "File not found.").
 std::string ErrorBoxText(const std::string& Message);
+// The error box's text for Error, and for a file that another program holds open why, and what to
+// do about it: "File access denied. (rep.cir is open in another program: close it there and convert
+// again)", Again naming what the user did ("convert", "save").
+std::string ErrorBoxText(const std::exception& Error, std::string_view Again);

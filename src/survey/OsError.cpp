@@ -9,5 +9,6 @@ EInOutError InOutErrorCode(int Code, const std::string& Path) {
 
 EInOutError InOutErrorFromSystem(int ErrorNumber, const std::string& Path) {
   const char* Message = OsFailureMessage(ErrorNumber, Path);
-  return Message != nullptr ? EInOutError(ErrorNumber, Message, Path) : InOutErrorCode(ErrorNumber, Path);
+  return EInOutError(ErrorNumber, Message != nullptr ? Message : InOutErrorCode(ErrorNumber).what(), Path,
+                     OsHeldByAnotherProgram(ErrorNumber, Path));
 }

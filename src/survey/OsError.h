@@ -8,7 +8,7 @@
 // "File not found" (the file is missing, its folder is there), "Invalid filename" (a folder of the
 // path is missing), "Too many open files", "File access denied" (refused, read-only, or a folder),
 // or "I/O error N" with the system's error number (32 a sharing violation on Windows ...). The
-// error names Path as the file it concerns.
+// error names Path as the file it concerns, and whether another program holding it open was why.
 EInOutError InOutErrorFromSystem(int ErrorNumber, const std::string& Path);
 
 // The file layer's own failures.

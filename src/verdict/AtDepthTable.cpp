@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "verdict/Readout.h"
+#include "survey/os/ArgumentText.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr const char* Missing = "-";
 
 TTableRow WellRow(const TScanWell& Well, const TWellAtDepth& At, const TSfLevels& Levels, bool Csv) {
   const std::string None = Csv ? "" : Missing;
-  const std::string Name = Utf8(ShortName(Well.Name));
+  const std::string Name = CodePageToUtf8(ShortName(Well.Name));
   if (At.Held == THeld::Nowhere)
     return Csv ? TTableRow{Name, None, None, None, None, None, None, None, None, None}
                : TTableRow{Name, None, None, None, None, None, None, None};
@@ -52,7 +53,7 @@ std::string AtDepthLine(const TScan& Scan, double Z, const TSfLevels& Levels) {
   if (Order.empty() || Wells[Order.front()].Held == THeld::Nowhere)
     return At + "no well has a station around this depth";
   const TWellAtDepth& First = Wells[Order.front()];
-  const std::string Name = Utf8(ShortName(Scan.Wells[Order.front()].Name));
+  const std::string Name = CodePageToUtf8(ShortName(Scan.Wells[Order.front()].Name));
   if (First.Sf)
     return At + Name + ", SF " + FormatSf(*First.Sf, Levels) + ", closest";
   return At + "no well has an SF there; " + Name + ", distance " + FormatHundredths(First.Distance) + ", nearest";

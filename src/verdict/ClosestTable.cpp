@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "survey/os/ArgumentText.h"
+
 namespace {
 
 using TRow = TTableRow;
@@ -55,10 +57,10 @@ std::string ClosestTable(const TScan& Scan, const TSfLevels& Levels, const TTabl
   Rows.push_back(Csv ? CsvHeader : Header);
   for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
     Rows.push_back(ClosestRow(Scan.Wells[i], Closest[i], Levels, Csv ? "" : Missing));
-    Rows.back().front() = Utf8(Rows.back().front());
+    Rows.back().front() = CodePageToUtf8(Rows.back().front());
   }
   const std::string Table = TableLines(std::move(Rows), Right, Options);
-  return Csv || Scan.Wells.empty() ? Table : Utf8(ClosestLine(Scan, Closest, Levels)) + "\n" + Table;
+  return Csv || Scan.Wells.empty() ? Table : CodePageToUtf8(ClosestLine(Scan, Closest, Levels)) + "\n" + Table;
 }
 
 std::optional<std::string> ContradictionNote(std::size_t Contradictions) {

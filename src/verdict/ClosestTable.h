@@ -12,7 +12,8 @@
 
 // The table of Scan's closest approaches, each line ending in a line feed. Text: the closest line
 // (ClosestLine), the header, one line a well in report order, "-" where a well has no figure.
-// CSV: the header row, then one row a well, empty cells where a well has no figure. A scan without wells gives the header alone. Names are written in UTF-8.
+// CSV: the header row, then one row a well, empty cells where a well has no figure. A scan without
+// wells gives the header alone. Names are written in UTF-8.
 std::string ClosestTable(const TScan& Scan, const TSfLevels& Levels, const TTableOptions& Options);
 
 // "Closest: NAME, SF 4.58 at 1748.00" (or that no well has an SF), the first well with the smallest

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "verdict/TableText.h"
+#include "survey/os/ArgumentText.h"
 
 namespace {
 
@@ -94,8 +94,8 @@ const char* DrawnAs(const TScanStation& Station) {
 }
 
 std::string StationReadout(const TScanWell& Well, const TScanStation& Station, const TSfLevels& Levels) {
-  std::string Text = Utf8(ShortName(Well.Name)) + " at " + FormatHundredths(Station.RefDepth) + ": bearing " +
-                     FormatHundredths(Station.Bearing) + ", distance " + FormatHundredths(Station.Distance) +
+  std::string Text = CodePageToUtf8(ShortName(Well.Name)) + " at " + FormatHundredths(Station.RefDepth) +
+                     ": bearing " + FormatHundredths(Station.Bearing) + ", distance " + FormatHundredths(Station.Distance) +
                      ", separation " + (Station.Separation ? FormatHundredths(*Station.Separation) : "no error model");
   if (Station.Sf)
     Text += ", SF " + FormatSf(*Station.Sf, Levels) + " (" + BandName(BandOf(Station.Sf, Levels)) + ")";

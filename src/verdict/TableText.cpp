@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "survey/CodePage1252.h"
 
 namespace {
 
@@ -59,24 +58,6 @@ std::optional<TTableFormat> TableFormatOf(const std::string& Name) {
   if (Name == "csv")
     return TTableFormat::Csv;
   return std::nullopt;
-}
-
-std::string Utf8(const std::string& Bytes) {
-  std::string Out;
-  for (const char Byte : Bytes) {
-    const char32_t C = Windows1252ToUnicode(static_cast<unsigned char>(Byte));
-    if (C < 0x80) {
-      Out += static_cast<char>(C);
-    } else if (C < 0x800) {
-      Out += static_cast<char>(0xC0 | (C >> 6));
-      Out += static_cast<char>(0x80 | (C & 0x3F));
-    } else {
-      Out += static_cast<char>(0xE0 | (C >> 12));
-      Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-      Out += static_cast<char>(0x80 | (C & 0x3F));
-    }
-  }
-  return Out;
 }
 
 std::string TableLines(std::vector<TTableRow> Rows, const std::vector<bool>& Right, const TTableOptions& Options) {

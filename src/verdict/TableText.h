@@ -1,5 +1,5 @@
-// What the verdict's tables for the shell share: their two formats and options, names in UTF-8,
-// and the rows made into aligned text columns or CSV.
+// What the verdict's tables for the shell share: their two formats and options, and the rows (in
+// UTF-8) made into aligned text columns or CSV.
 #pragma once
 
 #include <optional>
@@ -20,9 +20,6 @@ struct TTableOptions {
 };
 
 using TTableRow = std::vector<std::string>;
-
-// Bytes of the files' code page as UTF-8.
-std::string Utf8(const std::string& Bytes);
 
 // Rows, the header first, each line ending in a line feed. Text: columns as wide as their widest
 // cell in characters, two spaces apart, no trailing spaces, the columns where Right is true aligned

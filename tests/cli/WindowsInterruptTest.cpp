@@ -9,6 +9,7 @@
 
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
+#include "support/WindowsRun.h"
 
 namespace {
 
@@ -17,21 +18,6 @@ const std::string& LargeReport() {
   static const std::string Report =
       ReportText({"MWD 0-3000 m"}, WellpathBlock("A", std::vector<std::string>(200000, DataRow({}))));
   return Report;
-}
-
-// A path of the build (a POSIX one under Wine, which shows the host's files as drive Z:) or of the
-// test's own folder, in UTF-16 for the system's calls.
-std::wstring WindowsPath(std::string Path) {
-  if (Path.starts_with('/'))
-    Path = "Z:" + Path;
-  for (char& Character : Path)
-    if (Character == '/')
-      Character = '\\';
-  const int Count = MultiByteToWideChar(CP_UTF8, 0, Path.c_str(), -1, nullptr, 0);
-  std::wstring Wide(static_cast<std::size_t>(Count), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, Path.c_str(), -1, Wide.data(), Count);
-  Wide.pop_back();
-  return Wide;
 }
 
 TEST(InterruptedConversion, CtrlCLeavesTheFolderAsItWas) {

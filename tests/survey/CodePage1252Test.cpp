@@ -1,8 +1,12 @@
 // Windows-1252: every byte comes back from its character, the bytes where it differs from Latin-1
-// hold their own characters, and characters it has no place for are refused.
+// hold their own characters, and characters it has no place for are refused; UTF-8 text in it and its
+// text in UTF-8.
 #include <gtest/gtest.h>
 
 #include "survey/CodePage1252.h"
+
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -41,6 +45,22 @@ TEST(CodePage1252, Utf8TextInTheCodePage) {
               {"\xC0\xAF", "?"}};                                        // overlong "/"
   for (const auto& Row : Rows)
     EXPECT_EQ(Utf8ToWindows1252(Row.Utf8), Row.Bytes) << Row.Utf8;
+}
+
+TEST(CodePage1252, TextInUtf8) {
+  const std::pair<std::string, std::string> Rows[] = {
+      {"D\xD8LE-2 ST1", "D\xC3\x98LE-2 ST1"},
+      {"\x80 5", "\xE2\x82\xAC 5"},
+      {"\x81", "\xC2\x81"},
+      {"plain", "plain"},
+      {"", ""},
+  };
+  for (const auto& [Bytes, Utf8] : Rows)
+    EXPECT_EQ(Windows1252ToUtf8(Bytes), Utf8) << Bytes;
+  std::string Out;
+  for (const char32_t Character : {U'A', U'\u00D8', U'\u20AC', U'\U0001F600'})
+    AppendUtf8(Out, Character);
+  EXPECT_EQ(Out, "A\xC3\x98\xE2\x82\xAC\xF0\x9F\x98\x80");
 }
 
 }  // namespace

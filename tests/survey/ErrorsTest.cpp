@@ -1,4 +1,4 @@
-// The error box's full-stop rule.
+// The error box's full-stop rule, and why a file another program holds open could not be used.
 #include "survey/Errors.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,23 @@ TEST(ErrorBoxTextTest, AppendsAFullStopAfterCharactersAboveIt) {
   };
   for (const auto& [Message, Shown] : Rows)
     EXPECT_EQ(ErrorBoxText(Message), Shown);
+}
+
+TEST(ErrorBoxTextTest, SaysWhenAnotherProgramHoldsTheFile) {
+  const struct {
+    EInOutError Error;
+    const char* Again;
+    std::string Shown;
+  } Rows[] = {
+      {EInOutError(5, "File access denied", "out/rep.cir", true), "convert",
+       "File access denied. (rep.cir is open in another program: close it there and convert again)"},
+      {EInOutError(32, "I/O error 32", "maps/map.png", true), "save",
+       "I/O error 32. (map.png is open in another program: close it there and save again)"},
+      {EInOutError(5, "File access denied", "out/rep.cir"), "convert", "File access denied."},
+  };
+  for (const auto& Row : Rows)
+    EXPECT_EQ(ErrorBoxText(Row.Error, Row.Again), Row.Shown);
+  EXPECT_EQ(ErrorBoxText(EConvertError(), "convert"), "Invalid variant type conversion.");
 }
 
 TEST(ErrorsTest, EveryErrorCarriesItsOwnText) {

@@ -2,6 +2,7 @@
 // window operations over them and runs the two actions behind the one error handler.
 #include "app/win32/Gyrel.h"
 
+#include "form/DisplayScale.h"
 #include "survey/os/WindowsText.h"
 #include "survey/os/WindowsWindowProcedure.h"
 #include "survey/Errors.h"
@@ -9,6 +10,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <stdexcept>
 
@@ -19,7 +21,10 @@ constexpr wchar_t WindowClassName[] = L"KestovarFMain";
 constexpr int FirstControlId = 1000;
 constexpr int FirstRadioItemId = 2000;
 constexpr int StatusBarId = 3000;
-constexpr int IconResource = 1;
+constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW;
+// No clipping of the children: the face colour shows through the group frames, which paint no
+// background of their own.
+constexpr DWORD WindowExStyle = WS_EX_CONTROLPARENT;
 // Room for any path the system can name.
 constexpr std::size_t PathCapacity = 32768;
 
@@ -44,9 +49,34 @@ POINT Origin(const TControlSpec& Design) {
   return {Outer.x + Parent.Bounds.Left, Outer.y + Parent.Bounds.Top};
 }
 
-HFONT MakeFont(std::string_view Face, DWORD PitchAndFamily) {
-  return CreateFontW(-MainWindow.FontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, PitchAndFamily, Wide(Face).c_str());
+// Bounds within Design's container, in the window's client area.
+TBounds InWindow(const TControlSpec& Design, TBounds Bounds) {
+  const POINT At = Origin(Design);
+  return {At.x + Bounds.Left, At.y + Bounds.Top, Bounds.Width, Bounds.Height};
+}
+
+HFONT MakeFont(std::string_view Face, DWORD PitchAndFamily, UINT Dpi) {
+  return CreateFontW(-ScaledLength(MainWindow.FontPixels, static_cast<int>(Dpi)), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, PitchAndFamily,
+                     Wide(Face).c_str());
+}
+
+// The window's outer size at Dpi.
+SIZE FrameSize(UINT Dpi) {
+  const int Scale = static_cast<int>(Dpi);
+  return FrameSizeAtDpi({ScaledLength(MainWindow.ClientWidth, Scale), ScaledLength(MainWindow.ClientHeight, Scale)},
+                        WindowStyle, WindowExStyle, Dpi);
+}
+
+// The designed place on the screen at Dpi, moved onto the work area of its monitor where the window
+// would reach out of it.
+POINT ScreenPlace(SIZE Frame, UINT Dpi) {
+  const TBounds& Designed = MainWindow.Frame;
+  POINT At{ScaledLength(Designed.Left, static_cast<int>(Dpi)), ScaledLength(Designed.Top, static_cast<int>(Dpi))};
+  const RECT Work = WorkAreaNear(At);
+  At.x = std::max(Work.left, std::min(At.x, Work.right - Frame.cx));
+  At.y = std::max(Work.top, std::min(At.y, Work.bottom - Frame.cy));
+  return At;
 }
 
 // Tab and Escape leave the memo, as from every other control of the window; Enter stays a new line.
@@ -105,46 +135,36 @@ TFMain::TFMain(HINSTANCE Instance)
     Class.cbSize = sizeof(Class);
     Class.lpfnWndProc = ObjectWindowProcedure<TFMain, &TFMain::Window_, &TFMain::HandleMessage>;
     Class.hInstance = Instance_;
-    Class.hIcon = LoadIconW(Instance_, MAKEINTRESOURCEW(IconResource));
-    Class.hIconSm = static_cast<HICON>(LoadImageW(Instance_, MAKEINTRESOURCEW(IconResource), IMAGE_ICON,
-                                                  GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    Class.hIcon = ProgramIcon(Instance_, GetSystemMetrics(SM_CXICON));
+    Class.hIconSm = ProgramIcon(Instance_, GetSystemMetrics(SM_CXSMICON));
     Class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
     Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     Class.lpszClassName = WindowClassName;
     if (!RegisterClassExW(&Class))
       throw std::runtime_error("the window class cannot be registered");
   }
-  Font_ = MakeFont(MainWindow.FontFace, DEFAULT_PITCH | FF_SWISS);
-  MemoFont_ = MakeFont(MainWindow.MemoFontFace, FIXED_PITCH | FF_MODERN);
-
-  // No clipping of the children: the face colour shows through the group frames, which paint no
-  // background of their own.
-  constexpr DWORD Style = WS_OVERLAPPEDWINDOW;
-  constexpr DWORD ExStyle = WS_EX_CONTROLPARENT;
-  RECT Frame{0, 0, MainWindow.ClientWidth, MainWindow.ClientHeight};
-  AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
-  const int Width = Frame.right - Frame.left;
-  const int Height = Frame.bottom - Frame.top;
-  // At its designed place when the screen has room for it there, else where the system puts it.
-  RECT WorkArea{};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &WorkArea, 0);
-  const TBounds& Designed = MainWindow.Frame;
-  const bool Fits = Designed.Left >= WorkArea.left && Designed.Top >= WorkArea.top &&
-                    Designed.Left + Width <= WorkArea.right && Designed.Top + Height <= WorkArea.bottom;
-  Window_ = CreateWindowExW(ExStyle, WindowClassName, Wide(MainWindow.Caption).c_str(), Style,
-                            Fits ? Designed.Left : CW_USEDEFAULT, Fits ? Designed.Top : CW_USEDEFAULT, Width, Height,
-                            nullptr, nullptr, Instance_, this);
+  // An icon of one pixel, wholly transparent: its mask keeps what lies under it, its colour adds none.
+  const BYTE Keep = 0xFF, NoColour = 0;
+  BlankPicture_ = CreateIcon(Instance_, 1, 1, 1, 1, &Keep, &NoColour);
+  // Made at the system's density, then laid out for its monitor's, which differs only where the
+  // monitors differ.
+  const SIZE Frame = FrameSize(SystemDpi());
+  const POINT Place = ScreenPlace(Frame, SystemDpi());
+  Window_ = CreateWindowExW(WindowExStyle, WindowClassName, Wide(MainWindow.Caption).c_str(), WindowStyle, Place.x,
+                            Place.y, Frame.cx, Frame.cy, nullptr, nullptr, Instance_, this);
   if (Window_ == nullptr)
     throw std::runtime_error("the main window cannot be created");
   BuildControls();
   BuildStatusBar();
   SetFocusOrder();
+  ScaleTo(DpiOfWindow(Window_));
   Form_.DecimalSeparator = DecimalSeparatorFromEnvironment();
 }
 
 TFMain::~TFMain() {
   if (Window_ != nullptr)
     DestroyWindow(Window_);
+  DestroyIcon(BlankPicture_);
   DeleteObject(Font_);
   DeleteObject(MemoFont_);
 }
@@ -201,9 +221,10 @@ HWND TFMain::BuildControl(const TControlSpec& Design, int Id) {
     Style |= CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL;
     break;
   case TControlKind::SpeedButton:
-    // A picture button without a picture shows nothing, as designed, while its text is the name
-    // that screen readers give it.
-    Style |= BS_PUSHBUTTON | BS_BITMAP;
+    // A picture button whose picture is wholly transparent shows nothing, as designed, while its
+    // text is the name that screen readers give it. (Without a picture the system's styled buttons
+    // show the text.)
+    Style |= BS_PUSHBUTTON | BS_ICON;
     break;
   case TControlKind::Button:
     // The default button: Enter presses it, as in a dialog.
@@ -215,21 +236,14 @@ HWND TFMain::BuildControl(const TControlSpec& Design, int Id) {
     Style |= WS_TABSTOP;
   if (!Design.Enabled)
     Style |= WS_DISABLED;
-  const POINT At = Origin(Design);
-  // A combo box's height is its field's with the list dropped down below it.
-  const int ListHeight = Design.Kind == TControlKind::ComboBox
-                             ? static_cast<int>(Design.Items.size()) * MainWindow.ComboItemHeight + 2
-                             : 0;
   const std::wstring Text = Design.Kind == TControlKind::Memo          ? std::wstring()
                             : Design.Kind == TControlKind::SpeedButton ? Wide(ReportPickerHint)
                                                                         : Wide(Design.Text);
-  HWND Control = CreateWindowExW(ExStyle, Class, Text.c_str(), Style, At.x + Design.Bounds.Left,
-                                 At.y + Design.Bounds.Top, Design.Bounds.Width, Design.Bounds.Height + ListHeight, Window_,
+  // Placed by ScaleTo.
+  HWND Control = CreateWindowExW(ExStyle, Class, Text.c_str(), Style, 0, 0, 0, 0, Window_,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)), Instance_, nullptr);
   if (Control == nullptr)
     throw std::runtime_error("the control " + std::string(Design.Name) + " cannot be created");
-  SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Design.Kind == TControlKind::Memo ? MemoFont_ : Font_),
-               FALSE);
   switch (Design.Kind) {
   case TControlKind::Edit:
     // No length limit.
@@ -244,16 +258,13 @@ HWND TFMain::BuildControl(const TControlSpec& Design, int Id) {
     BuildRadioItems(Design);
     break;
   case TControlKind::SpeedButton:
+    SendMessageW(Control, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(BlankPicture_));
     SetWindowSubclass(Control, NoFocusProc, 0, 0);
     AddTooltip(Control, ReportPickerHint);
     break;
   case TControlKind::ComboBox:
     for (const char* Item : Design.Items)
       SendMessageW(Control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(Item).c_str()));
-    SendMessageW(Control, CB_SETITEMHEIGHT, 0, MainWindow.ComboItemHeight);
-    // The field's height: the designed height less the box's edges.
-    SendMessageW(Control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                 Design.Bounds.Height - 2 * GetSystemMetrics(SM_CYEDGE) - 2);
     SendMessageW(Control, CB_SETCURSEL, static_cast<WPARAM>(Design.ItemIndex), 0);
     SetWindowTextW(Control, Text.c_str());
     break;
@@ -264,18 +275,14 @@ HWND TFMain::BuildControl(const TControlSpec& Design, int Id) {
 }
 
 void TFMain::BuildRadioItems(const TControlSpec& Design) {
-  const POINT At = Origin(Design);
   for (std::size_t i = 0; i < RadioItems_.size(); ++i) {
-    const TBounds Item = RadioItemBounds(Design, static_cast<int>(i));
     // The first item opens the group and is its tab stop; the arrow keys move between the items.
     DWORD Style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
     if (!Design.Enabled)
       Style |= WS_DISABLED;
     RadioItems_[i] = CreateWindowExW(
-        0, L"BUTTON", Wide(Design.Items[i]).c_str(), Style, At.x + Design.Bounds.Left + Item.Left,
-        At.y + Design.Bounds.Top + Item.Top, Item.Width, Item.Height, Window_,
+        0, L"BUTTON", Wide(Design.Items[i]).c_str(), Style, 0, 0, 0, 0, Window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstRadioItemId + static_cast<int>(i))), Instance_, nullptr);
-    SendMessageW(RadioItems_[i], WM_SETFONT, reinterpret_cast<WPARAM>(Font_), FALSE);
   }
   SendMessageW(RadioItems_.at(static_cast<std::size_t>(Design.ItemIndex)), BM_SETCHECK, BST_CHECKED, 0);
 }
@@ -283,20 +290,93 @@ void TFMain::BuildRadioItems(const TControlSpec& Design) {
 void TFMain::BuildStatusBar() {
   // Placed by the window itself at the designed height, which the bar would make taller for its font.
   StatusBar1_ = CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN,
-                                0, MainWindow.ClientHeight - MainWindow.StatusBarHeight, MainWindow.ClientWidth,
-                                MainWindow.StatusBarHeight, Window_,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(StatusBarId)), Instance_, nullptr);
-  SendMessageW(StatusBar1_, WM_SETFONT, reinterpret_cast<WPARAM>(Font_), FALSE);
+                                0, 0, 0, 0, Window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(StatusBarId)),
+                                Instance_, nullptr);
+  SetStatusParts();
+  for (std::size_t i = 0; i < std::size(StatusPanels); ++i)
+    SetStatusText(static_cast<int>(i), std::string(StatusPanels[i].Text));
+}
+
+void TFMain::SetStatusParts() {
   // Each part's right edge; the last one reaches to the bar's end.
   std::array<int, std::size(StatusPanels)> Edges{};
   int Right = 0;
   for (std::size_t i = 0; i < Edges.size(); ++i) {
     Right += StatusPanels[i].Width;
-    Edges[i] = i + 1 == Edges.size() ? -1 : Right;
+    Edges[i] = i + 1 == Edges.size() ? -1 : Scaled(Right);
   }
   SendMessageW(StatusBar1_, SB_SETPARTS, Edges.size(), reinterpret_cast<LPARAM>(Edges.data()));
-  for (std::size_t i = 0; i < Edges.size(); ++i)
-    SetStatusText(static_cast<int>(i), std::string(StatusPanels[i].Text));
+}
+
+int TFMain::Scaled(int Length) const { return ScaledLength(Length, static_cast<int>(Dpi_)); }
+
+void TFMain::ScaleTo(UINT Dpi, std::optional<POINT> To) {
+  Dpi_ = Dpi;
+  const HFONT OldFont = Font_;
+  const HFONT OldMemoFont = MemoFont_;
+  Font_ = MakeFont(MainWindow.FontFace, DEFAULT_PITCH | FF_SWISS, Dpi);
+  MemoFont_ = MakeFont(MainWindow.MemoFontFace, FIXED_PITCH | FF_MODERN, Dpi);
+  const auto Table = Controls();
+  for (std::size_t i = 0; i < Table.size(); ++i)
+    PlaceControl(Table[i], Controls_[i]);
+  const TControlSpec& Group = ControlSpec("RGInputType");
+  for (std::size_t i = 0; i < RadioItems_.size(); ++i) {
+    TBounds Item = RadioItemBounds(Group, static_cast<int>(i));
+    Item.Left += Group.Bounds.Left;
+    Item.Top += Group.Bounds.Top;
+    const TBounds At = ScaledBounds(InWindow(Group, Item), static_cast<int>(Dpi));
+    SetWindowPos(RadioItems_[i], nullptr, At.Left, At.Top, At.Width, At.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(RadioItems_[i], WM_SETFONT, reinterpret_cast<WPARAM>(Font_), TRUE);
+  }
+  SendMessageW(StatusBar1_, WM_SETFONT, reinterpret_cast<WPARAM>(Font_), TRUE);
+  SetStatusParts();
+  Icons_.Set(Window_, Instance_, Dpi);
+  SIZE Frame = FrameSize(Dpi);
+  SetWindowPos(Window_, nullptr, To ? To->x : 0, To ? To->y : 0, Frame.cx, Frame.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE | (To ? 0 : SWP_NOMOVE));
+  // Where the frame is not drawn at the window's density (Wine draws it at the system's), the
+  // client area comes out another size: the frame is made up for it.
+  RECT Client{};
+  GetClientRect(Window_, &Client);
+  const int Width = Scaled(MainWindow.ClientWidth);
+  const int Height = Scaled(MainWindow.ClientHeight);
+  if (Client.right != Width || Client.bottom != Height) {
+    Frame.cx += Width - Client.right;
+    Frame.cy += Height - Client.bottom;
+    SetWindowPos(Window_, nullptr, 0, 0, Frame.cx, Frame.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    GetClientRect(Window_, &Client);
+  }
+  PlaceStatusBar(Client.right, Client.bottom);
+  DeleteObject(OldFont);
+  DeleteObject(OldMemoFont);
+}
+
+void TFMain::PlaceControl(const TControlSpec& Design, HWND Control) {
+  const TBounds At = ScaledBounds(InWindow(Design, Design.Bounds), static_cast<int>(Dpi_));
+  // A combo box's height is its field's with the list dropped down below it.
+  const bool Combo = Design.Kind == TControlKind::ComboBox;
+  const int ListHeight = Combo ? static_cast<int>(Design.Items.size()) * Scaled(MainWindow.ComboItemHeight) + Scaled(2) : 0;
+  SetWindowPos(Control, nullptr, At.Left, At.Top, At.Width, At.Height + ListHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Design.Kind == TControlKind::Memo ? MemoFont_ : Font_),
+               TRUE);
+  if (Combo) {
+    // The field's height makes the box as high as designed: the designed height less the box's
+    // edges, then less what the system's frame turns out to add beyond them at this density.
+    const int Field = At.Height - 2 * SystemMetricAtDpi(SM_CYEDGE, Dpi_) - Scaled(2);
+    SendMessageW(Control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Field);
+    RECT Box{};
+    GetWindowRect(Control, &Box);
+    if (Box.bottom - Box.top != At.Height)
+      SendMessageW(Control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Field + At.Height - (Box.bottom - Box.top));
+    // Windows takes the list's item height as given; Wine keeps its font's.
+    SendMessageW(Control, CB_SETITEMHEIGHT, 0, Scaled(MainWindow.ComboItemHeight));
+  }
+}
+
+// Along the bottom edge, as wide as the window, at the designed height.
+void TFMain::PlaceStatusBar(int ClientWidth, int ClientHeight) {
+  const int Height = Scaled(MainWindow.StatusBarHeight);
+  MoveWindow(StatusBar1_, 0, ClientHeight - Height, ClientWidth, Height, TRUE);
 }
 
 // Tab follows the order of the window's children: the controls in their focus order first, the
@@ -405,7 +485,7 @@ void TFMain::RunAction(const std::function<void(TFormState&)>& Action) {
   try {
     Action(Form_);
   } catch (const std::exception& Error) {
-    ShowBox(ErrorBoxText(Error.what()), MB_ICONSTOP);
+    ShowBox(ErrorBoxText(Error, "convert"), MB_ICONSTOP);
   }
 }
 
@@ -431,10 +511,14 @@ LRESULT TFMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
   case DM_GETDEFID:
     return MAKELRESULT(GetDlgCtrlID(Control("BBConvert")), DC_HASDEFID);
   case WM_SIZE:
-    // Along the bottom edge, as wide as the window.
-    MoveWindow(StatusBar1_, 0, HIWORD(LParam) - MainWindow.StatusBarHeight, LOWORD(LParam), MainWindow.StatusBarHeight,
-               TRUE);
+    PlaceStatusBar(LOWORD(LParam), HIWORD(LParam));
     return 0;
+  case WM_DPICHANGED: {
+    // On a monitor of another density: laid out for it, where the system suggests.
+    const auto* Suggested = reinterpret_cast<const RECT*>(LParam);
+    ScaleTo(HIWORD(WParam), POINT{Suggested->left, Suggested->top});
+    return 0;
+  }
   case WM_SETTINGCHANGE:
     if (LParam != 0 && std::wcscmp(reinterpret_cast<const wchar_t*>(LParam), L"intl") == 0)
       Form_.DecimalSeparator = DecimalSeparatorFromEnvironment();

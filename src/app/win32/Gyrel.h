@@ -1,10 +1,13 @@
 // The Kestovar main window on Windows: every control of the control table as a native control,
-// the window operations over them, and the two buttons that run Convert and the report picker.
+// the window operations over them, and the two buttons that run Convert and the report picker. Its
+// places, sizes and fonts are the designed ones at the display's pixel density (exactly the designed
+// pixels at 96 dots per inch), made again when the window moves to a monitor of another density.
 #pragma once
 
 #include "convert/Actions.h"
 #include "form/ControlTable.h"
 #include "form/FormState.h"
+#include "survey/os/WindowsDisplay.h"
 
 #include <windows.h>
 
@@ -12,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,8 @@ public:
   TFMain& operator=(const TFMain&) = delete;
 
   HWND Handle() const { return Window_; }
+  // The pixel density the window is laid out for, in dots per inch.
+  UINT Dpi() const { return Dpi_; }
   TFormState& Form() { return Form_; }
   void Show(int ShowCommand);
   void SetModalRunner(TModalRunner Runner) { RunModal_ = std::move(Runner); }
@@ -66,6 +72,14 @@ private:
   void BuildRadioItems(const TControlSpec& Design);
   void BuildStatusBar();
   void SetFocusOrder();
+  // Lays the window out for Dpi: its fonts, every control's place and size, the status bar's parts,
+  // its icons and its own size; at the place To when given.
+  void ScaleTo(UINT Dpi, std::optional<POINT> To = std::nullopt);
+  void PlaceControl(const TControlSpec& Design, HWND Control);
+  void PlaceStatusBar(int ClientWidth, int ClientHeight);
+  // The status bar's panels at their designed widths, at the window's density.
+  void SetStatusParts();
+  int Scaled(int Length) const;
   // Runs an action; whatever error ends it is shown in the error box, and the window goes on.
   void RunAction(const std::function<void(TFormState&)>& Action);
   void AddTooltip(HWND Control, std::string_view Text);
@@ -73,7 +87,11 @@ private:
 
   HINSTANCE Instance_;
   HWND Window_ = nullptr;
+  UINT Dpi_ = USER_DEFAULT_SCREEN_DPI;
+  TWindowIcons Icons_;
   HFONT Font_ = nullptr;
+  // The report picker's picture: none to see.
+  HICON BlankPicture_ = nullptr;
   HFONT MemoFont_ = nullptr;
   std::vector<HWND> Controls_;
   std::array<HWND, 2> RadioItems_{};

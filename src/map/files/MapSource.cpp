@@ -54,7 +54,7 @@ std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Message
     // The message names the file and the line already.
     Messages << ErrorBoxText(Error.what()) << "\n";
   } catch (const EKestovarError& Error) {
-    Messages << Path << ": " << ErrorBoxText(Error.what()) << "\n";
+    Messages << Path << ": " << ErrorBoxText(Error, "draw") << "\n";
   }
   return std::nullopt;
 }

@@ -22,7 +22,7 @@ namespace {
 int WriteMap(const TMapRequest& Request, const TLoadedMap& Loaded) {
   const std::string& Output = *Request.Output;
   if (SameFile(Request.Input, Output))
-    return FailedOn(Output, "The map would overwrite the CIR file");
+    return FailedOn(Output, EKestovarError("The map would overwrite the CIR file"), "save");
   try {
     const std::optional<TVerdict> Verdict =
         Loaded.Scan ? std::optional(TVerdict{&*Loaded.Scan, Request.Judged.Levels, Request.Judged.At})
@@ -30,7 +30,7 @@ int WriteMap(const TMapRequest& Request, const TLoadedMap& Loaded) {
     const TDrawing Drawing{Loaded.Map, Request.View, Verdict ? &*Verdict : nullptr, {}, {}, Loaded.Facts};
     WriteMapFile(Output, RenderMap(Drawing, Request.Format, Request.Size.value_or(DefaultMapSize(Request.Format))));
   } catch (const EKestovarError& Error) {
-    return FailedOn(Output, Error.what());
+    return FailedOn(Output, Error, "save");
   }
   return ExitDone;
 }
@@ -45,7 +45,7 @@ int ShowWindow(TWindowSource Source, const TMapWindowOptions& Options, int argc,
   try {
     return ShowMapWindow(std::move(Source), Options, argc, argv);
   } catch (const EKestovarError& Error) {
-    return FailedOn(Options.Path, Error.what());
+    return FailedOn(Options.Path, Error, "draw");
   }
 }
 

@@ -15,7 +15,7 @@ std::string Written(const std::string& Path, const std::function<std::string()>&
   try {
     WriteMapFile(Path, Render());
   } catch (const EKestovarError& Error) {
-    return Path + ": " + ErrorBoxText(Error.what());
+    return Path + ": " + ErrorBoxText(Error, "save");
   }
   return "Saved " + Path;
 }

@@ -1,6 +1,7 @@
 // Texts from the command line in the program's argument encoding, turned into the single-byte code
 // page of the files' texts: Windows-1252 here, the ANSI code page on Windows (as the window and the
-// report-writing software write them there).
+// report-writing software write them there); and texts of that code page (well names) turned into
+// the UTF-8 the commands write.
 #pragma once
 
 #include <string>
@@ -19,3 +20,6 @@ struct TCodePageText {
 TCodePageText ArgumentToCodePage(std::string_view Argument);
 // The code page's name for messages: "Windows-1252", or on Windows the ANSI code page's.
 std::string FilesCodePageName();
+
+// Bytes of the files' code page in UTF-8.
+std::string CodePageToUtf8(std::string_view Bytes);

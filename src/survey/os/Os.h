@@ -47,6 +47,12 @@ struct TOsEntry {
 };
 TOsEntry OsEntryOf(const std::string& Path);
 
+// Whether a failure's error number, from an operation on Path, came of another program holding
+// Path open: a sharing violation, or access denied where Path cannot be opened for deleting because
+// of another program's share mode (a read-only file is refused for itself). Never on POSIX, whose
+// files are not locked against other programs.
+bool OsHeldByAnotherProgram(int ErrorNumber, const std::string& Path);
+
 // The user message of a failure's error number when the number has one of its own ("File not
 // found", "Invalid filename", "Too many open files", "File access denied"), else nullptr. Path is
 // the path the failing call was given.

@@ -51,3 +51,5 @@ TCodePageText ArgumentToCodePage(std::string_view Argument) {
 }
 
 std::string FilesCodePageName() { return "Windows-1252"; }
+
+std::string CodePageToUtf8(std::string_view Bytes) { return Windows1252ToUtf8(Bytes); }

@@ -184,6 +184,8 @@ const char* OsFailureMessage(int ErrorNumber, const std::string& Path) {
   }
 }
 
+bool OsHeldByAnotherProgram(int, const std::string&) { return false; }
+
 bool OsIsPathSeparator(char Character) { return Character == '/'; }
 
 std::size_t OsRootLength(std::string_view Path) { return !Path.empty() && Path[0] == '/' ? 1 : 0; }

@@ -4,28 +4,13 @@
 
 #include <windows.h>
 
-namespace {
-
-// The length of the UTF-8 sequence that Lead begins; 0 for a byte that begins none.
-std::size_t SequenceLength(unsigned char Lead) {
-  if (Lead < 0x80)
-    return 1;
-  if (Lead >= 0xC2 && Lead <= 0xDF)
-    return 2;
-  if (Lead >= 0xE0 && Lead <= 0xEF)
-    return 3;
-  if (Lead >= 0xF0 && Lead <= 0xF4)
-    return 4;
-  return 0;
-}
-
-}  // namespace
+#include "survey/os/WindowsText.h"
 
 TCodePageText ArgumentToCodePage(std::string_view Argument) {
   TCodePageText Result;
   std::size_t Pos = 0;
   while (Pos < Argument.size()) {
-    const std::size_t Length = SequenceLength(static_cast<unsigned char>(Argument[Pos]));
+    const std::size_t Length = Utf8SequenceLength(static_cast<unsigned char>(Argument[Pos]));
     wchar_t Wide[2];
     if (Length == 0 || Pos + Length > Argument.size() ||
         MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Argument.data() + Pos, static_cast<int>(Length), Wide, 2) != 1) {
@@ -55,3 +40,5 @@ std::string FilesCodePageName() {
   const UINT CodePage = GetACP();
   return CodePage == 1252 ? "Windows-1252" : "the ANSI code page " + std::to_string(CodePage);
 }
+
+std::string CodePageToUtf8(std::string_view Bytes) { return WideToUtf8(AnsiToWide(Bytes)); }

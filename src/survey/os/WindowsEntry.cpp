@@ -1,7 +1,9 @@
 // The commands' entry on Windows: wmain takes the arguments in UTF-16, whatever their letters,
-// and hands them on in UTF-8. A Ctrl-C in the console removes the unfinished outputs first.
+// and hands them on in UTF-8. A Ctrl-C in the console removes the unfinished outputs first. Text
+// written to a console shows in its own letters (WindowsConsole.h).
 #include "survey/os/Os.h"
 #include "survey/os/TempFiles.h"
+#include "survey/os/WindowsConsole.h"
 #include "survey/os/WindowsText.h"
 
 #include <windows.h>
@@ -18,5 +20,6 @@ int wmain(int argc, wchar_t** argv) {
   for (std::string& Argument : Arguments)
     Pointers.push_back(Argument.data());
   Pointers.push_back(nullptr);
+  const TConsoleStreams Streams;
   return KestovarMain(argc, Pointers.data());
 }

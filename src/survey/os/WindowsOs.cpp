@@ -158,6 +158,23 @@ const char* OsFailureMessage(int ErrorNumber, const std::string&) {
   }
 }
 
+bool OsHeldByAnotherProgram(int ErrorNumber, const std::string& Path) {
+  if (ErrorNumber == ERROR_SHARING_VIOLATION)
+    return true;
+  std::wstring Wide;
+  if (ErrorNumber != ERROR_ACCESS_DENIED || !Widen(Path, Wide))
+    return false;
+  // Replacing a file needs leave to delete it, which a program that opened it without sharing
+  // withholds; asking for that leave, and nothing else, tells. The file is never deleted here.
+  const HANDLE Probe = CreateFileW(Wide.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (Probe != INVALID_HANDLE_VALUE) {
+    CloseHandle(Probe);
+    return false;
+  }
+  return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 bool OsIsPathSeparator(char Character) { return Character == '\\' || Character == '/'; }
 
 std::size_t OsRootLength(std::string_view Path) {

@@ -46,3 +46,15 @@ std::string WideToAnsi(std::wstring_view Text) { return FromWide(CP_ACP, Text); 
 std::wstring Utf8ToWide(std::string_view Text) { return ToWide(CP_UTF8, Text); }
 
 std::string WideToUtf8(std::wstring_view Text) { return FromWide(CP_UTF8, Text); }
+
+std::size_t Utf8SequenceLength(unsigned char Lead) {
+  if (Lead < 0x80)
+    return 1;
+  if (Lead >= 0xC2 && Lead <= 0xDF)
+    return 2;
+  if (Lead >= 0xE0 && Lead <= 0xEF)
+    return 3;
+  if (Lead >= 0xF0 && Lead <= 0xF4)
+    return 4;
+  return 0;
+}

@@ -15,3 +15,5 @@ std::string WideToAnsi(std::wstring_view Text);
 // Invalid UTF-8 bytes become U+FFFD.
 std::wstring Utf8ToWide(std::string_view Text);
 std::string WideToUtf8(std::wstring_view Text);
+// The length of the UTF-8 sequence that Lead begins; 0 for a byte that begins none.
+std::size_t Utf8SequenceLength(unsigned char Lead);

@@ -3,6 +3,7 @@
 #include "ProbedWindow.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
+#include "survey/os/WindowsText.h"
 
 #include <gtest/gtest.h>
 
@@ -42,4 +43,37 @@ TEST(WindowConvert, TrellanShowsItsMessageAndReadsNothing) {
   EXPECT_EQ(Window.Boxes, TStages{"Kestovar|no icon|This feature has yet to be implemented. Sorry!|OK"});
   EXPECT_EQ(Window.GetSurveyProgram(), "\r\n");
   EXPECT_EQ(Window.Stages.back(), "Status: Good Stuff, too");
+}
+
+// A CIR file that another program holds open: the designed message with why and what to do, the
+// earlier file as it was and no temporary left; read-only, the plain designed message.
+TEST(WindowConvert, ACirFileHeldOpenElsewhereIsSaidToBe) {
+  const struct {
+    bool Held;
+    const char* Box;
+  } Rows[] = {{true, "Kestovar|stop|File access denied. (plan7.cir is open in another program: close it there and "
+                     "convert again)|OK"},
+              {false, "Kestovar|stop|File access denied.|OK"}};
+  for (const auto& Row : Rows) {
+    SCOPED_TRACE(Row.Held ? "held" : "read-only");
+    TTempDir Folder;
+    WriteBytes(Folder / "plan7.txt", TwoRowReport("MWD 0-2500", "Beta 2"));
+    WriteBytes(Folder / "plan7.cir", "earlier");
+    const std::wstring Cir = Utf8ToWide(Folder / "plan7.cir");
+    HANDLE Holder = INVALID_HANDLE_VALUE;
+    if (Row.Held)
+      Holder = CreateFileW(Cir.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    else
+      SetFileAttributesW(Cir.c_str(), FILE_ATTRIBUTE_READONLY);
+    TProbedWindow Window;
+    Window.Type("eRondFile", Folder / "plan7.txt");
+    Window.Type("eDXFFile", Folder / "plan7.cir");
+    Window.Click("BBConvert");
+    if (Holder != INVALID_HANDLE_VALUE)
+      CloseHandle(Holder);
+    SetFileAttributesW(Cir.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(Window.Boxes, TStages{Row.Box});
+    EXPECT_EQ(ReadBytes(Folder / "plan7.cir"), "earlier");
+    EXPECT_EQ(ListFolder(Folder.Path()).find(".plan7"), std::string::npos);
+  }
 }

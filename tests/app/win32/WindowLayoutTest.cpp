@@ -122,8 +122,23 @@ TEST_P(ControlRow, SitsAtItsPlaceWithItsTextAndState) {
       std::any_of(Order.begin(), Order.end(), [&](const TControlSpec* Stop) { return Stop->Name == Design.Name; });
   EXPECT_EQ((StyleOf(Control) & WS_TABSTOP) != 0, InFocusOrder && Design.Kind != TControlKind::RadioGroup);
   const std::string Shown = Design.Kind == TControlKind::Memo ? Window.GetSurveyProgram() : Window.Text(Design.Name);
-  // The picker's text is its name for screen readers: a picture button without a picture shows none.
+  // The picker's text is its name for screen readers: a picture button with a blank picture shows
+  // neither (a styled button without a picture would show its text).
   EXPECT_EQ(Shown, Design.Kind == TControlKind::SpeedButton ? ReportPickerHint : Design.Text);
+  if (Design.Kind == TControlKind::SpeedButton) {
+    ICONINFO Picture{};
+    ASSERT_TRUE(GetIconInfo(reinterpret_cast<HICON>(SendMessageW(Control, BM_GETIMAGE, IMAGE_ICON, 0)), &Picture));
+    // A mask that keeps everything: monochrome, the mask over no colour.
+    BITMAP Mask{};
+    GetObjectW(Picture.hbmMask, sizeof Mask, &Mask);
+    BYTE Bits[4] = {};
+    GetBitmapBits(Picture.hbmMask, sizeof Bits, Bits);
+    EXPECT_EQ(Mask.bmWidth, 1);
+    EXPECT_EQ(Bits[0] & 0x80, 0x80);
+    DeleteObject(Picture.hbmMask);
+    if (Picture.hbmColor)
+      DeleteObject(Picture.hbmColor);
+  }
   if (Design.Box) {
     EXPECT_EQ(Window.GetEditText(*Design.Box), Design.Text);
   }

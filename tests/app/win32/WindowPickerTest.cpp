@@ -46,15 +46,15 @@ TEST(WindowPicker, DialogHasItsSettings) {
   EXPECT_TRUE(Run.HasOwner);
 }
 
-// The button shows neither text nor picture: its name (what screen readers say) and its tooltip
-// say what it does.
+// The button shows neither text nor picture (a picture button, its picture wholly transparent): its
+// name (what screen readers say) and its tooltip say what it does.
 TEST(WindowPicker, ThePickerButtonSaysWhatItDoes) {
   TProbedWindow Window;
   const HWND Button = Window.Control("SBRondFile");
   wchar_t Name[64] = {};
   GetWindowTextW(Button, Name, 64);
   EXPECT_EQ(std::wstring(Name), L"Choose the report");
-  EXPECT_NE(GetWindowLongW(Button, GWL_STYLE) & BS_BITMAP, 0);
+  EXPECT_NE(GetWindowLongW(Button, GWL_STYLE) & BS_ICON, 0);
   wchar_t Tip[64] = {};
   TOOLINFOW Tool{};
   Tool.cbSize = sizeof Tool;

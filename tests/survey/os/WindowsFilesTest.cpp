@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "support/SystemFiles.h"
@@ -31,15 +32,29 @@ std::string Backslashed(std::string Path) {
   return Path;
 }
 
-// The error an action raises: its number and the error box's text.
+// The error an action raises: its number and the error box's text after Convert.
 std::pair<int, std::string> FailureOf(const std::function<void()>& Action) {
   try {
     Action();
   } catch (const EInOutError& Error) {
-    return {Error.Code(), ErrorBoxText(Error.what())};
+    return {Error.Code(), ErrorBoxText(Error, "convert")};
   }
   return {0, "no error"};
 }
+
+// Another program's handle on a file, with Access and sharing only Share.
+class THeld {
+public:
+  THeld(const std::wstring& Path, DWORD Access, DWORD Share)
+      : Handle_(CreateFileW(Path.c_str(), Access, Share, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+  ~THeld() { CloseHandle(Handle_); }
+  THeld(const THeld&) = delete;
+  THeld& operator=(const THeld&) = delete;
+  bool Holds() const { return Handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+  HANDLE Handle_;
+};
 
 std::string ReadAll(const std::string& Path) {
   TTextFile File;
@@ -98,8 +113,51 @@ TEST(WindowsFiles, AReportThatAnotherProgramWritesCannotBeOpened) {
   THeldForWriting Holder(Dir / "report.txt");
   TTextFile File;
   File.Assign(Dir / "report.txt");
-  EXPECT_EQ(FailureOf([&] { File.Reset(); }), std::make_pair(32, std::string("I/O error 32.")));
+  EXPECT_EQ(FailureOf([&] { File.Reset(); }),
+            std::make_pair(32, std::string("I/O error 32. (report.txt is open in another program: close it there "
+                                           "and convert again)")));
   EXPECT_EQ(File.Mode(), TFileMode::Closed);
+}
+
+// A file another program holds open is said to be so, with what to do; a read-only file that no
+// one holds keeps the plain message. The earlier file stays as it was, and no temporary is left.
+TEST(WindowsFiles, AFileThatAnotherProgramHoldsOpenIsSaidToBe) {
+  const struct {
+    const char* Name;
+    DWORD Access, Share;
+    bool Output;
+    int Code;
+    const char* Message;
+  } Rows[] = {
+      {"an output held without sharing", GENERIC_READ, 0, true, 5,
+       "File access denied. (held.txt is open in another program: close it there and convert again)"},
+      {"an output held for reading, shared for reading", GENERIC_READ, FILE_SHARE_READ, true, 5,
+       "File access denied. (held.txt is open in another program: close it there and convert again)"},
+      {"a report held for writing without sharing", GENERIC_WRITE, 0, false, 32,
+       "I/O error 32. (held.txt is open in another program: close it there and convert again)"},
+      {"a read-only output", 0, 0, true, 5, "File access denied."},
+  };
+  for (const auto& Row : Rows) {
+    SCOPED_TRACE(Row.Name);
+    TTempDir Dir;
+    WriteBytes(Dir / "held.txt", "earlier\r\n");
+    const std::wstring Path = Wide(Dir / "held.txt");
+    std::optional<THeld> Holder;
+    if (Row.Access) {
+      Holder.emplace(Path, Row.Access, Row.Share);
+      ASSERT_TRUE(Holder->Holds());
+    } else {
+      ASSERT_TRUE(SetFileAttributesW(Path.c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    if (Row.Output)
+      EXPECT_EQ(FailureOf([&] { WriteOutput(Dir / "held.txt", "new\r\n"); }), std::make_pair(Row.Code, std::string(Row.Message)));
+    else
+      EXPECT_EQ(FailureOf([&] { ReadAll(Dir / "held.txt"); }), std::make_pair(Row.Code, std::string(Row.Message)));
+    Holder.reset();
+    SetFileAttributesW(Path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(ReadBytes(Dir / "held.txt"), "earlier\r\n");
+    EXPECT_EQ(ListFolder(Dir.Path()), "held.txt");
+  }
 }
 
 // Whether another program could open Path for reading, and for writing, while we hold it.

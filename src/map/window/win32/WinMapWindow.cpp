@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "form/DisplayScale.h"
 #include "map/window/MapReload.h"
 #include "map/window/MapSave.h"
 #include "map/window/MapViewSteps.h"
@@ -26,6 +27,7 @@ constexpr UINT PictureArrived = WM_APP + 1;
 constexpr UINT_PTR SettleTimer = 1;
 // A writer may need a moment to finish the file; changes within it are read once.
 constexpr UINT SettleMilliseconds = 150;
+// At 96 dots per inch; larger on a denser display.
 constexpr SIZE DefaultWindow{1200, 800};
 
 void RegisterClassOnce(HINSTANCE Instance, WNDPROC Procedure) {
@@ -36,7 +38,8 @@ void RegisterClassOnce(HINSTANCE Instance, WNDPROC Procedure) {
   Class.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
   Class.lpfnWndProc = Procedure;
   Class.hInstance = Instance;
-  Class.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+  Class.hIcon = ProgramIcon(Instance, GetSystemMetrics(SM_CXICON));
+  Class.hIconSm = ProgramIcon(Instance, GetSystemMetrics(SM_CXSMICON));
   Class.lpszClassName = ClassName;
   RegisterClassExW(&Class);
 }
@@ -91,24 +94,23 @@ TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std
   RegisterClassOnce(Instance,
                     ObjectWindowProcedure<TWinMapWindow, &TWinMapWindow::Window_, &TWinMapWindow::HandleMessage>);
   const std::wstring Title = Utf8ToWide(Path) + L" - kestovar-map";
+  const auto Scale = static_cast<int>(SystemDpi());
   Window_ = CreateWindowExW(0, ClassName, Title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                            DefaultWindow.cx, DefaultWindow.cy, nullptr, CreateMapMenu(), Instance, this);
+                            ScaledLength(DefaultWindow.cx, Scale), ScaledLength(DefaultWindow.cy, Scale), nullptr,
+                            CreateMapMenu(), Instance, this);
   if (!Window_)
     throw EKestovarError("The map window cannot be created");
+  Instance_ = Instance;
   Keys_ = CreateMapKeyTable();
   StatusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Window_, nullptr,
                                Instance, nullptr);
   TabStrip_ = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, Window_, nullptr,
                               Instance, nullptr);
-  SendMessageW(TabStrip_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  ScaleTo(DpiOfWindow(Window_));
   ShowTabs();
   if (MapSize) {
-    RECT Bar{};
-    GetWindowRect(StatusBar_, &Bar);
-    RECT Frame{0, 0, MapSize->Width, MapTop() + MapSize->Height + (Bar.bottom - Bar.top)};
-    AdjustWindowRectEx(&Frame, WS_OVERLAPPEDWINDOW, TRUE, 0);
-    SetWindowPos(Window_, nullptr, 0, 0, Frame.right - Frame.left, Frame.bottom - Frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int Dpi = static_cast<int>(Dpi_);
+    SetMapArea({ScaledLength(MapSize->Width, Dpi), ScaledLength(MapSize->Height, Dpi)});
   }
   File_.Read(TimeOfDay());
   ShowHint();
@@ -116,6 +118,12 @@ TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std
 
 TWinMapWindow::~TWinMapWindow() {
   Drawer_.reset();
+  if (Picture_)
+    DeleteObject(Picture_);
+  if (Back_)
+    DeleteObject(Back_);
+  if (Font_)
+    DeleteObject(Font_);
   if (Change_)
     FindCloseChangeNotification(Change_);
   if (Keys_)
@@ -207,6 +215,26 @@ void TWinMapWindow::Layout() {
   SetWindowPos(TabStrip_, nullptr, 0, 0, Client.right, MapTop(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void TWinMapWindow::ScaleTo(UINT Dpi) {
+  Dpi_ = Dpi;
+  const HFONT Old = Font_;
+  Font_ = MessageFontAtDpi(Dpi);
+  SendMessageW(TabStrip_, WM_SETFONT, reinterpret_cast<WPARAM>(Font_), TRUE);
+  SendMessageW(StatusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(Font_), TRUE);
+  if (Old)
+    DeleteObject(Old);
+  Icons_.Set(Window_, Instance_, Dpi);
+  Layout();
+}
+
+void TWinMapWindow::SetMapArea(SIZE Area) {
+  const SIZE Now = MapArea();
+  RECT Frame{};
+  GetWindowRect(Window_, &Frame);
+  SetWindowPos(Window_, nullptr, 0, 0, Frame.right - Frame.left + Area.cx - Now.cx,
+               Frame.bottom - Frame.top + Area.cy - Now.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TWinMapWindow::ShowTabs() {
   TabCtrl_DeleteAllItems(TabStrip_);
   const std::vector<TView>& Views = Tabs_.Views();
@@ -281,7 +309,9 @@ void TWinMapWindow::SetZoom(const TDrawingZoom& Zoom) {
   Redraw();
 }
 
-// The painter's red, green, blue and alpha become the DIB's blue, green, red and unused byte.
+// The painter's red, green, blue and alpha become the DIB's blue, green, red and unused byte; the
+// picture is kept as the screen keeps pixels, so that showing it moved or scaled is the screen's own
+// copy.
 void TWinMapWindow::TakeArrived() {
   std::optional<TArrived> Arrived;
   {
@@ -290,9 +320,23 @@ void TWinMapWindow::TakeArrived() {
   }
   if (!Arrived || Arrived->Number != AskedNumber_)
     return;
-  Picture_ = std::move(Arrived->Pixels);
-  for (std::size_t At = 0; At + 3 < Picture_.size(); At += 4)
-    std::swap(Picture_[At], Picture_[At + 2]);
+  std::vector<uint8_t>& Pixels = Arrived->Pixels;
+  for (std::size_t At = 0; At + 3 < Pixels.size(); At += 4)
+    std::swap(Pixels[At], Pixels[At + 2]);
+  BITMAPINFO Info{};
+  Info.bmiHeader.biSize = sizeof Info.bmiHeader;
+  Info.bmiHeader.biWidth = Arrived->Width;
+  Info.bmiHeader.biHeight = -Arrived->Height;
+  Info.bmiHeader.biPlanes = 1;
+  Info.bmiHeader.biBitCount = 32;
+  Info.bmiHeader.biCompression = BI_RGB;
+  const HDC Screen = GetDC(Window_);
+  const HBITMAP Picture = CreateCompatibleBitmap(Screen, Arrived->Width, Arrived->Height);
+  SetDIBits(Screen, Picture, 0, static_cast<UINT>(Arrived->Height), Pixels.data(), &Info, DIB_RGB_COLORS);
+  ReleaseDC(Window_, Screen);
+  if (Picture_)
+    DeleteObject(Picture_);
+  Picture_ = Picture;
   PictureShows_ = Asked_;
   Redraw();
 }
@@ -306,17 +350,27 @@ void TWinMapWindow::Paint() {
   Ask();
   const SIZE Area = MapArea();
   if (Area.cx > 0 && Area.cy > 0) {
+    // The off-screen picture is kept from one step to the next: a window of millions of pixels
+    // would otherwise get a new one for each wheel notch.
+    if (!Back_ || BackSize_.cx != Area.cx || BackSize_.cy != Area.cy) {
+      if (Back_)
+        DeleteObject(Back_);
+      Back_ = CreateCompatibleBitmap(Screen, Area.cx, Area.cy);
+      BackSize_ = Area;
+    }
     const HDC Memory = CreateCompatibleDC(Screen);
-    const HBITMAP Bitmap = CreateCompatibleBitmap(Screen, Area.cx, Area.cy);
-    const HGDIOBJ Old = SelectObject(Memory, Bitmap);
-    const RECT All{0, 0, Area.cx, Area.cy};
-    FillRect(Memory, &All, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (!Blank_ && PictureShows_ && PictureShows_->Shown == Tabs_.Shown())
+    const HGDIOBJ Old = SelectObject(Memory, Back_);
+    const bool Shown = !Blank_ && PictureShows_ && PictureShows_->Shown == Tabs_.Shown();
+    // White where no picture will cover the area.
+    if (!Shown || PictureShows_->Width != Area.cx || PictureShows_->Height != Area.cy) {
+      const RECT All{0, 0, Area.cx, Area.cy};
+      FillRect(Memory, &All, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    if (Shown)
       PaintLastPicture(Memory, Area);
     PaintNotice(Memory, Area);
     BitBlt(Screen, 0, MapTop(), Area.cx, Area.cy, Memory, 0, 0, SRCCOPY);
     SelectObject(Memory, Old);
-    DeleteObject(Bitmap);
     DeleteDC(Memory);
   }
   EndPaint(Window_, &Paint);
@@ -324,33 +378,30 @@ void TWinMapWindow::Paint() {
 
 void TWinMapWindow::PaintLastPicture(HDC Memory, SIZE Area) {
   const int Width = PictureShows_->Width, Height = PictureShows_->Height;
-  BITMAPINFO Info{};
-  Info.bmiHeader.biSize = sizeof Info.bmiHeader;
-  Info.bmiHeader.biWidth = Width;
-  Info.bmiHeader.biHeight = -Height;
-  Info.bmiHeader.biPlanes = 1;
-  Info.bmiHeader.biBitCount = 32;
-  Info.bmiHeader.biCompression = BI_RGB;
+  const HDC Source = CreateCompatibleDC(Memory);
+  const HGDIOBJ Old = SelectObject(Source, Picture_);
   const auto Draw = [&](const TPictureMove& Move) {
-    StretchDIBits(Memory, static_cast<int>(Move.X + 0.5), static_cast<int>(Move.Y + 0.5),
-                  static_cast<int>(Width * Move.ScaleX + 0.5), static_cast<int>(Height * Move.ScaleY + 0.5), 0, 0,
-                  Width, Height, Picture_.data(), &Info, DIB_RGB_COLORS, SRCCOPY);
+    StretchBlt(Memory, static_cast<int>(Move.X + 0.5), static_cast<int>(Move.Y + 0.5),
+               static_cast<int>(Width * Move.ScaleX + 0.5), static_cast<int>(Height * Move.ScaleY + 0.5), Source, 0,
+               0, Width, Height, SRCCOPY);
   };
   SetStretchBltMode(Memory, COLORONCOLOR);
   Draw({});
-  if (Width != Area.cx || Height != Area.cy || PictureShows_->Zoom == Tabs_.Zoom())
-    return;
-  const TViewOnScreen Screen = OnScreen();
-  const TPixelRect Drawing = Screen.Area();
-  // Inside the area's frame line, which stays.
-  const auto Pixel = [](double At) { return static_cast<LONG>(At); };
-  const RECT Inside{Pixel(std::ceil(Drawing.Left)) + 1, Pixel(std::ceil(Drawing.Top)) + 1,
-                    Pixel(std::floor(Drawing.Right)) - 1, Pixel(std::floor(Drawing.Bottom)) - 1};
-  const int Saved = SaveDC(Memory);
-  IntersectClipRect(Memory, Inside.left, Inside.top, Inside.right, Inside.bottom);
-  FillRect(Memory, &Inside, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  Draw(Screen.Move(PictureShows_->Zoom, Tabs_.Zoom()));
-  RestoreDC(Memory, Saved);
+  if (Width == Area.cx && Height == Area.cy && !(PictureShows_->Zoom == Tabs_.Zoom())) {
+    const TViewOnScreen Screen = OnScreen();
+    const TPixelRect Drawing = Screen.Area();
+    // Inside the area's frame line, which stays.
+    const auto Pixel = [](double At) { return static_cast<LONG>(At); };
+    const RECT Inside{Pixel(std::ceil(Drawing.Left)) + 1, Pixel(std::ceil(Drawing.Top)) + 1,
+                      Pixel(std::floor(Drawing.Right)) - 1, Pixel(std::floor(Drawing.Bottom)) - 1};
+    const int Saved = SaveDC(Memory);
+    IntersectClipRect(Memory, Inside.left, Inside.top, Inside.right, Inside.bottom);
+    FillRect(Memory, &Inside, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    Draw(Screen.Move(PictureShows_->Zoom, Tabs_.Zoom()));
+    RestoreDC(Memory, Saved);
+  }
+  SelectObject(Source, Old);
+  DeleteDC(Source);
 }
 
 void TWinMapWindow::PaintNotice(HDC Memory, SIZE Area) {
@@ -485,6 +536,16 @@ LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     Layout();
     Redraw();
     return 0;
+  case WM_DPICHANGED: {
+    // On a monitor of another density: the bars' font and the window as the system suggests; the
+    // map area's new size brings its sharp picture at the new density.
+    ScaleTo(HIWORD(WParam));
+    const auto* Suggested = reinterpret_cast<const RECT*>(LParam);
+    SetWindowPos(Window_, nullptr, Suggested->left, Suggested->top, Suggested->right - Suggested->left,
+                 Suggested->bottom - Suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    Redraw();
+    return 0;
+  }
   case WM_NOTIFY: {
     const auto* Note = reinterpret_cast<const NMHDR*>(LParam);
     if (Note->hwndFrom == TabStrip_ && Note->code == TCN_SELCHANGE) {

@@ -5,7 +5,9 @@
 // click fits the view shown, Ctrl+S saves it, Ctrl+Tab moves between the tabs (the keys of
 // MapKeys.h, wherever the focus is). The last picture moves and scales at once while
 // a sharp one is drawn on a thread of its own. Watching, it follows its file through its folder's
-// change notifications.
+// change notifications. Sharp at any display scaling: its pictures are drawn at the display's
+// pixels, its bars in the system's font for the window's pixel density, both again when the window
+// moves to a monitor of another density.
 #pragma once
 
 #include <windows.h>
@@ -26,6 +28,7 @@
 #include "map/window/MapViewSteps.h"
 #include "map/window/ShownFile.h"
 #include "map/window/ViewTabs.h"
+#include "survey/os/WindowsDisplay.h"
 
 // What the save dialog is asked, and what it answers: the types offered, the one chosen at first
 // and the name suggested; the name given (empty: cancelled) and the type chosen.
@@ -44,6 +47,7 @@ public:
   // Creates the window, its map area MapSize pixels when given; shown by Show(). The file, when
   // watched, is read again with Reading, as LoadMap reads it. Raises EKestovarError when the system
   // gives no window.
+  // (MapSize is at 96 dots per inch: on a denser display the area has as many more pixels.)
   TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std::string& Path, std::optional<TMapSize> MapSize,
                 TBatchOptions Reading = {});
   ~TWinMapWindow();
@@ -99,6 +103,9 @@ public:
   const std::string& StatusText() const { return StatusText_; }
   // The tab strip, shown only for a report.
   HWND TabStrip() const { return TabStrip_; }
+  HWND StatusBar() const { return StatusBar_; }
+  // The pixel density the window is laid out for, in dots per inch.
+  UINT Dpi() const { return Dpi_; }
   // The map area's size in pixels, at the client area's left, MapTop() pixels down.
   SIZE MapArea() const;
   // The height of the tab strip above the map area; 0 when it is hidden.
@@ -138,6 +145,10 @@ private:
   void ShowTabs();
   // Places the tab strip and the status bar in the client area.
   void Layout();
+  // The bars' font and the window's icons at Dpi, and the bars placed again.
+  void ScaleTo(UINT Dpi);
+  // Sizes the window so that its map area is Area pixels.
+  void SetMapArea(SIZE Area);
   void Reload();
   // The notice of the file's state on every view and, while the file cannot be read, its reason in
   // the status bar.
@@ -153,6 +164,10 @@ private:
   TDrawing Drawing(TView View, const std::optional<TVerdict>& Verdict) const;
 
   HWND Window_ = nullptr;
+  HINSTANCE Instance_ = nullptr;
+  UINT Dpi_ = USER_DEFAULT_SCREEN_DPI;
+  HFONT Font_ = nullptr;
+  TWindowIcons Icons_;
   HWND StatusBar_ = nullptr;
   HWND TabStrip_ = nullptr;
   std::string Path_;
@@ -174,9 +189,11 @@ private:
   // The notice as the map area shows it, rows from the top: blue, green, red, unused.
   std::vector<uint8_t> NoticePicture_;
   int NoticeWidth_ = 0;
-  // The picture shown, rows from the top as a DIB of negative height holds them: blue, green, red,
-  // unused.
-  std::vector<uint8_t> Picture_;
+  // The picture shown, as the screen holds pixels.
+  HBITMAP Picture_ = nullptr;
+  // Where each paint is put together before it goes on the screen, so that nothing flickers.
+  HBITMAP Back_ = nullptr;
+  SIZE BackSize_{};
   std::optional<TShown> PictureShows_;
   TShown Asked_;
   uint64_t AskedNumber_ = 0;

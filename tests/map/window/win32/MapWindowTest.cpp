@@ -4,7 +4,10 @@
 // answered by the test (the name it suggests, the extension of the type chosen, every view as one
 // PDF), a report's tab for each view, the keys through the message loop wherever the focus is and
 // the menus; the clipboard read back as another program reads it, printing through a printer of
-// the test's, the notice of a file that is gone or not there yet. Every wait is bounded.
+// the test's, the notice of a file that is gone or not there yet; and the pictures at the display's
+// pixels, at the density the system gives (96 in the tests' Wine prefix; wine-at-dpi.sh sets another
+// and says which in KESTOVAR_EXPECTED_DPI) and after WM_DPICHANGED, which Wine never sends. Every
+// wait is bounded.
 #include "map/window/win32/WinMapWindow.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "form/DisplayScale.h"
 #include "map/draw/MapDrawing.h"
 #include "map/files/MapSource.h"
 #include "map/files/RasterPicture.h"
@@ -32,6 +36,25 @@ namespace {
 constexpr TMapSize Size{360, 240};
 const std::string TwoWells = KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir";
 const std::string Report = KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt";
+
+int ExpectedDpi() {
+  const char* Dpi = std::getenv("KESTOVAR_EXPECTED_DPI");
+  return Dpi ? std::atoi(Dpi) : DesignDpi;
+}
+
+LONG FontHeight(HWND Control) {
+  LOGFONTW Font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control, WM_GETFONT, 0, 0)), sizeof Font, &Font);
+  return Font.lfHeight;
+}
+
+// The height of the font of the system's dialogs and bars at Dpi.
+LONG MessageFontHeight(UINT Dpi) {
+  NONCLIENTMETRICSW Metrics{};
+  Metrics.cbSize = sizeof Metrics;
+  SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof Metrics, &Metrics, 0, Dpi);
+  return Metrics.lfMessageFont.lfHeight;
+}
 
 // Handles the window's messages until Done holds, at most 20 s.
 template <typename TDone>
@@ -73,10 +96,11 @@ std::vector<uint8_t> ShownPixels(const TWinMapWindow& Window) {
   return Pixels;
 }
 
-// The picture the raster painter draws of View of Source at the test's size.
-std::vector<uint8_t> PainterPixels(const TWindowSource& Source, TView View, const TDrawingZoom& Zoom) {
+// The picture the raster painter draws of View of Source at the test's size, or at Area.
+std::vector<uint8_t> PainterPixels(const TWindowSource& Source, TView View, const TDrawingZoom& Zoom,
+                                   SIZE Area = {Size.Width, Size.Height}) {
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
-  TRasterPainter Painter(Size.Width, Size.Height);
+  TRasterPainter Painter(Area.cx, Area.cy);
   DrawViews(DrawingOf(Source, View, Verdict, Zoom), Painter);
   return Painter.Pixels();
 }
@@ -398,6 +422,51 @@ TEST_F(MapWindow, TheTitleBlockStaysWhereItIsOnEveryView) {
     EXPECT_TRUE(After != Before) << Tab;
     const int Left = PanelLeft(SourceOf(Dir / "map.cir"), Window->Tabs().Shown(), Size.Width, Size.Height);
     EXPECT_TRUE(SameFrom(After, Before, Size.Width, Left)) << Tab;
+  }
+}
+
+// The map area is the asked size at the display's density, and its picture the painter's at that
+// many pixels, not a smaller one stretched; the bars have the system's font for that density.
+TEST_F(MapWindow, DrawsItsPicturesAtTheDisplaysPixels) {
+  Open(false, Report);
+  const int Dpi = ExpectedDpi();
+  EXPECT_EQ(Window->Dpi(), static_cast<UINT>(Dpi));
+  const SIZE Area = Window->MapArea();
+  EXPECT_EQ(Area.cx, ScaledLength(Size.Width, Dpi));
+  EXPECT_EQ(Area.cy, ScaledLength(Size.Height, Dpi));
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(SourceOf(Dir / "map.cir"), TView::Map, {}, Area));
+  for (const HWND Bar : {Window->TabStrip(), Window->StatusBar()}) {
+    EXPECT_EQ(FontHeight(Bar), MessageFontHeight(Dpi));
+    EXPECT_NEAR(FontHeight(Bar), MessageFontHeight(DesignDpi) * Dpi / 96.0, 1);
+  }
+}
+
+// Moved to a monitor of another density, the window takes the size the system suggests, the bars
+// that density's font, and the map area a sharp picture of its new size.
+TEST_F(MapWindow, IsDrawnAgainOnAMonitorOfAnotherDensity) {
+  Open(false, Report);
+  const TWindowSource Source = SourceOf(Dir / "map.cir");
+  RECT Frame{};
+  GetWindowRect(Window->Handle(), &Frame);
+  for (const UINT Dpi : {192u, 120u}) {
+    SCOPED_TRACE(Dpi);
+    const RECT Suggested{20, 10, 20 + MulDiv(Frame.right - Frame.left, Dpi, 96),
+                         10 + MulDiv(Frame.bottom - Frame.top, Dpi, 96)};
+    SendMessageW(Window->Handle(), WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Suggested));
+    EXPECT_EQ(Window->Dpi(), Dpi);
+    RECT Now{};
+    GetWindowRect(Window->Handle(), &Now);
+    EXPECT_TRUE(EqualRect(&Now, &Suggested));
+    EXPECT_EQ(FontHeight(Window->TabStrip()), MessageFontHeight(Dpi));
+    EXPECT_EQ(FontHeight(Window->StatusBar()), MessageFontHeight(Dpi));
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+    const SIZE Area = Window->MapArea();
+    RECT Client{}, Bar{};
+    GetClientRect(Window->Handle(), &Client);
+    GetWindowRect(Window->StatusBar(), &Bar);
+    EXPECT_EQ(Area.cx, Client.right);
+    EXPECT_EQ(Area.cy, Client.bottom - Window->MapTop() - (Bar.bottom - Bar.top));
+    EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Map, {}, Area));
   }
 }
 
