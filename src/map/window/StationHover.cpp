@@ -4,7 +4,7 @@
 #include "map/draw/MapLayout.h"
 #include "paint/PlaneMath.h"
 #include "verdict/Readout.h"
-#include "verdict/TableText.h"
+#include "survey/os/ArgumentText.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ std::string HoverText(const TWindowSource& Source, const THoverTarget& Target) {
     return StationReadout(Well, Well.Stations[Target.Item], Source.Levels);
   }
   const TMapWell& Well = Source.Map.Wells[Target.Well];
-  const std::string Name = Utf8(ShortName(Well.Name));
+  const std::string Name = CodePageToUtf8(ShortName(Well.Name));
   if (Target.Kind == THoverKind::Circle)
     return Name + ": no-go circle, radius " +
            FormatHundredths(Well.Circles[Target.Item].Radius * ReportUnitsPerPlotUnit) + " report units";
