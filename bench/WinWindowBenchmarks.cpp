@@ -117,7 +117,10 @@ int KestovarMain(int Argc, char** Argv) {
   TWinMapWindow Window(GetModuleHandleW(nullptr), {std::move(Loaded->Map), std::move(Loaded->Scan)}, Path,
                        TMapSize{1200, 800});
   Window.Show(SW_SHOWNORMAL);
-  std::printf("map window, its map area 1200 x 800, %d rounds (medians)\n", Rounds);
+  // The area asked for is at 96 dots per inch; a denser display gives it as many more pixels.
+  const SIZE Area = Window.MapArea();
+  std::printf("map window at %u dots per inch, its map area %ld x %ld, %d rounds (medians)\n", Window.Dpi(), Area.cx,
+              Area.cy, Rounds);
   Measure(Window, TView::Map, "map", Rounds);
   if (FromReport)
     Measure(Window, TView::Sf, "SF", Rounds);

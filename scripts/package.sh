@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every package this machine can make, into dist/: today the Debian package
-# (kestovar_VERSION_amd64.deb, through cpack) and the Windows installer (Kestovar-VERSION-setup.exe,
-# scripts/package-windows.sh). Each package is one call at the end of this script.
+# (kestovar_VERSION_amd64.deb, through cpack), the Windows installer and the portable zip
+# (Kestovar-VERSION-setup.exe and Kestovar-VERSION-windows.zip, scripts/package-windows.sh). Each
+# package is one call at the end of this script.
 #   KESTOVAR_BUILD_DIR   build folder to package from (default build-package: Release, no tests);
 #                        extra arguments are configure options for it
 set -euo pipefail

@@ -4,9 +4,7 @@
 # turns the example report into examples/expected/ and writes the same bytes as the Linux build
 # (build/, or $KESTOVAR_BUILD_DIR) for a generated 100 x 2,000 report, with every option given, and
 # for 500 smaller generated reports and the conversion fuzzer's seeds, in a few runs.
-# Last, the installer (scripts/package-windows.sh) installs silently (the programs, the Start menu,
-# the map in "Open with" for .cir files), converts the example with the installed program, and
-# uninstalls silently, leaving nothing behind.
+# Last, the installer and the zip (scripts/test-windows-installer.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/checks.sh
@@ -177,69 +175,9 @@ done
 expect_png "$work/windows/map one.png" 1600x1000
 echo "Map: kestovar-convert.exe --draw-map draws SVG, PDF and PNG itself"
 
-installer=$(bash scripts/package-windows.sh "$work/dist")
-install_dir="$WINEPREFIX/drive_c/Program Files/Kestovar"
-menu_dir="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kestovar"
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestovar'
-open_with_key='HKLM\Software\Classes\.cir\OpenWithProgids'
-map_command_key='HKLM\Software\Classes\Kestovar.CirMap\shell\open\command'
-# Whether a path is there, as Want says ("there" or "gone"), or a message and the script's end.
-expect_path() {
-  local want=$1 path=$2 found=gone
-  [ ! -e "$path" ] || found=there
-  if [ "$found" != "$want" ]; then
-    echo "expected $path $want, found it $found"
-    exit 1
-  fi
-}
-# The same for a registry value of the 64-bit view ("" for a key's default value).
-expect_registry() {
-  local want=$1 key=$2 value=$3 found=gone
-  local which=(/v "$value")
-  [ -n "$value" ] || which=(/ve)
-  if wine_run reg query "$key" "${which[@]}" /reg:64 >"$work/registry.log" 2>&1; then found=there; fi
-  if [ "$found" != "$want" ]; then
-    echo "expected $key [$value] $want, found it $found"
-    exit 1
-  fi
-}
-installed_checks() {
-  local want=$1
-  expect_path "$want" "$install_dir"
-  expect_path "$want" "$menu_dir"
-  expect_registry "$want" "$uninstall_key" DisplayName
-  expect_registry "$want" "$open_with_key" Kestovar.CirMap
-  expect_registry "$want" "$map_command_key" ""
-}
-wine_run "$installer" /S >"$work/install.log" 2>&1
-installed_checks there
-for file in "$menu_dir/Uninstall Kestovar.lnk" "$menu_dir/Kestovar.lnk" "$menu_dir/Map of the example.lnk" \
-  "$install_dir/kestovar.exe" "$install_dir/kestovar-map.exe"; do
-  expect_path there "$file"
-done
-# "Open with" runs the map on the file; .cir is given no default program.
-wine_run reg query "$map_command_key" /ve /reg:64 >"$work/registry.log" 2>&1
-if ! grep -qF '\kestovar-map.exe" "%1"' "$work/registry.log"; then
-  echo "expected the map's open command to run kestovar-map.exe on the file, found:"
-  cat "$work/registry.log"
+bash scripts/test-windows-installer.sh "$windows_dir" >"$work/installer-tests.log" 2>&1 || {
+  cat "$work/installer-tests.log"
   exit 1
-fi
-wine_run reg query 'HKLM\Software\Classes\.cir' /ve /reg:64 >"$work/registry.log" 2>&1 || true
-if grep -qF Kestovar.CirMap "$work/registry.log"; then
-  echo "expected .cir to keep its default program, found Kestovar.CirMap made the default"
-  exit 1
-fi
-mkdir -p "$work/installed"
-cp examples/np04-tc-report.txt "$work/installed/"
-(cd "$work/installed" && wine_run "$install_dir/kestovar-convert.exe" np04-tc-report.txt >stdout.log 2>stderr.log)
-cmp "$work/installed/np04-tc-report.cir" examples/expected/np04-tc-report.cir
-wine_run "$install_dir/Uninstall.exe" /S >"$work/uninstall.log" 2>&1
-# The uninstaller hands over to a copy of itself and returns at once: wait for the copy's work, up
-# to two minutes, for a new Wine process may take long to start on a loaded machine.
-for _ in $(seq 240); do
-  [ -e "$install_dir" ] || [ -e "$menu_dir" ] || break
-  sleep 0.5
-done
-installed_checks gone
-echo "Installer: silent install, conversion with the installed program, silent uninstall leaving nothing"
+}
+grep -E '^(Installer|Zip):' "$work/installer-tests.log"
 echo "Windows leg: $((SECONDS - started)) s"
