@@ -26,7 +26,7 @@ trap 'rm -rf "$staging"' EXIT
 folder=$staging/Kestovar-$version
 mkdir -p "$folder/examples"
 cp "$windows_dir/bin/kestovar.exe" "$windows_dir/bin/kestovar-convert.exe" "$windows_dir/bin/kestovar-map.exe" \
-  "$windows_dir/docs/kestovar-guide.html" "$folder/"
+  "$windows_dir/bin/kestovar-mapw.exe" "$windows_dir/docs/kestovar-guide.html" "$folder/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$folder/DejaVu-fonts-licence.txt"
 cp examples/np04-tc-report.txt "$folder/examples/"
 (cd "$staging" && cmake -E tar cf "$staging/$zip_name" --format=zip "Kestovar-$version")

@@ -75,8 +75,8 @@ expect_value() {
 install_checks() {
   local want=$1 root=$2 dir=$3 menu=$4
   if [ "$want" = there ]; then
-    present "$dir/kestovar.exe" "$dir/kestovar-convert.exe" "$dir/kestovar-map.exe" "$dir/kestovar-guide.html" \
-      "$dir/DejaVu-fonts-licence.txt" "$dir/examples/np04-tc-report.txt" "$dir/Uninstall.exe" \
+    present "$dir/kestovar.exe" "$dir/kestovar-convert.exe" "$dir/kestovar-map.exe" "$dir/kestovar-mapw.exe" \
+      "$dir/kestovar-guide.html" "$dir/DejaVu-fonts-licence.txt" "$dir/examples/np04-tc-report.txt" "$dir/Uninstall.exe" \
       "$menu/Kestovar.lnk" "$menu/Map of the example.lnk" "$menu/User's guide.lnk" "$menu/Uninstall Kestovar.lnk"
     expect_value "$root\\$uninstall_key" DisplayVersion "$version"
     expect_value "$root\\$uninstall_key" Publisher "Kestovar developers"
@@ -90,7 +90,7 @@ install_checks() {
       echo "expected an EstimatedSize of at least $programs KiB, found $((size))"
       exit 1
     fi
-    expect_value "$root\\Software\\Classes\\Kestovar.CirMap\\shell\\open\\command" "" '\kestovar-map.exe" "%1"'
+    expect_value "$root\\Software\\Classes\\Kestovar.CirMap\\shell\\open\\command" "" '\kestovar-mapw.exe" "%1"'
     expect_value "$root\\Software\\Classes\\Kestovar.Report\\shell\\open\\command" "" '\kestovar.exe" "%1"'
   else
     absent "$dir" "$menu"
@@ -158,7 +158,7 @@ mkdir "$unzipped"
 (cd "$unzipped" && cmake -E tar xf "$zip")
 folder=$unzipped/Kestovar-$version
 same_text <(printf '%s\n' DejaVu-fonts-licence.txt examples/np04-tc-report.txt kestovar-convert.exe \
-                          kestovar-guide.html kestovar-map.exe kestovar.exe) \
+                          kestovar-guide.html kestovar-map.exe kestovar-mapw.exe kestovar.exe) \
           <(cd "$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 cmp "$folder/kestovar-guide.html" "$build/docs/kestovar-guide.html"
 mkdir "$work/from-zip"

@@ -3,10 +3,10 @@
 ; Start menu). For all users (/ALLUSERS, or chosen on its first page) it installs into Program Files
 ; with its keys under HKLM, asking for administrator rights when it runs without them; an earlier
 ; install for all users is upgraded in place. A Start-menu folder with the window, the example's map
-; and the user's guide; kestovar.exe offered in "Open with" for .txt reports, kestovar-map.exe for
-; .cir files; a desktop shortcut when ticked; an uninstaller registered with Windows that removes
-; what its own mode installed. /S installs and uninstalls without a question, /D=FOLDER (last) sets
-; the folder.
+; and the user's guide; kestovar.exe offered in "Open with" for .txt reports, kestovar-mapw.exe (the
+; map as a window program: no console window) for .cir files; a desktop shortcut when ticked; an
+; uninstaller registered with Windows that removes what its own mode installed. /S installs and
+; uninstalls without a question, /D=FOLDER (last) sets the folder.
 ; Built by scripts/package-windows.sh, which gives VERSION, PUBLISHER, COPYRIGHT, SOURCE_DIR,
 ; BUILD_DIR and OUT_DIR.
 Unicode true
@@ -173,6 +173,7 @@ Section "Kestovar"
   Delete "$SMPROGRAMS\Kestovar\Read me.lnk"
   File "${BUILD_DIR}\bin\kestovar-convert.exe"
   File "${BUILD_DIR}\bin\kestovar-map.exe"
+  File "${BUILD_DIR}\bin\kestovar-mapw.exe"
   File "${BUILD_DIR}\bin\kestovar.exe"
   File "${BUILD_DIR}\docs\kestovar-guide.html"
   ; The programs carry the DejaVu fonts, whose licence goes with them.
@@ -186,15 +187,15 @@ Section "Kestovar"
   CreateShortcut "$SMPROGRAMS\Kestovar\Kestovar.lnk" "$INSTDIR\kestovar.exe"
   CreateShortcut "$SMPROGRAMS\Kestovar\Kestovar command prompt.lnk" "$SYSDIR\cmd.exe" \
     '/k cd /d "$INSTDIR" && kestovar-convert.exe --help' "$INSTDIR\kestovar-convert.exe"
-  CreateShortcut "$SMPROGRAMS\Kestovar\Map of the example.lnk" "$INSTDIR\kestovar-map.exe" \
+  CreateShortcut "$SMPROGRAMS\Kestovar\Map of the example.lnk" "$INSTDIR\kestovar-mapw.exe" \
     '"$INSTDIR\examples\np04-tc-report.txt"'
   CreateShortcut "$SMPROGRAMS\Kestovar\User's guide.lnk" "$INSTDIR\kestovar-guide.html"
   CreateShortcut "$SMPROGRAMS\Kestovar\Uninstall Kestovar.lnk" "$INSTDIR\Uninstall.exe"
 
   WriteRegStr SHCTX "Software\Classes\${MAP_PROGID}" "" "Travelling cylinder map"
   WriteRegStr SHCTX "Software\Classes\${MAP_PROGID}" "FriendlyAppName" "Kestovar map"
-  WriteRegStr SHCTX "Software\Classes\${MAP_PROGID}\DefaultIcon" "" "$INSTDIR\kestovar-map.exe,0"
-  WriteRegStr SHCTX "Software\Classes\${MAP_PROGID}\shell\open\command" "" '"$INSTDIR\kestovar-map.exe" "%1"'
+  WriteRegStr SHCTX "Software\Classes\${MAP_PROGID}\DefaultIcon" "" "$INSTDIR\kestovar-mapw.exe,0"
+  WriteRegStr SHCTX "Software\Classes\${MAP_PROGID}\shell\open\command" "" '"$INSTDIR\kestovar-mapw.exe" "%1"'
   WriteRegStr SHCTX "${CIR_OPEN_WITH}" "${MAP_PROGID}" ""
   WriteRegStr SHCTX "Software\Classes\${REPORT_PROGID}" "" "Anti-collision report"
   WriteRegStr SHCTX "Software\Classes\${REPORT_PROGID}" "FriendlyAppName" "Kestovar"
@@ -246,6 +247,7 @@ FunctionEnd
 Section "Uninstall"
   Delete "$INSTDIR\kestovar-convert.exe"
   Delete "$INSTDIR\kestovar-map.exe"
+  Delete "$INSTDIR\kestovar-mapw.exe"
   Delete "$INSTDIR\kestovar.exe"
   Delete "$INSTDIR\kestovar-guide.html"
   Delete "$INSTDIR\DejaVu-fonts-licence.txt"

@@ -5,7 +5,8 @@
 // for: "kestovar-map x.cir -o x.png && ..." would go on before the map is written). Started from
 // Explorer, "Open with" or a shortcut, the system gives it a console of its own; when the window
 // is about to show and no other program shares that console, the program lets it go, and the
-// console window closes: only the map stays.
+// console window closes: only the map stays. Explorer and the shortcuts start kestovar-mapw.exe,
+// the same map built as a window program, which has no console to flash.
 #include "map/tool/MapOutputs.h"
 
 #include <windows.h>

@@ -1,0 +1,44 @@
+// A command run without a console.
+#include "survey/os/WithoutConsole.h"
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+// While it lives, Stream writes into Kept.
+class TKeptStream {
+public:
+  TKeptStream(std::ostream& Stream, std::ostringstream& Kept) : Stream_(Stream), Own_(Stream.rdbuf(Kept.rdbuf())) {}
+  ~TKeptStream() { Stream_.rdbuf(Own_); }
+  TKeptStream(const TKeptStream&) = delete;
+  TKeptStream& operator=(const TKeptStream&) = delete;
+
+private:
+  std::ostream& Stream_;
+  std::streambuf* Own_;
+};
+
+}  // namespace
+
+int RunWithoutConsole(int (*Main)(int, char**), std::vector<std::string> Arguments,
+                      const std::function<void(const std::string& Program, const std::string& Text)>& Tell) {
+  std::vector<char*> Pointers;
+  for (std::string& Argument : Arguments)
+    Pointers.push_back(Argument.data());
+  Pointers.push_back(nullptr);
+  std::ostringstream Output, Errors;
+  int Status = 0;
+  {
+    const TKeptStream KeptOutput(std::cout, Output), KeptErrors(std::cerr, Errors);
+    Status = Main(static_cast<int>(Arguments.size()), Pointers.data());
+  }
+  if (Status != 0) {
+    const std::string Program =
+        Arguments.empty() ? std::string("Kestovar") : std::filesystem::path(Arguments.front()).stem().string();
+    const std::string Text = Errors.str();
+    Tell(Program, Text.empty() ? Program + " ended with exit status " + std::to_string(Status) + "." : Text);
+  }
+  return Status;
+}
