@@ -224,9 +224,10 @@ TEST_F(VerdictViews, TheTableIsATableAtOneFontSize) {
     Texts.emplace_back();
     for (std::size_t i = 0; i < Cells.size(); ++i) {
       Texts.back().push_back(Cells[i].Text);
-      if (i > 0)
+      if (i > 0) {
         EXPECT_LT(BoxOf(Cells[i - 1]).Right, BoxOf(Cells[i]).Left)
             << "\"" << Cells[i - 1].Text << "\" meets \"" << Cells[i].Text << "\"";
+      }
     }
   }
   const std::string At = "at (report units)";
