@@ -8,6 +8,7 @@
 // --watch keeps it; a CIR file has none. Every wait is bounded.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -25,7 +26,13 @@
 
 namespace {
 
-constexpr TMapSize Size{900, 600};
+constexpr TMapSize Size{640, 420};
+
+// Display pixels a device-independent pixel, at the density the test is run at.
+double DisplayScale() {
+  const char* Dpi = std::getenv("KESTOVAR_EXPECTED_DPI");
+  return Dpi ? std::atof(Dpi) / USER_DEFAULT_SCREEN_DPI : 1;
+}
 
 WORD KeyOf(TCursorKey Key) {
   switch (Key) {
@@ -112,8 +119,9 @@ TEST_F(MapCursor, APointerOverAStationGivesItsReadoutAndOutlinesIt) {
     ShowTab(Tab);
     const std::vector<uint8_t> Bare = ShownPixels(*Window);
     const TPoint At = PixelOf(*Window, *Source, 1, 0);
-    // Within reach, a few pixels off.
-    Point(*Window, {At.X + 3, At.Y - 2});
+    // Within reach, five device-independent pixels off: at 144 dots per inch beyond 6 of the
+    // display's pixels.
+    Point(*Window, {At.X + 5 * DisplayScale(), At.Y});
     EXPECT_EQ(Window->StatusText(), Readout) << Tab;
     ASSERT_TRUE(Window->Hover().Target().has_value()) << Tab;
     EXPECT_EQ(Window->Hover().Target()->Well, 1u);
@@ -194,8 +202,9 @@ TEST_F(MapCursor, EveryViewShowsTheCursorWithTheReadoutPanelInSfOrder) {
     ShowTab(Tab);
     const TView Shown = Window->Tabs().Shown();
     const std::vector<uint8_t> Pixels = ShownPixels(*Window);
-    EXPECT_TRUE(Pixels == DrawPicture(DrawingOf(*Source, Shown, With), Size.Width, Size.Height).Pixels) << Tab;
-    EXPECT_FALSE(Pixels == DrawPicture(DrawingOf(*Source, Shown, Without), Size.Width, Size.Height).Pixels) << Tab;
+    const SIZE Area = Window->MapArea();
+    EXPECT_TRUE(Pixels == DrawPicture(DrawingOf(*Source, Shown, With), Area.cx, Area.cy).Pixels) << Tab;
+    EXPECT_FALSE(Pixels == DrawPicture(DrawingOf(*Source, Shown, Without), Area.cx, Area.cy).Pixels) << Tab;
     EXPECT_EQ(PanelOrderFault(*Source, Shown), "");
   }
 }
