@@ -83,6 +83,15 @@ std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> P
   return All;
 }
 
+std::string StationRow(const char* Depth, const char* Bearing, const char* Distance, const char* Separation) {
+  TRowFields F;
+  F.RefDepth = Depth;
+  F.Bearing = Bearing;
+  F.Distance = Distance;
+  F.Separation = Separation;
+  return DataRow(F);
+}
+
 std::string TwoRowReport(const std::string& SurveyProgram, const std::string& WellName) {
   TRowFields Deeper;
   Deeper.RefDepth = "1100.00";

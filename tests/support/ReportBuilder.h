@@ -26,6 +26,8 @@ void PutRight(std::string& Line, int Last, std::string_view Text);
 
 // A data row: each field right-aligned in its columns, the note from column 108.
 std::string DataRow(const TRowFields& Fields);
+// A data row of a station at Depth: its bearing, distance and separation (blank: "").
+std::string StationRow(const char* Depth, const char* Bearing, const char* Distance, const char* Separation);
 
 // A wellpath line naming Name (from column 13).
 std::string WellpathLine(std::string_view Name);

@@ -6,6 +6,7 @@
 
 #include "map/window/MapViewSteps.h"
 #include "verdict/AtDepthTable.h"
+#include "verdict/SfLevels.h"
 
 void TDepthCursor::Offer(const TWindowSource& Source) {
   Depths_.clear();
@@ -56,6 +57,14 @@ TTypedDepth ReadTypedDepth(const std::string& Text) {
   if (const std::optional<double> Depth = ParseDecimal(Trimmed))
     return {Depth, ""};
   return {std::nullopt, "Expected a reference depth such as 1748.5, with a full stop: \"" + Text + "\""};
+}
+
+std::string DepthShown(const TDepthCursor& Cursor) {
+  return Cursor.Depth() ? FormatHundredths(*Cursor.Depth()) : std::string();
+}
+
+std::string ReadoutCopied(const TDepthCursor& Cursor) {
+  return "Copied the readout at " + FormatHundredths(Cursor.Depth().value_or(0));
 }
 
 std::string CursorText(const TWindowSource& Source, const TDepthCursor& Cursor) {

@@ -47,6 +47,17 @@ struct TTypedDepth {
 };
 TTypedDepth ReadTypedDepth(const std::string& Text);
 
+// The question a window asks for the cursor's depth (Ctrl+G): its title and its label; its box
+// holds the cursor's depth at first (nothing without one).
+inline constexpr const char* DepthQuestionTitle = "Depth cursor";
+inline constexpr const char* DepthQuestionLabel = "Reference depth (with a full stop):";
+std::string DepthShown(const TDepthCursor& Cursor);
+
+// What the status bar says of Ctrl+Shift+C without a cursor, and once the cursor's readout is
+// copied.
+inline constexpr const char* NoCursorToCopy = "No depth cursor to copy: click a chart or press Ctrl+G";
+std::string ReadoutCopied(const TDepthCursor& Cursor);
+
 // What the window copies of the cursor (the --at text of Source at its depth, UTF-8) and what its
 // status bar says of it (the text's first line); empty without a depth or a scan.
 std::string CursorText(const TWindowSource& Source, const TDepthCursor& Cursor);

@@ -48,10 +48,12 @@ TViewOnScreen TMapView::OnScreen() {
   return {Places_.Of(Source_, Tabs_.Shown(), Cursor_.Depth()), width(), height()};
 }
 
+// The station under the pointer has moved from under it: it is found again when the pointer moves.
 void TMapView::SetZoom(const TDrawingZoom& Zoom) {
   if (Zoom == Tabs_.Zoom())
     return;
   Tabs_.SetZoom(Zoom);
+  ForgetHover();
   Redraw();
 }
 
@@ -534,16 +536,14 @@ void TMapWindow::Print(bool All) {
 }
 
 void TMapWindow::AskDepth() {
-  const std::optional<double> Now = View_->Cursor().Depth();
-  const QString Shown = Now ? QString::fromStdString(FormatHundredths(*Now)) : QString();
   std::optional<QString> Typed;
   if (AskDepth_) {
     Typed = AskDepth_();
   } else {
     bool Given = false;
-    const QString Text = QInputDialog::getText(this, QStringLiteral("Depth cursor"),
-                                               QStringLiteral("Reference depth (with a full stop):"),
-                                               QLineEdit::Normal, Shown, &Given);
+    const QString Text =
+        QInputDialog::getText(this, QString::fromUtf8(DepthQuestionTitle), QString::fromUtf8(DepthQuestionLabel),
+                              QLineEdit::Normal, Qt8(DepthShown(View_->Cursor())), &Given);
     if (Given)
       Typed = Text;
   }
@@ -559,10 +559,9 @@ void TMapWindow::AskDepth() {
 void TMapWindow::CopyReadout() {
   const std::string Text = CursorText(View_->Source(), View_->Cursor());
   if (Text.empty()) {
-    statusBar()->showMessage(QStringLiteral("No depth cursor to copy: click a chart or press Ctrl+G"));
+    statusBar()->showMessage(QString::fromUtf8(NoCursorToCopy));
     return;
   }
   QApplication::clipboard()->setText(QString::fromUtf8(Text));
-  statusBar()->showMessage(QStringLiteral("Copied the readout at ") +
-                           QString::fromStdString(FormatHundredths(*View_->Cursor().Depth())));
+  statusBar()->showMessage(Qt8(ReadoutCopied(View_->Cursor())));
 }

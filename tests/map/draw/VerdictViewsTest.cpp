@@ -33,14 +33,7 @@ namespace {
 
 // Three wells that close in to a stop, a caution and a clear SF, with a blank separation.
 std::string Report() {
-  const auto Row = [](const char* Depth, const char* Bearing, const char* Distance, const char* Separation) {
-    TRowFields F;
-    F.RefDepth = Depth;
-    F.Bearing = Bearing;
-    F.Distance = Distance;
-    F.Separation = Separation;
-    return DataRow(F);
-  };
+  const auto Row = StationRow;
   return ReportText({"   Survey program"},
                     Lines({WellpathBlock("STOP-1 (Offset Design: S)", {Row("1000.00", "90.00", "100.00", "-25.00"),
                                                                        Row("1100.00", "95.00", "150.00", "50.00"),
@@ -231,9 +224,10 @@ TEST_F(VerdictViews, TheTableIsATableAtOneFontSize) {
     Texts.emplace_back();
     for (std::size_t i = 0; i < Cells.size(); ++i) {
       Texts.back().push_back(Cells[i].Text);
-      if (i > 0)
+      if (i > 0) {
         EXPECT_LT(BoxOf(Cells[i - 1]).Right, BoxOf(Cells[i]).Left)
             << "\"" << Cells[i - 1].Text << "\" meets \"" << Cells[i].Text << "\"";
+      }
     }
   }
   const std::string At = "at (report units)";

@@ -21,38 +21,15 @@
 #include "map/window/MapWatcher.h"
 #include "map/window/MapWindow.h"
 #include "paint/RasterPainter.h"
-#include "support/ReportBuilder.h"
 #include "support/TempDir.h"
 #include "verdict/AtDepthTable.h"
 #include "verdict/Readout.h"
+#include "CursorCases.h"
 #include "ViewChecks.h"
 
 namespace {
 
 constexpr int WaitMilliseconds = 10000;
-
-std::string Row(const char* Depth, const char* Bearing, const char* Distance, const char* Separation) {
-  TRowFields F;
-  F.RefDepth = Depth;
-  F.Bearing = Bearing;
-  F.Distance = Distance;
-  F.Separation = Separation;
-  return DataRow(F);
-}
-
-// Three wells whose SFs at 1000 (3.00, 0.80, 1.20) run against their order in the report; stations
-// at 1000, 1050, 1100 and 1200.
-std::string Report(const char* FirstDistance = "90.00") {
-  return ReportText({"   Survey program"},
-                    Lines({WellpathBlock("GREEN-3", {Row("1000.00", "270.00", FirstDistance, "60.00"),
-                                                     Row("1050.00", "275.00", "95.00", "60.00"),
-                                                     Row("1100.00", "280.00", "100.00", "70.00")}),
-                           WellpathBlock("STOP-1", {Row("1000.00", "90.00", "100.00", "-25.00"),
-                                                    Row("1100.00", "95.00", "150.00", "50.00"),
-                                                    Row("1200.00", "100.00", "200.00", "")}),
-                           WellpathBlock("AMBER-2", {Row("1000.00", "180.00", "120.00", "20.00"),
-                                                     Row("1100.00", "185.00", "130.00", "50.00")})}));
-}
 
 TWindowSource Loaded(const std::string& Path) {
   std::ostringstream Messages;
@@ -60,12 +37,19 @@ TWindowSource Loaded(const std::string& Path) {
   return {std::move(Map->Map), std::move(Map->Scan), {}};
 }
 
+Qt::Key KeyOf(TCursorKey Key) {
+  switch (Key) {
+  case TCursorKey::Down: return Qt::Key_Down;
+  case TCursorKey::Up: return Qt::Key_Up;
+  case TCursorKey::PageDown: return Qt::Key_PageDown;
+  case TCursorKey::PageUp: return Qt::Key_PageUp;
+  }
+  return Qt::Key_unknown;
+}
+
 QString Status(const TMapWindow& Window) { return Window.statusBar()->currentMessage(); }
 
-// A report's window tells the depth cursor's keys too.
-const QString ReportHint =
-    QStringLiteral("Wheel: zoom (Shift: the values)   Drag: pan   F or double click: fit to window   Ctrl+S: save the "
-                   "view   Click a chart or Ctrl+G: depth cursor (Up/Down: stations, Esc: clear)");
+const QString ReportHint = QString::fromUtf8(ReportWindowHint);
 
 // The pointer moved to At without a button, as the system tells a window.
 void Point(TMapView& View, QPointF At) {
@@ -107,7 +91,7 @@ private slots:
   void init() {
     QVERIFY(Dir_.isValid());
     Path_ = Dir_.filePath("r.txt").toStdString();
-    std::ofstream(Path_, std::ios::binary) << Report();
+    std::ofstream(Path_, std::ios::binary) << CursorReport();
   }
 
   void APointerOverAStationGivesItsReadoutAndOutlinesIt() {
@@ -131,6 +115,14 @@ private slots:
       Point(View, At + QPointF(0, 40));
       QCOMPARE(Status(Window), ReportHint);
       QVERIFY(!View.Hover().Target());
+      // A zoom takes the station from under the pointer: it is told no more.
+      Point(View, At + QPointF(3, -2));
+      QVERIFY(View.Hover().Target().has_value());
+      QWheelEvent Wheel(At, View.mapToGlobal(At), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(&View, &Wheel);
+      QVERIFY(!View.Hover().Target());
+      QCOMPARE(Status(Window), ReportHint);
     }
   }
 
@@ -162,23 +154,18 @@ private slots:
     Window.show();
     QVERIFY(QTest::qWaitForWindowActive(&Window));
     TMapView& View = Window.MapView();
-    std::optional<QString> Typed = QStringLiteral("1000,5");
+    std::optional<QString> Typed = QString::fromUtf8(CommaDepth);
     Window.SetDepthAsker([&Typed] { return Typed; });
     QTest::keyClick(&Window, Qt::Key_G, Qt::ControlModifier);
     QCOMPARE(View.Cursor().Depth(), std::nullopt);
-    QCOMPARE(Status(Window), QStringLiteral("Expected a reference depth such as 1748.5, with a full stop: \"1000,5\""));
+    QCOMPARE(Status(Window), QString::fromUtf8(CommaDepthStatus));
     Typed = QStringLiteral("1000");
     QTest::keyClick(&Window, Qt::Key_G, Qt::ControlModifier);
     QCOMPARE(View.Cursor().Depth(), std::optional(1000.0));
-    QCOMPARE(Status(Window), QStringLiteral("At 1000.00: STOP-1, SF 0.80, closest"));
+    QCOMPARE(Status(Window), QString::fromUtf8(StatusAt1000));
 
-    const struct {
-      Qt::Key Key;
-      double Depth;
-    } Steps[] = {{Qt::Key_Down, 1050}, {Qt::Key_PageDown, 1200}, {Qt::Key_Down, 1200}, {Qt::Key_Up, 1100},
-                 {Qt::Key_PageUp, 1000}};
-    for (const auto& Step : Steps) {
-      QTest::keyClick(&Window, Step.Key);
+    for (const TCursorStep& Step : CursorSteps) {
+      QTest::keyClick(&Window, KeyOf(Step.Key));
       QCOMPARE(View.Cursor().Depth(), std::optional(Step.Depth));
     }
     // The keys are the view's after a click on a tab too.
@@ -208,11 +195,7 @@ private slots:
       QVERIFY(!Picture.isNull());
       QVERIFY(Picture == Expected(Source, Shown, View.size(), 1000));
       QVERIFY(!(Picture == Expected(Source, Shown, View.size(), std::nullopt)));
-      const std::vector<std::string> Panel = ReadoutTexts(Source, Shown, 1000);
-      const auto Place = [&Panel](const char* Name) { return std::find(Panel.begin(), Panel.end(), Name) - Panel.begin(); };
-      QVERIFY(Place("STOP-1") < Place("AMBER-2"));
-      QVERIFY(Place("AMBER-2") < Place("GREEN-3"));
-      QVERIFY(Place("GREEN-3") < static_cast<std::ptrdiff_t>(Panel.size()));
+      QCOMPARE(PanelOrderFault(Source, Shown), std::string());
     }
   }
 
@@ -252,7 +235,7 @@ private slots:
     WatchMapFile(Window, Path_, {});
     TMapView& View = Window.MapView();
     View.SetCursorDepth(1050);
-    std::ofstream(Path_ + ".new", std::ios::binary) << Report("80.00");
+    std::ofstream(Path_ + ".new", std::ios::binary) << CursorReport("80.00");
     std::filesystem::rename(Path_ + ".new", Path_);
     QTRY_COMPARE_WITH_TIMEOUT(View.Source().Scan->Wells[0].Stations[0].Distance, 80.0, WaitMilliseconds);
     QCOMPARE(View.Cursor().Depth(), std::optional(1050.0));

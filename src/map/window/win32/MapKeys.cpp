@@ -19,7 +19,14 @@ enum TMapCommand : WORD {
   PrintView,
   PrintAllViews,
   CloseWindow,
-  CopyView
+  CopyView,
+  CursorDeeper,
+  CursorShallower,
+  CursorPageDeeper,
+  CursorPageShallower,
+  AskCursorDepth,
+  ClearCursor,
+  CopyReadout
 };
 
 // Left and Right stay with the tab strip while it has the focus, and are no rows; Up, Down, Page Up
@@ -40,6 +47,20 @@ constexpr TMapKey Keys[] = {
      L"&Next view\tCtrl+Tab"},
     {VK_TAB, FCONTROL | FSHIFT, PreviousView, [](TWinMapWindow& Window) { Window.ShowNeighbourView(-1); },
      TMapMenu::View, L"&Previous view\tCtrl+Shift+Tab"},
+    {'C', FCONTROL | FSHIFT, CopyReadout, [](TWinMapWindow& Window) { Window.CopyReadout(); }, TMapMenu::Edit,
+     L"Copy &readout\tCtrl+Shift+C"},
+    {'G', FCONTROL, AskCursorDepth, [](TWinMapWindow& Window) { Window.AskDepth(); }, TMapMenu::View,
+     L"&Depth cursor...\tCtrl+G", true},
+    {VK_DOWN, 0, CursorDeeper, [](TWinMapWindow& Window) { Window.StepCursor(1); }, TMapMenu::View,
+     L"Next station depth\tDown"},
+    {VK_UP, 0, CursorShallower, [](TWinMapWindow& Window) { Window.StepCursor(-1); }, TMapMenu::View,
+     L"Previous station depth\tUp"},
+    {VK_NEXT, 0, CursorPageDeeper, [](TWinMapWindow& Window) { Window.StepCursor(CursorPageSteps); }, TMapMenu::View,
+     L"Ten station depths deeper\tPage Down"},
+    {VK_PRIOR, 0, CursorPageShallower, [](TWinMapWindow& Window) { Window.StepCursor(-CursorPageSteps); },
+     TMapMenu::View, L"Ten station depths shallower\tPage Up"},
+    {VK_ESCAPE, 0, ClearCursor, [](TWinMapWindow& Window) { Window.ClearCursor(); }, TMapMenu::View,
+     L"&Clear the depth cursor\tEsc"},
 };
 
 }  // namespace

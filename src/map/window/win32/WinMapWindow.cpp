@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "form/DisplayScale.h"
 #include "map/window/MapReload.h"
 #include "map/window/MapSave.h"
 #include "map/window/MapViewSteps.h"
+#include "map/window/win32/DepthDialog.h"
 #include "map/window/win32/MapKeys.h"
 #include "map/window/win32/WinHandOn.h"
 #include "survey/Errors.h"
@@ -75,6 +77,17 @@ std::wstring FiltersOf(const std::vector<TMapFormat>& Types) {
   return Filters;
 }
 
+// Text with Windows' line ends, as the clipboard's text has them.
+std::wstring WithCrLf(const std::string& Text) {
+  std::string Lines;
+  for (const char C : Text) {
+    if (C == '\n')
+      Lines += '\r';
+    Lines += C;
+  }
+  return Utf8ToWide(Lines);
+}
+
 }  // namespace
 
 TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std::string& Path,
@@ -107,6 +120,17 @@ TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std
   TabStrip_ = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, Window_, nullptr,
                               Instance, nullptr);
   ScaleTo(DpiOfWindow(Window_));
+  // A tracking tooltip, placed by the window beside the station under the pointer.
+  Tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
+                             0, Window_, nullptr, Instance, nullptr);
+  TOOLINFOW Tool{};
+  Tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  Tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+  Tool.hwnd = Window_;
+  Tool.lpszText = const_cast<wchar_t*>(L"");
+  SendMessageW(Tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Tool));
+  SendMessageW(Tooltip_, TTM_SETMAXTIPWIDTH, 0, 1000);
+  Cursor_.Offer(*Source_);
   ShowTabs();
   if (MapSize) {
     const int Dpi = static_cast<int>(Dpi_);
@@ -163,6 +187,8 @@ void TWinMapWindow::Reload() {
     if (Blank_)
       Tabs_.Show(First_);
     Blank_ = false;
+    Cursor_.Offer(*Source_);
+    ForgetHover();
     ShowTabs();
     Redraw();
   }
@@ -255,6 +281,7 @@ void TWinMapWindow::ShowTabs() {
 void TWinMapWindow::ShowView(TView View) {
   if (!Tabs_.Show(View))
     return;
+  ForgetHover();
   const std::vector<TView>& Views = Tabs_.Views();
   TabCtrl_SetCurSel(TabStrip_, static_cast<int>(std::find(Views.begin(), Views.end(), View) - Views.begin()));
   Redraw();
@@ -271,21 +298,22 @@ bool TWinMapWindow::TranslateKey(MSG& Message) const {
   return Keys_ && TranslateAcceleratorW(Window_, Keys_, &Message);
 }
 
-bool TWinMapWindow::Sharp() const {
+TWinMapWindow::TShown TWinMapWindow::Now() const {
   const SIZE Area = MapArea();
-  return PictureShows_ && *PictureShows_ == TShown{Source_, Tabs_.Shown(), Area.cx, Area.cy, Tabs_.Zoom()};
+  return {Source_, Tabs_.Shown(), Area.cx, Area.cy, Tabs_.Zoom(), Cursor_.Depth()};
 }
+
+bool TWinMapWindow::Sharp() const { return PictureShows_ && *PictureShows_ == Now(); }
 
 void TWinMapWindow::Ask() {
   if (Blank_)
     return;
-  const SIZE Area = MapArea();
-  const TShown Now{Source_, Tabs_.Shown(), Area.cx, Area.cy, Tabs_.Zoom()};
-  if (Area.cx <= 0 || Area.cy <= 0)
+  const TShown Shown = Now();
+  if (Shown.Width <= 0 || Shown.Height <= 0)
     return;
-  if (!(Now == Asked_) || AskedNumber_ == 0) {
-    Asked_ = Now;
-    AskedNumber_ = Drawer_->Request({Source_, Tabs_.Shown(), Area.cx, Area.cy, Tabs_.Zoom(), std::nullopt});
+  if (!(Shown == Asked_) || AskedNumber_ == 0) {
+    Asked_ = Shown;
+    AskedNumber_ = Drawer_->Request({Source_, Tabs_.Shown(), Shown.Width, Shown.Height, Tabs_.Zoom(), Cursor_.Depth()});
   }
 }
 
@@ -299,13 +327,15 @@ void TWinMapWindow::Redraw() {
 
 TViewOnScreen TWinMapWindow::OnScreen() {
   const SIZE Area = MapArea();
-  return {Places_.Of(Source_, Tabs_.Shown()), static_cast<int>(Area.cx), static_cast<int>(Area.cy)};
+  return {Places_.Of(Source_, Tabs_.Shown(), Cursor_.Depth()), static_cast<int>(Area.cx), static_cast<int>(Area.cy)};
 }
 
+// The station under the pointer has moved from under it: it is found again when the pointer moves.
 void TWinMapWindow::SetZoom(const TDrawingZoom& Zoom) {
   if (Zoom == Tabs_.Zoom())
     return;
   Tabs_.SetZoom(Zoom);
+  ForgetHover();
   Redraw();
 }
 
@@ -366,8 +396,10 @@ void TWinMapWindow::Paint() {
       const RECT All{0, 0, Area.cx, Area.cy};
       FillRect(Memory, &All, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
-    if (Shown)
+    if (Shown) {
       PaintLastPicture(Memory, Area);
+      PaintHover(Memory);
+    }
     PaintNotice(Memory, Area);
     BitBlt(Screen, 0, MapTop(), Area.cx, Area.cy, Memory, 0, 0, SRCCOPY);
     SelectObject(Memory, Old);
@@ -421,6 +453,144 @@ void TWinMapWindow::PaintNotice(HDC Memory, SIZE Area) {
                     NoticePicture_.data(), &Info, DIB_RGB_COLORS);
 }
 
+void TWinMapWindow::PaintHover(HDC Memory) {
+  const std::optional<THoverTarget>& Target = Hover_.Target();
+  if (!Target)
+    return;
+  const std::optional<TPoint> At = OnScreen().Pixel(Tabs_.Zoom(), Tabs_.Shown(), Target->X, Target->Y);
+  if (!At)
+    return;
+  const double Scale = double(Dpi_) / USER_DEFAULT_SCREEN_DPI;
+  const int Radius = static_cast<int>((HoverReach + 1) * Scale + 0.5);
+  const int X = static_cast<int>(At->X + 0.5), Y = static_cast<int>(At->Y + 0.5);
+  const HGDIOBJ OldBrush = SelectObject(Memory, GetStockObject(NULL_BRUSH));
+  // Black over white, so that it shows on any colour.
+  for (const auto& [Colour, Width] : {std::pair{RGB(255, 255, 255), 4.0}, {RGB(0, 0, 0), 2.0}}) {
+    const HPEN Pen = CreatePen(PS_SOLID, static_cast<int>(Width * Scale + 0.5), Colour);
+    const HGDIOBJ OldPen = SelectObject(Memory, Pen);
+    Ellipse(Memory, X - Radius, Y - Radius, X + Radius + 1, Y + Radius + 1);
+    SelectObject(Memory, OldPen);
+    DeleteObject(Pen);
+  }
+  SelectObject(Memory, OldBrush);
+}
+
+bool TWinMapWindow::HasCursor() {
+  if (Blank_)
+    return false;
+  if (Source_->Scan)
+    return true;
+  SetStatus(CursorWithoutReport);
+  return false;
+}
+
+void TWinMapWindow::SetCursorDepth(double Depth) {
+  if (!HasCursor())
+    return;
+  Cursor_.Set(Depth);
+  CursorMoved();
+}
+
+void TWinMapWindow::ClearCursor() {
+  Cursor_.Clear();
+  CursorMoved();
+}
+
+void TWinMapWindow::StepCursor(int Steps) {
+  if (HasCursor() && Cursor_.Step(Steps))
+    CursorMoved();
+}
+
+void TWinMapWindow::CursorMoved() {
+  const std::string Line = CursorLine(*Source_, Cursor_);
+  if (Line.empty())
+    ShowHint();
+  else
+    SetStatus(Line);
+  Redraw();
+}
+
+void TWinMapWindow::AskDepth() {
+  const std::optional<std::string> Typed = AskDepth_ ? AskDepth_() : AskDepthText(Window_, DepthShown(Cursor_));
+  if (!Typed)
+    return;
+  const TTypedDepth Depth = ReadTypedDepth(*Typed);
+  if (Depth.Depth)
+    SetCursorDepth(*Depth.Depth);
+  else
+    SetStatus(Depth.Error);
+}
+
+void TWinMapWindow::CopyReadout() {
+  const std::string Text = CursorText(*Source_, Cursor_);
+  if (Text.empty()) {
+    SetStatus(NoCursorToCopy);
+    return;
+  }
+  const std::wstring Wide = WithCrLf(Text);
+  const std::size_t Bytes = (Wide.size() + 1) * sizeof(wchar_t);
+  const HGLOBAL Memory = GlobalAlloc(GMEM_MOVEABLE, Bytes);
+  bool Copied = false;
+  if (Memory) {
+    std::memcpy(GlobalLock(Memory), Wide.c_str(), Bytes);
+    GlobalUnlock(Memory);
+    if (OpenClipboard(Window_)) {
+      EmptyClipboard();
+      Copied = SetClipboardData(CF_UNICODETEXT, Memory) != nullptr;
+      CloseClipboard();
+    }
+    if (!Copied)
+      GlobalFree(Memory);
+  }
+  SetStatus(Copied ? ReadoutCopied(Cursor_) : "The readout could not be put on the clipboard");
+}
+
+void TWinMapWindow::HoverAt(POINT At) {
+  if (!TrackingLeave_) {
+    TRACKMOUSEEVENT Track{sizeof Track, TME_LEAVE, Window_, 0};
+    TrackingLeave_ = TrackMouseEvent(&Track);
+  }
+  const bool Changed = Hover_.Update(Source_, Tabs_.Shown(), OnScreen(), Tabs_.Zoom(),
+                                     {double(At.x), double(At.y - MapTop())}, HoverReach * Dpi_ / USER_DEFAULT_SCREEN_DPI);
+  if (!Changed)
+    return;
+  TOOLINFOW Tool{};
+  Tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  Tool.hwnd = Window_;
+  if (Hover_.Target()) {
+    const std::wstring Text = Utf8ToWide(Hover_.Text());
+    Tool.lpszText = const_cast<wchar_t*>(Text.c_str());
+    SendMessageW(Tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&Tool));
+    POINT Beside{At.x + 16, At.y + 16};
+    ClientToScreen(Window_, &Beside);
+    SendMessageW(Tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(Beside.x, Beside.y));
+    SendMessageW(Tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&Tool));
+    SetStatus(Hover_.Text());
+  } else {
+    SendMessageW(Tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&Tool));
+    ShowHint();
+  }
+  Redraw();
+}
+
+void TWinMapWindow::ForgetHover() {
+  if (!Hover_.Clear())
+    return;
+  TOOLINFOW Tool{};
+  Tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  Tool.hwnd = Window_;
+  SendMessageW(Tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&Tool));
+  ShowHint();
+  Redraw();
+}
+
+void TWinMapWindow::Released(POINT At) {
+  if (!Gesture_.Release())
+    return;
+  if (const std::optional<TChartPixels> Chart = OnScreen().Chart(Tabs_.Zoom().Range))
+    SetCursorDepth(Chart->DepthAt(At.x));
+}
+
 void TWinMapWindow::FitToWindow() { SetZoom({}); }
 
 void TWinMapWindow::Close() { PostMessageW(Window_, WM_CLOSE, 0, 0); }
@@ -431,7 +601,7 @@ void TWinMapWindow::SetStatus(const std::string& Text) {
 }
 
 void TWinMapWindow::ShowHint() {
-  SetStatus(Path_ + "   " + std::string(MapWindowHint));
+  SetStatus(Path_ + "   " + MapWindowHintFor(*Source_));
 }
 
 // The system's dialog appends the extension of the type chosen to a name typed without one (a
@@ -473,7 +643,7 @@ void TWinMapWindow::SaveMap() {
   const std::string Name = AskSaveName(
       {"Save view as", SuggestedName(Path_, Tabs_.Shown(), FirstSaveFormat), Types, FirstSaveFormat});
   if (!Name.empty())
-    SetStatus(SaveMapAs(*Source_, Tabs_.Shown(), Name));
+    SetStatus(SaveMapAs(*Source_, Tabs_.Shown(), Name, Cursor_.Depth()));
 }
 
 void TWinMapWindow::SaveAllViews() {
@@ -482,7 +652,7 @@ void TWinMapWindow::SaveAllViews() {
   const std::string Name = AskSaveName({"Save all views as PDF", SuggestedName(Path_, TView::All, TMapFormat::Pdf),
                                         {TMapFormat::Pdf}, TMapFormat::Pdf});
   if (!Name.empty())
-    SetStatus(SaveAllViewsAs(*Source_, Name));
+    SetStatus(SaveAllViewsAs(*Source_, Name, Cursor_.Depth()));
 }
 
 TDrawing TWinMapWindow::Drawing(TView View, const std::optional<TVerdict>& Verdict) const {
@@ -493,7 +663,7 @@ void TWinMapWindow::CopyView() {
   if (Blank_)
     return;
   const SIZE Area = MapArea();
-  const std::optional<TVerdict> Verdict = VerdictOf(*Source_);
+  const std::optional<TVerdict> Verdict = VerdictOf(*Source_, Cursor_.Depth());
   const TCopiedView Copied =
       ::CopyView(Drawing(Tabs_.Shown(), Verdict), static_cast<int>(Area.cx), static_cast<int>(Area.cy), 1);
   SetStatus(PutOnClipboard(Window_, Copied) ? "Copied the view: a picture of " + std::to_string(Copied.Picture.Width) +
@@ -513,7 +683,7 @@ void TWinMapWindow::Print(bool All) {
       SetStatus(Why + ": nothing was printed");
     return;
   }
-  const std::optional<TVerdict> Verdict = VerdictOf(*Source_);
+  const std::optional<TVerdict> Verdict = VerdictOf(*Source_, Cursor_.Depth());
   std::vector<TDrawing> Drawings;
   for (const TView View : PrintedViews(Tabs_, All))
     Drawings.push_back(Drawing(View, Verdict));
@@ -578,28 +748,36 @@ LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
       POINT At{};
       GetCursorPos(&At);
       ScreenToClient(Window_, &At);
-      const bool Pans = DragFrom_ || (!Blank_ && OnScreen().InArea(At.x, At.y - MapTop()));
+      const bool Pans = Gesture_.Pressed() || (!Blank_ && OnScreen().InArea(At.x, At.y - MapTop()));
       SetCursor(LoadCursorW(nullptr, Pans ? IDC_HAND : IDC_ARROW));
       return TRUE;
     }
     return DefWindowProcW(Window_, Message, WParam, LParam);
   case WM_LBUTTONDOWN:
     if (!Blank_ && OnScreen().InArea(GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam) - MapTop())) {
-      DragFrom_ = POINT{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
+      Gesture_.Press({double(GET_X_LPARAM(LParam)), double(GET_Y_LPARAM(LParam))},
+                     std::max(GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG)));
       SetCapture(Window_);
     }
     return 0;
-  case WM_MOUSEMOVE:
-    if (DragFrom_) {
-      const POINT To{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
-      const POINT From = *DragFrom_;
-      DragFrom_ = To;
-      SetZoom(OnScreen().Drag(Tabs_.Zoom(), To.x - From.x, To.y - From.y));
+  case WM_MOUSEMOVE: {
+    const POINT To{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
+    if (!Gesture_.Pressed()) {
+      if (!Blank_)
+        HoverAt(To);
+    } else if (const std::optional<TPoint> Pan = Gesture_.Move({double(To.x), double(To.y)})) {
+      ForgetHover();
+      SetZoom(OnScreen().Drag(Tabs_.Zoom(), Pan->X, Pan->Y));
     }
     return 0;
+  }
+  case WM_MOUSELEAVE:
+    TrackingLeave_ = false;
+    ForgetHover();
+    return 0;
   case WM_LBUTTONUP:
-    DragFrom_.reset();
     ReleaseCapture();
+    Released({GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam) - MapTop()});
     return 0;
   case WM_LBUTTONDBLCLK:
     FitToWindow();

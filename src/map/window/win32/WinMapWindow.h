@@ -7,7 +7,10 @@
 // a sharp one is drawn on a thread of its own. Watching, it follows its file through its folder's
 // change notifications. Sharp at any display scaling: its pictures are drawn at the display's
 // pixels, its bars in the system's font for the window's pixel density, both again when the window
-// moves to a monitor of another density.
+// moves to a monitor of another density. The pointer over a station shows its readout in a tooltip
+// and the status bar and outlines it; a click on a chart sets the depth cursor, which every view
+// shows, Up/Down step through the station depths (Page Up/Down ten), Ctrl+G asks for a depth,
+// Escape clears it, Ctrl+Shift+C copies its readout.
 #pragma once
 
 #include <windows.h>
@@ -23,10 +26,13 @@
 #include "cir/CirMap.h"
 #include "map/window/BackgroundPicture.h"
 #include "map/files/MapFiles.h"
+#include "map/window/DepthCursor.h"
 #include "map/window/HandOn.h"
 #include "map/window/MapReload.h"
 #include "map/window/MapViewSteps.h"
+#include "map/window/PointerGesture.h"
 #include "map/window/ShownFile.h"
+#include "map/window/StationHover.h"
 #include "map/window/ViewTabs.h"
 #include "survey/os/WindowsDisplay.h"
 
@@ -88,6 +94,22 @@ public:
   // Where the printer comes from instead of the print dialog (tests); none is a cancel.
   void SetPrintDialog(std::function<std::unique_ptr<TPagePrinter>()> Dialog) { PrintDialog_ = std::move(Dialog); }
 
+  // The depth cursor, which every view shows; a change says its readout's first line in the status.
+  const TDepthCursor& Cursor() const { return Cursor_; }
+  void SetCursorDepth(double Depth);
+  void ClearCursor();
+  // Steps the cursor through the station depths (Steps deeper; negative: shallower).
+  void StepCursor(int Steps);
+  // Asks for a depth to put the cursor at (Ctrl+G).
+  void AskDepth();
+  // Where AskDepth gets the text from instead of its dialog (tests); nothing is a cancel.
+  void SetDepthAsker(std::function<std::optional<std::string>()> Asker) { AskDepth_ = std::move(Asker); }
+  // Puts the cursor's readout on the clipboard as text (Ctrl+Shift+C), as --at prints it.
+  void CopyReadout();
+  // What the pointer is over, and the tooltip that tells it.
+  const THover& Hover() const { return Hover_; }
+  HWND Tooltip() const { return Tooltip_; }
+
   const TCirMap& Map() const { return Source_->Map; }
   const TWindowSource& Source() const { return *Source_; }
   // Whether the view shows nothing: the file has not been read yet.
@@ -122,6 +144,7 @@ private:
     TView Shown = TView::Map;
     int Width = 0, Height = 0;
     TDrawingZoom Zoom;
+    std::optional<double> At;
     bool operator==(const TShown& Other) const = default;
   };
   struct TArrived {
@@ -162,6 +185,19 @@ private:
   void PaintNotice(HDC Memory, SIZE Area);
   // View as the window shows it, for copying and printing.
   TDrawing Drawing(TView View, const std::optional<TVerdict>& Verdict) const;
+  TShown Now() const;
+  // Whether the source has a depth cursor (a report's has, a CIR file's has not, which the status
+  // then says).
+  bool HasCursor();
+  // The cursor changed: the picture redrawn, the status told.
+  void CursorMoved();
+  // The pointer at At, map area pixels: the station under it told and outlined, or no more.
+  void HoverAt(POINT At);
+  void ForgetHover();
+  // The ring round the station under the pointer, on the map area's picture.
+  void PaintHover(HDC Memory);
+  // A left button released at At (client pixels): a click on a chart sets the cursor there.
+  void Released(POINT At);
 
   HWND Window_ = nullptr;
   HINSTANCE Instance_ = nullptr;
@@ -180,7 +216,13 @@ private:
   std::shared_ptr<const TWindowSource> Source_;
   TViewTabs Tabs_;
   TViewPlaces Places_;
-  std::optional<POINT> DragFrom_;
+  TPointerGesture Gesture_;
+  TDepthCursor Cursor_;
+  THover Hover_;
+  HWND Tooltip_ = nullptr;
+  // Whether the window has asked to hear when the pointer leaves it.
+  bool TrackingLeave_ = false;
+  std::function<std::optional<std::string>()> AskDepth_;
   std::string StatusText_;
   std::function<TWinSaveAnswer(const TWinSaveQuestion&)> SaveDialog_;
   std::function<std::unique_ptr<TPagePrinter>()> PrintDialog_;

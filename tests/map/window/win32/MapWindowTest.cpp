@@ -15,10 +15,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 
 #include "form/DisplayScale.h"
 #include "map/draw/MapDrawing.h"
@@ -30,6 +28,7 @@
 #include "support/TempDir.h"
 #include "SaveCases.h"
 #include "ViewChecks.h"
+#include "WinMapProbe.h"
 
 namespace {
 
@@ -56,46 +55,6 @@ LONG MessageFontHeight(UINT Dpi) {
   return Metrics.lfMessageFont.lfHeight;
 }
 
-// Handles the window's messages until Done holds, at most 20 s.
-template <typename TDone>
-bool PumpUntil(TWinMapWindow& Window, TDone Done) {
-  const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!Done()) {
-    if (std::chrono::steady_clock::now() > Until)
-      return false;
-    PumpMapWindow(Window, 50);
-  }
-  UpdateWindow(Window.Handle());
-  return true;
-}
-
-// The map area as the screen shows it: red, green, blue, opaque.
-std::vector<uint8_t> ShownPixels(const TWinMapWindow& Window) {
-  const SIZE Area = Window.MapArea();
-  const HDC Screen = GetDC(Window.Handle());
-  const HDC Memory = CreateCompatibleDC(Screen);
-  BITMAPINFO Info{};
-  Info.bmiHeader = {sizeof Info.bmiHeader, Area.cx, -Area.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* Bits = nullptr;
-  const HBITMAP Dib = CreateDIBSection(Memory, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
-  const HGDIOBJ Old = SelectObject(Memory, Dib);
-  BitBlt(Memory, 0, 0, Area.cx, Area.cy, Screen, 0, Window.MapTop(), SRCCOPY);
-  GdiFlush();
-  const auto* Bytes = static_cast<const uint8_t*>(Bits);
-  std::vector<uint8_t> Pixels(static_cast<std::size_t>(Area.cx) * Area.cy * 4);
-  for (std::size_t At = 0; At < Pixels.size(); At += 4) {
-    Pixels[At] = Bytes[At + 2];
-    Pixels[At + 1] = Bytes[At + 1];
-    Pixels[At + 2] = Bytes[At];
-    Pixels[At + 3] = 255;
-  }
-  SelectObject(Memory, Old);
-  DeleteObject(Dib);
-  DeleteDC(Memory);
-  ReleaseDC(Window.Handle(), Screen);
-  return Pixels;
-}
-
 // The picture the raster painter draws of View of Source at the test's size, or at Area.
 std::vector<uint8_t> PainterPixels(const TWindowSource& Source, TView View, const TDrawingZoom& Zoom,
                                    SIZE Area = {Size.Width, Size.Height}) {
@@ -103,11 +62,6 @@ std::vector<uint8_t> PainterPixels(const TWindowSource& Source, TView View, cons
   TRasterPainter Painter(Area.cx, Area.cy);
   DrawViews(DrawingOf(Source, View, Verdict, Zoom), Painter);
   return Painter.Pixels();
-}
-
-TWindowSource SourceOf(const std::string& Path) {
-  std::ostringstream Messages;
-  return {LoadMap(Path, Messages).value(), {}};
 }
 
 TCirMap MapOf(const std::string& Path) { return SourceOf(Path).Map; }
@@ -127,24 +81,11 @@ std::string TabNames(HWND Strip) {
   return Names;
 }
 
-// A click on tab At, as the tab strip tells its window.
-void SelectTab(const TWinMapWindow& Window, int At) {
-  TabCtrl_SetCurSel(Window.TabStrip(), At);
-  NMHDR Note{Window.TabStrip(), 0, static_cast<UINT>(TCN_SELCHANGE)};
-  SendMessageW(Window.Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&Note));
-}
-
 // One wheel step up at the map area's point (X, Y), Keys held (MK_SHIFT ...).
 void WheelStep(const TWinMapWindow& Window, int X = 100, int Y = 80, WORD Keys = 0) {
   POINT At{X, Y + Window.MapTop()};
   ClientToScreen(Window.Handle(), &At);
   SendMessageW(Window.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(Keys, WHEEL_DELTA), MAKELPARAM(At.x, At.y));
-}
-
-// The middle of the drawing area of the view shown, in map area pixels.
-POINT AreaMiddle(TWinMapWindow& Window) {
-  const TPixelRect Area = Window.OnScreen().Area();
-  return {static_cast<LONG>((Area.Left + Area.Right) / 2), static_cast<LONG>((Area.Top + Area.Bottom) / 2)};
 }
 
 // The map after one WheelStep from the fit: zoomed by 1.25 about (100, 80), which stays in place.
@@ -158,38 +99,7 @@ void ExpectWheelStepped(TWinMapWindow& Window) {
   EXPECT_NEAR(Stays.Y, 80, 1e-9);
 }
 
-// A drag of the left button from (X, Y) by (Dx, Dy), map area pixels.
-void Drag(const TWinMapWindow& Window, int X, int Y, int Dx, int Dy) {
-  const int Top = Window.MapTop();
-  SendMessageW(Window.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(X, Y + Top));
-  SendMessageW(Window.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(X + Dx, Y + Dy + Top));
-  SendMessageW(Window.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(X + Dx, Y + Dy + Top));
-}
-
-// Key pressed with Held (FCONTROL, FSHIFT) down, as the keyboard sends it to the control that has
-// the focus, handled by the window's message loop.
-void Press(TWinMapWindow& Window, WORD Key, BYTE Held = 0) {
-  BYTE Keys[256]{};
-  GetKeyboardState(Keys);
-  Keys[VK_CONTROL] = Held & FCONTROL ? 0x80 : 0;
-  Keys[VK_SHIFT] = Held & FSHIFT ? 0x80 : 0;
-  SetKeyboardState(Keys);
-  PostMessageW(GetFocus(), WM_KEYDOWN, Key, 1);
-  PumpMapWindow(Window, 0);
-  Keys[VK_CONTROL] = Keys[VK_SHIFT] = 0;
-  SetKeyboardState(Keys);
-}
-
 void CtrlS(TWinMapWindow& Window) { Press(Window, 'S', FCONTROL); }
-
-// A click on tab At of the strip, which takes the focus as a click gives it.
-void ClickTab(const TWinMapWindow& Window, int At) {
-  RECT Tab{};
-  TabCtrl_GetItemRect(Window.TabStrip(), At, &Tab);
-  const LPARAM Point = MAKELPARAM((Tab.left + Tab.right) / 2, (Tab.top + Tab.bottom) / 2);
-  SendMessageW(Window.TabStrip(), WM_LBUTTONDOWN, MK_LBUTTON, Point);
-  SendMessageW(Window.TabStrip(), WM_LBUTTONUP, 0, Point);
-}
 
 // Two wells, then the last well's sections again under another name: three.
 std::string WithOneMoreWell(const std::string& Cir) {
@@ -529,20 +439,6 @@ TEST_F(MapWindow, TheSaveDialogSuggestsANameAndAddsTheChosenTypesExtension) {
   EXPECT_EQ(ListFolder(Dir.Path()), "every-view.pdf linmap.dxf linmap.png map.cir sf.svg");
 }
 
-// What the clipboard holds of a format, read back through the clipboard as another program reads it.
-std::string ClipboardBytes(UINT Format) {
-  std::string Bytes;
-  if (!OpenClipboard(nullptr))
-    return Bytes;
-  if (const HANDLE Data = GetClipboardData(Format)) {
-    const auto* At = static_cast<const char*>(GlobalLock(Data));
-    Bytes.assign(At, GlobalSize(Data));
-    GlobalUnlock(Data);
-  }
-  CloseClipboard();
-  return Bytes;
-}
-
 // The clipboard holds the view shown at its zoom: a bitmap of the map area's size, its PNG and the
 // SVG of the same drawing.
 TEST_F(MapWindow, CtrlCPutsTheViewOnTheClipboardAsABitmapPngAndSvg) {
@@ -665,8 +561,10 @@ TEST_F(MapWindow, TheMenusOfferEveryCommandWithItsKey) {
   EXPECT_EQ(WideToUtf8(Items),
             "&File: &Save view as...\tCtrl+S; Save &all views as PDF...\tCtrl+Shift+S; -; &Print view...\tCtrl+P; "
             "Print all &views...; -; &Close\tAlt+F4;\n"
-            "&Edit: &Copy view\tCtrl+C;\n"
-            "&View: &Fit to window\tF; &Next view\tCtrl+Tab; &Previous view\tCtrl+Shift+Tab;\n");
+            "&Edit: &Copy view\tCtrl+C; Copy &readout\tCtrl+Shift+C;\n"
+            "&View: &Fit to window\tF; &Next view\tCtrl+Tab; &Previous view\tCtrl+Shift+Tab; -; &Depth "
+            "cursor...\tCtrl+G; Next station depth\tDown; Previous station depth\tUp; Ten station depths "
+            "deeper\tPage Down; Ten station depths shallower\tPage Up; &Clear the depth cursor\tEsc;\n");
 }
 
 // While the watched file is gone every view says so across the top of its map area, with the time

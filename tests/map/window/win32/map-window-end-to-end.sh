@@ -3,8 +3,9 @@
 # the PNG kestovar-map.exe writes at the same size, a wheel step that changes them and F that
 # brings them back; with --watch, a file renamed over the map's with one more well, then junk (the
 # last map stays, a notice across its top), then the good file again; Ctrl+S answered in the save
-# dialog. From a report, after a click on a tab,
-# which takes the focus: F still fits and Ctrl+S still opens the save dialog. Every wait is bounded.
+# dialog. From a report, after a click on a tab, which takes the focus: F still fits and Ctrl+S still
+# opens the save dialog; Down and a click on the ladder set the depth cursor, Escape clears it, a
+# drag sets none. Every wait is bounded.
 # Usage: map-window-end-to-end.sh KESTOVAR-MAP.EXE CIR REPORT
 # Needs DISPLAY (an X server with no window manager, such as Xvfb), ImageMagick's import and compare,
 # and a Wine prefix in WINEPREFIX.
@@ -176,4 +177,30 @@ save_as "$work/ladder.svg"
 bash "$(dirname "$0")/../../../../cmake/wine-run.sh" "$map_exe" "$(winepath -w "$work/report.txt")" --view ladder \
   -o "$(winepath -w "$work/command-ladder.svg")" >>"$work/command.log" 2>&1 || fail "the ladder SVG was not written"
 cmp "$work/ladder.svg" "$work/command-ladder.svg" || fail "the saved ladder differs from kestovar-map's"
-echo "map window: pixels, wheel, fit, watch and save as kestovar-map.exe draws them; F and Ctrl+S after a tab click"
+
+# The depth cursor on the ladder: Down puts it on the shallowest station depth and Escape takes it
+# away; a click on the chart sets it; a drag pans and sets none. The pointer leaves the window after
+# each click, so that no station is ringed under it; Escape first puts the hint back in the status
+# bar, which says what was saved.
+xdotool windowfocus --sync "$main" 2>/dev/null
+xdotool mousemove 1279 799 key Escape 2>/dev/null
+sleep 1
+grab plain
+xdotool key Down 2>/dev/null
+await not "$work/plain.png"
+xdotool key Escape 2>/dev/null
+await equal "$work/plain.png"
+xdotool mousemove --window "$main" 300 200 click 1 mousemove 1279 799
+await not "$work/plain.png"
+xdotool key Escape 2>/dev/null
+await equal "$work/plain.png"
+# Away from the click, which a press there could make a double click of.
+xdotool mousemove --window "$main" 240 230 mousedown 1 mousemove --window "$main" 270 230 \
+  mousemove --window "$main" 300 230 mouseup 1 mousemove 1279 799
+await_settled panned "$work/plain.png"
+xdotool key Escape 2>/dev/null
+sleep 1
+grab now
+if differs now "$work/panned.png"; then fail "the drag set the depth cursor, or Escape changed the view"; fi
+echo "map window: pixels, wheel, fit, watch and save as kestovar-map.exe draws them; F and Ctrl+S after a tab click;"
+echo "the depth cursor by Down, Escape and a click, none by a drag"
