@@ -10,23 +10,10 @@
 
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
+#include "support/WindowsHeldFile.h"
 #include "support/WindowsRun.h"
 
 namespace {
-
-// A program's hold on a file: Access, sharing only Share.
-class THeld {
-public:
-  THeld(const std::wstring& Path, DWORD Access, DWORD Share)
-      : Handle_(CreateFileW(Path.c_str(), Access, Share, nullptr, OPEN_EXISTING, 0, nullptr)) {}
-  ~THeld() { CloseHandle(Handle_); }
-  THeld(const THeld&) = delete;
-  THeld& operator=(const THeld&) = delete;
-  bool Holds() const { return Handle_ != INVALID_HANDLE_VALUE; }
-
-private:
-  HANDLE Handle_;
-};
 
 TEST(HeldFiles, AreSaidToBeOpenInAnotherProgram) {
   const std::wstring Convert = L"\"" + WindowsPath(KESTOVAR_CONVERT) + L"\" rep.txt";

@@ -142,3 +142,12 @@ std::string TProbedFace::SurveyProgram() const { return Window_->GetSurveyProgra
 int TProbedFace::ScriptMisses() const { return Window_->ScriptMisses; }
 
 TWindowOps& TProbedFace::Ops() { return *Window_; }
+
+TBounds InClientArea(const TControlSpec& Design) {
+  TBounds Bounds = Design.Bounds;
+  for (std::string_view Parent = Design.Parent; !Parent.empty(); Parent = ControlSpec(Parent).Parent) {
+    Bounds.Left += ControlSpec(Parent).Bounds.Left;
+    Bounds.Top += ControlSpec(Parent).Bounds.Top;
+  }
+  return Bounds;
+}

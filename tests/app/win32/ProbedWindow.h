@@ -67,6 +67,9 @@ private:
 // Writes Text in UTF-8 as the test's own output uses it.
 std::string Utf8(const std::wstring& Text);
 
+// A table row's place in the window's client area: its own bounds plus its group boxes' offsets.
+TBounds InClientArea(const TControlSpec& Design);
+
 
 // A shared table's case named as a test: by its name.
 struct TCaseName {

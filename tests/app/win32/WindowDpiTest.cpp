@@ -29,15 +29,6 @@ TBounds ClientBounds(HWND Window, HWND Control) {
   return {Bounds.left, Bounds.top, Bounds.right - Bounds.left, Bounds.bottom - Bounds.top};
 }
 
-TBounds InClientArea(const TControlSpec& Design) {
-  TBounds Bounds = Design.Bounds;
-  for (std::string_view Parent = Design.Parent; !Parent.empty(); Parent = ControlSpec(Parent).Parent) {
-    Bounds.Left += ControlSpec(Parent).Bounds.Left;
-    Bounds.Top += ControlSpec(Parent).Bounds.Top;
-  }
-  return Bounds;
-}
-
 LONG FontHeight(HWND Control) {
   LOGFONTW Font{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control, WM_GETFONT, 0, 0)), sizeof Font, &Font);

@@ -30,16 +30,6 @@ RECT ClientBounds(HWND Window, HWND Control) {
   return Bounds;
 }
 
-// A table row's place in the window's client area: its own bounds plus its group boxes' offsets.
-TBounds InClientArea(const TControlSpec& Design) {
-  TBounds Bounds = Design.Bounds;
-  for (std::string_view Parent = Design.Parent; !Parent.empty(); Parent = ControlSpec(Parent).Parent) {
-    Bounds.Left += ControlSpec(Parent).Bounds.Left;
-    Bounds.Top += ControlSpec(Parent).Bounds.Top;
-  }
-  return Bounds;
-}
-
 TBounds FromRect(const RECT& Rect) {
   return {Rect.left, Rect.top, Rect.right - Rect.left, Rect.bottom - Rect.top};
 }

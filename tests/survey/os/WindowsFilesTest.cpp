@@ -10,6 +10,7 @@
 
 #include "support/SystemFiles.h"
 #include "support/TempDir.h"
+#include "support/WindowsHeldFile.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
 #include "survey/TextFile.h"
@@ -41,20 +42,6 @@ std::pair<int, std::string> FailureOf(const std::function<void()>& Action) {
   }
   return {0, "no error"};
 }
-
-// Another program's handle on a file, with Access and sharing only Share.
-class THeld {
-public:
-  THeld(const std::wstring& Path, DWORD Access, DWORD Share)
-      : Handle_(CreateFileW(Path.c_str(), Access, Share, nullptr, OPEN_EXISTING, 0, nullptr)) {}
-  ~THeld() { CloseHandle(Handle_); }
-  THeld(const THeld&) = delete;
-  THeld& operator=(const THeld&) = delete;
-  bool Holds() const { return Handle_ != INVALID_HANDLE_VALUE; }
-
-private:
-  HANDLE Handle_;
-};
 
 std::string ReadAll(const std::string& Path) {
   TTextFile File;
