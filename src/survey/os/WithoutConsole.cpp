@@ -5,6 +5,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "survey/os/MainArguments.h"
+
 namespace {
 
 // While it lives, Stream writes into Kept.
@@ -24,19 +26,15 @@ private:
 
 int RunWithoutConsole(int (*Main)(int, char**), std::vector<std::string> Arguments,
                       const std::function<void(const std::string& Program, const std::string& Text)>& Tell) {
-  std::vector<char*> Pointers;
-  for (std::string& Argument : Arguments)
-    Pointers.push_back(Argument.data());
-  Pointers.push_back(nullptr);
+  const std::string Program =
+      Arguments.empty() ? std::string("Kestovar") : std::filesystem::path(Arguments.front()).stem().string();
   std::ostringstream Output, Errors;
   int Status = 0;
   {
     const TKeptStream KeptOutput(std::cout, Output), KeptErrors(std::cerr, Errors);
-    Status = Main(static_cast<int>(Arguments.size()), Pointers.data());
+    Status = CallMain(Main, std::move(Arguments));
   }
   if (Status != 0) {
-    const std::string Program =
-        Arguments.empty() ? std::string("Kestovar") : std::filesystem::path(Arguments.front()).stem().string();
     const std::string Text = Errors.str();
     Tell(Program, Text.empty() ? Program + " ended with exit status " + std::to_string(Status) + "." : Text);
   }
