@@ -3,6 +3,8 @@
 #include "app/Gyrel.h"
 
 #include "app/QtText.h"
+#include "form/DisplayScale.h"
+#include "form/LabelFit.h"
 #include "survey/Errors.h"
 #include "survey/os/Os.h"
 
@@ -165,8 +167,8 @@ QWidget* TFMain::BuildControl(const TControlSpec& Design, QWidget* Container) {
   if (Design.TabOrder == NoTabOrder)
     Widget->setFocusPolicy(Qt::NoFocus);
   if (Design.Kind == TControlKind::Label)
-    // Labels grow to fit their text: the designed sizes fit the designed font only.
-    Widget->resize(Widget->size().expandedTo(Widget->sizeHint()));
+    // The designed sizes fit the designed font only: a wider text grows its label beside it.
+    Widget->resize(FittedLabelWidth(Design, Widget->sizeHint().width(), DesignDpi), Widget->height());
   if (const TAction Action = ClickAction(Design.Name)) {
     const bool WritesTexts = Design.Name == "BBConvert";
     connect(static_cast<QAbstractButton*>(Widget), &QAbstractButton::clicked, this, [this, Action, WritesTexts] {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,28 @@ private slots:
     } else {
       QCOMPARE(Control->geometry(), Geometry);
     }
+  }
+
+  // No label's text is cut off in the font the window found, and none reaches over another control.
+  void labelShowsItsTextWhole_data() {
+    QTest::addColumn<QString>("Text");
+    for (const TControlSpec& Design : Controls())
+      if (Design.Kind == TControlKind::Label)
+        QTest::newRow(std::string(Design.Name).c_str()) << ToQt(Design.Text);
+  }
+
+  void labelShowsItsTextWhole() {
+    QFETCH(QString, Text);
+    TProbedWindow Window;
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Window));
+    const auto* Label = Window.findChild<QLabel*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(Label);
+    const int TextWidth = QFontMetrics(Label->font()).horizontalAdvance(Text);
+    QVERIFY2(TextWidth <= Label->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 pixels of text in %2").arg(TextWidth).arg(Label->contentsRect().width())));
+    for (const QWidget* Other : Label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      QVERIFY2(Other == Label || !Other->geometry().intersects(Label->geometry()), qPrintable(Other->objectName()));
   }
 
   void freshWindowShowsItsDefaults() {

@@ -3,6 +3,7 @@
 #include "app/win32/Gyrel.h"
 
 #include "form/DisplayScale.h"
+#include "form/LabelFit.h"
 #include "survey/os/WindowsText.h"
 #include "survey/os/WindowsWindowProcedure.h"
 #include "survey/Errors.h"
@@ -114,6 +115,18 @@ std::wstring FilterList(const TOpenDialogSpec& Design) {
     List += L'\0';
   }
   return List;
+}
+
+// How wide Text is drawn in Font, in pixels.
+int TextWidth(std::string_view Text, HFONT Font) {
+  const std::wstring Shown = Wide(Text);
+  HDC Screen = GetDC(nullptr);
+  const HGDIOBJ Before = SelectObject(Screen, Font);
+  SIZE Extent{};
+  GetTextExtentPoint32W(Screen, Shown.c_str(), static_cast<int>(Shown.size()), &Extent);
+  SelectObject(Screen, Before);
+  ReleaseDC(nullptr, Screen);
+  return Extent.cx;
 }
 
 TModalRunner SystemModalRunner() {
@@ -352,7 +365,10 @@ void TFMain::ScaleTo(UINT Dpi, std::optional<POINT> To) {
 }
 
 void TFMain::PlaceControl(const TControlSpec& Design, HWND Control) {
-  const TBounds At = ScaledBounds(InWindow(Design, Design.Bounds), static_cast<int>(Dpi_));
+  TBounds At = ScaledBounds(InWindow(Design, Design.Bounds), static_cast<int>(Dpi_));
+  if (Design.Kind == TControlKind::Label)
+    // The designed sizes fit the designed font only: a wider text grows its label beside it.
+    At.Width = FittedLabelWidth(Design, TextWidth(Design.Text, Font_), static_cast<int>(Dpi_));
   // A combo box's height is its field's with the list dropped down below it.
   const bool Combo = Design.Kind == TControlKind::ComboBox;
   const int ListHeight = Combo ? static_cast<int>(Design.Items.size()) * Scaled(MainWindow.ComboItemHeight) + Scaled(2) : 0;

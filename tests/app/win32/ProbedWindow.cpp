@@ -151,3 +151,10 @@ TBounds InClientArea(const TControlSpec& Design) {
   }
   return Bounds;
 }
+
+bool AtDesignedPlace(const TControlSpec& Design, const TBounds& Shown, const TBounds& Designed) {
+  if (Design.Kind != TControlKind::Label)
+    return Shown == Designed;
+  return Shown.Left == Designed.Left && Shown.Top == Designed.Top && Shown.Height == Designed.Height &&
+         Shown.Width >= Designed.Width;
+}

@@ -69,6 +69,8 @@ std::string Utf8(const std::wstring& Text);
 
 // A table row's place in the window's client area: its own bounds plus its group boxes' offsets.
 TBounds InClientArea(const TControlSpec& Design);
+// Whether a control is Shown at its Designed bounds; a label may be wider, grown for its text.
+bool AtDesignedPlace(const TControlSpec& Design, const TBounds& Shown, const TBounds& Designed);
 
 
 // A shared table's case named as a test: by its name.

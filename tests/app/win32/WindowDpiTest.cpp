@@ -46,7 +46,8 @@ void ExpectLaidOutAt(const TProbedWindow& Window, int Dpi) {
   EXPECT_EQ(Client.right, Scaled(MainWindow.ClientWidth));
   EXPECT_EQ(Client.bottom, Scaled(MainWindow.ClientHeight));
   for (const TControlSpec& Design : Controls())
-    EXPECT_EQ(ClientBounds(Window.Handle(), Window.Control(Design.Name)), ScaledBounds(InClientArea(Design), Dpi))
+    EXPECT_TRUE(AtDesignedPlace(Design, ClientBounds(Window.Handle(), Window.Control(Design.Name)),
+                                ScaledBounds(InClientArea(Design), Dpi)))
         << Design.Name;
   TBounds Item = RadioItemBounds(ControlSpec("RGInputType"), 1);
   Item.Left += InClientArea(ControlSpec("RGInputType")).Left;
@@ -84,6 +85,40 @@ TEST(WindowDpi, IsTheDesignAtTheDisplaysDensity) {
   EXPECT_EQ(Frame.top, std::min<LONG>(ScaledLength(MainWindow.Frame.Top, Dpi), Work.bottom - (Frame.bottom - Frame.top)));
   EXPECT_LE(Frame.right, Work.right);
   EXPECT_LE(Frame.bottom, Work.bottom);
+}
+
+// How wide a control's text is drawn in its own font.
+int TextWidth(HWND Control) {
+  wchar_t Text[128] = {};
+  const int Length = GetWindowTextW(Control, Text, 128);
+  HDC Screen = GetDC(nullptr);
+  const HGDIOBJ Before = SelectObject(Screen, reinterpret_cast<HFONT>(SendMessageW(Control, WM_GETFONT, 0, 0)));
+  SIZE Extent{};
+  GetTextExtentPoint32W(Screen, Text, Length, &Extent);
+  SelectObject(Screen, Before);
+  ReleaseDC(nullptr, Screen);
+  return Extent.cx;
+}
+
+bool Overlap(const TBounds& A, const TBounds& B) {
+  return A.Left < B.Left + B.Width && B.Left < A.Left + A.Width && A.Top < B.Top + B.Height && B.Top < A.Top + A.Height;
+}
+
+// Every label's text whole in the font the system gives, and no label over another control (the
+// group frames hold them, and are left out).
+TEST(WindowDpi, EveryLabelShowsItsTextWhole) {
+  TProbedWindow Window;
+  for (const TControlSpec& Label : Controls()) {
+    if (Label.Kind != TControlKind::Label)
+      continue;
+    HWND Control = Window.Control(Label.Name);
+    const TBounds Shown = ClientBounds(Window.Handle(), Control);
+    EXPECT_LE(TextWidth(Control), Shown.Width) << Label.Name << " at " << ExpectedDpi();
+    for (const TControlSpec& Other : Controls())
+      if (&Other != &Label && Other.Kind != TControlKind::GroupBox && Other.Kind != TControlKind::RadioGroup)
+        EXPECT_FALSE(Overlap(Shown, ClientBounds(Window.Handle(), Window.Control(Other.Name))))
+            << Label.Name << " over " << Other.Name << " at " << ExpectedDpi();
+  }
 }
 
 TEST(WindowDpi, IsLaidOutAgainOnAMonitorOfAnotherDensity) {

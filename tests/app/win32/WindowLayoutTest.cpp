@@ -104,7 +104,7 @@ TEST_P(ControlRow, SitsAtItsPlaceWithItsTextAndState) {
   const TKindLook Look = LookOf(Design.Kind);
   EXPECT_EQ(_wcsicmp(ClassOf(Control).c_str(), Look.Class), 0) << Utf8(ClassOf(Control));
   EXPECT_EQ(StyleOf(Control) & Look.TypeMask, Look.Type);
-  EXPECT_EQ(FromRect(ClientBounds(Window.Handle(), Control)), InClientArea(Design));
+  EXPECT_TRUE(AtDesignedPlace(Design, FromRect(ClientBounds(Window.Handle(), Control)), InClientArea(Design)));
   EXPECT_EQ(IsWindowEnabled(Control) != FALSE, Design.Enabled);
   // Tab stops are the controls of the focus order; a radio group's stop is its first item.
   const auto Order = FocusOrder();
