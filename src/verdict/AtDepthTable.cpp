@@ -17,7 +17,7 @@ constexpr const char* Missing = "-";
 
 TTableRow WellRow(const TScanWell& Well, const TWellAtDepth& At, const TSfLevels& Levels, bool Csv) {
   const std::string None = Csv ? "" : Missing;
-  const std::string Name = CodePageToUtf8(ShortName(Well.Name));
+  const std::string Name = CodePageToUtf8(Well.Names.Short);
   if (At.Held == THeld::Nowhere)
     return Csv ? TTableRow{Name, None, None, None, None, None, None, None, None, None}
                : TTableRow{Name, None, None, None, None, None, None, None};
@@ -53,7 +53,7 @@ std::string AtDepthLine(const TScan& Scan, double Z, const TSfLevels& Levels) {
   if (Order.empty() || Wells[Order.front()].Held == THeld::Nowhere)
     return At + "no well has a station around this depth";
   const TWellAtDepth& First = Wells[Order.front()];
-  const std::string Name = CodePageToUtf8(ShortName(Scan.Wells[Order.front()].Name));
+  const std::string Name = CodePageToUtf8(Scan.Wells[Order.front()].Names.Short);
   if (First.Sf)
     return At + Name + ", SF " + FormatSf(*First.Sf, Levels) + ", closest";
   return At + "no well has an SF there; " + Name + ", distance " + FormatHundredths(First.Distance) + ", nearest";

@@ -24,7 +24,7 @@ std::vector<std::string> ClosestRow(const TScanWell& Well, const TClosest& C, co
   const auto Value = [&](const std::optional<TAtDepth>& At) { return At ? FormatHundredths(At->Value) : None; };
   const auto Depth = [&](const std::optional<TAtDepth>& At) { return At ? FormatHundredths(At->Depth) : None; };
   const std::optional<double> Sf = C.Sf ? std::optional(C.Sf->Value) : std::nullopt;
-  return {ShortName(Well.Name),
+  return {Well.Names.Short,
           C.Sf ? FormatSf(C.Sf->Value, Levels) : None,
           Depth(C.Sf),
           BandName(BandOf(Sf, Levels)),
@@ -40,12 +40,12 @@ std::string ClosestLine(const TScan& Scan, const std::vector<TClosest>& Closest,
   if (!Best)
     return "Closest: no well has an SF";
   const std::string Printed = FormatSf(Closest[*Best].Sf->Value, Levels);
-  std::string Line = "Closest: " + ShortName(Scan.Wells[*Best].Name) + ", SF " + Printed + " at " +
+  std::string Line = "Closest: " + Scan.Wells[*Best].Names.Short + ", SF " + Printed + " at " +
                      FormatHundredths(Closest[*Best].Sf->Depth);
   // A well whose smallest SF prints alike is named too, so that the choice does not look arbitrary.
   for (std::size_t i = 0; i < Closest.size(); ++i)
     if (i != *Best && Closest[i].Sf && FormatSf(Closest[i].Sf->Value, Levels) == Printed)
-      Line += "; " + ShortName(Scan.Wells[i].Name) + " also " + Printed + " at " +
+      Line += "; " + Scan.Wells[i].Names.Short + " also " + Printed + " at " +
               FormatHundredths(Closest[i].Sf->Depth);
   return Line;
 }

@@ -94,7 +94,7 @@ const char* DrawnAs(const TScanStation& Station) {
 }
 
 std::string StationReadout(const TScanWell& Well, const TScanStation& Station, const TSfLevels& Levels) {
-  std::string Text = CodePageToUtf8(ShortName(Well.Name)) + " at " + FormatHundredths(Station.RefDepth) +
+  std::string Text = CodePageToUtf8(Well.Names.Short) + " at " + FormatHundredths(Station.RefDepth) +
                      ": bearing " + FormatHundredths(Station.Bearing) + ", distance " + FormatHundredths(Station.Distance) +
                      ", separation " + (Station.Separation ? FormatHundredths(*Station.Separation) : "no error model");
   if (Station.Sf)

@@ -1,6 +1,8 @@
 // The scan's figures.
 #include "verdict/Scan.h"
 
+#include <utility>
+
 #include "cir/CirWriter.h"
 #include "cir/PlotWell.h"
 
@@ -37,6 +39,12 @@ TScan ScanChain(const TCWell* Root, double PlotScale) {
         ++Scan.Contradictions;
     }
   }
+  std::vector<std::string> Names;
+  for (const TScanWell& Well : Scan.Wells)
+    Names.push_back(Well.Name);
+  std::vector<TWellNames> Unique = UniqueWellNames(Names);
+  for (std::size_t i = 0; i < Scan.Wells.size(); ++i)
+    Scan.Wells[i].Names = std::move(Unique[i]);
   return Scan;
 }
 

@@ -11,6 +11,7 @@
 
 #include "survey/DoubleLinkedList.h"
 #include "verdict/SfLevels.h"
+#include "verdict/WellNames.h"
 
 struct TScanStation {
   double RefDepth;
@@ -25,6 +26,7 @@ struct TScanStation {
 struct TScanWell {
   std::string Name;  // as the report names it, design and all
   std::vector<TScanStation> Stations;
+  TWellNames Names;  // as everything shown names it, told apart from the scan's other wells
 };
 
 struct TScan {

@@ -73,7 +73,7 @@ void DrawReadoutPanel(TPainter& Painter, const TRect& Panel, double H, const TVe
       DrawBandMark(Painter, Band, {Right - SfWidth - 0.6 * Size, Y + 0.35 * Size}, 0.35 * Size, false, Role::Readout);
       SfWidth += 1.2 * Size;
     }
-    const std::string Name = ShortName(Scan.Wells[i].Name);
+    const std::string Name = Scan.Wells[i].Names.Short;
     const double NameLeft = Left + 3.6 * Size;
     Painter.Text({NameLeft, Y}, Name,
                  {FittingHeight(Name, Right - SfWidth - Size - NameLeft, Size), Colour, THorizontal::Left,

@@ -19,6 +19,7 @@
 #include "map/draw/WellStroke.h"
 #include "paint/ZoomedArea.h"
 #include "verdict/Readout.h"
+#include "verdict/WellNames.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ public:
         Layout_(Unzoomed(Sheet_, Zoom)), H_(Layout_.TextHeight),
         // The CIR file's wells are the scan's wells that hold stations, in the same order.
         Verdict_(Verdict && Verdict->Scan->Wells.size() == Map.Wells.size() ? Verdict : nullptr),
+        Names_(UniqueWellNames(Map)),
         ScaleBarStep_(ScaleBarStep(Layout_.Rings.Step, Zoom.Scale)) {
     for (const auto& Well : Map_.Wells)
       Notes_.push_back(LegendNote(CoverageOf(Well, Sheet_.MapFrame)));
@@ -341,7 +343,7 @@ private:
     const TMapWell& Well = Map_.Wells[Index];
     const TWellStroke Stroke = WellStroke(Index);
     const TRgb Colour = Stroke.Colour;
-    Painter_.BeginLayer(WellLayer(Index, Well.Name));
+    Painter_.BeginLayer(WellLayer(Index, Names_[Index].Full));
 
     // The no-go area first, tinted once however many circles overlap, then every circle's outline.
     // A circle larger than the outer ring (a blank separation gives one) would only tint the whole
@@ -366,7 +368,7 @@ private:
 
     TWellLabels& Labels = WellLabels_[Index];
     DrawTics(Well, Trace, Colour, Labels);
-    AnchorName(Well, Trace, Labels);
+    AnchorName(Well, Names_[Index].Short, Trace, Labels);
     if (Verdict_)
       DrawVerdictMarks(Index);
   }
@@ -393,7 +395,7 @@ private:
     const TBand Band = BandOf(Closest.Sf->Value, Verdict_->Levels);
     DrawBandMark(Painter_, Band, {At.X, At.Y}, ClosestMarkShare * H_, true, Role::Marker);
     MarkBoxes_.push_back(Around({At.X, At.Y}, ClosestMarkShare * H_));
-    MarkerLabels_.push_back({Closest.Sf->Value, {At.X, At.Y}, ClosestMarkShare * H_, ShortName(Well.Name),
+    MarkerLabels_.push_back({Closest.Sf->Value, {At.X, At.Y}, ClosestMarkShare * H_, Names_[Index].Short,
                              MarkerText(Closest.Sf->Value, Closest.Sf->Depth, Verdict_->Levels),
                              {0.8 * H_, BandColour(Band), THorizontal::Centre, TVertical::Middle, TFont::Bold, true}});
   }
@@ -420,7 +422,7 @@ private:
       const TRgb Colour = WellStroke(i).Colour;
       Painter_.Circle(P, CursorRing * H_, {{255, 255, 255}, 0.45 * H_}, Role::Cursor);
       Painter_.Circle(P, CursorRing * H_, {Colour, 0.25 * H_}, Role::Cursor);
-      CursorNames_.push_back({P, ShortName(Scan.Wells[i].Name), Colour, std::nullopt});
+      CursorNames_.push_back({P, Names_[i].Short, Colour, std::nullopt});
     }
   }
 
@@ -454,7 +456,8 @@ private:
   // The name goes past the end of the trace, in its direction; a well without a trace is named
   // beside its last circle inside the map, and one without either is named in the legend alone,
   // which carries the full name anyway.
-  void AnchorName(const TMapWell& Well, const std::vector<TPoint>& Trace, TWellLabels& Labels) {
+  void AnchorName(const TMapWell& Well, const std::string& Name, const std::vector<TPoint>& Trace,
+                  TWellLabels& Labels) {
     TPoint Direction{1, 0};
     if (!Trace.empty()) {
       const TPoint End = Trace.back();
@@ -462,12 +465,12 @@ private:
         const TPoint& Before = Trace[Trace.size() - 2];
         Direction = Unit(End.X - Before.X, End.Y - Before.Y, Direction);
       }
-      Labels.Name = {End, Direction, ShortName(Well.Name)};
+      Labels.Name = {End, Direction, Name};
       return;
     }
     for (auto Circle = Well.Circles.rbegin(); Circle != Well.Circles.rend(); ++Circle)
       if (Layout_.MapFrame.Contains({Circle->X, Circle->Y})) {
-        Labels.Name = {{Circle->X, Circle->Y}, Direction, ShortName(Well.Name)};
+        Labels.Name = {{Circle->X, Circle->Y}, Direction, Name};
         return;
       }
   }
@@ -595,11 +598,10 @@ private:
 
   // A well's labels, in its own layer once more, over every shape; then its legend row.
   void DrawWellLabels(std::size_t Index) {
-    const TMapWell& Well = Map_.Wells[Index];
     const TWellStroke Stroke = WellStroke(Index);
     const TRgb Colour = Stroke.Colour;
     const TWellLabels& Labels = WellLabels_[Index];
-    Painter_.BeginLayer(WellLayer(Index, Well.Name));
+    Painter_.BeginLayer(WellLayer(Index, Names_[Index].Full));
     if (Labels.Leader)
       Painter_.Line(Labels.Name->End, *Labels.Leader, {Colour, 0.08 * H_}, Role::Leader);
     for (const auto& Depth : Labels.PlacedDepths)
@@ -612,7 +614,7 @@ private:
     // The well's stroke, long enough to show two rounds of its dashes.
     Page_.Line({LegendLeft_, Mid}, {LegendLeft_ + 2.4 * LegendHeight_, Mid},
                   {Colour, 0.12 * LegendHeight_, Stroke.Dash}, Role::Legend);
-    const std::string Name = Well.Name.empty() ? "(no name)" : Well.Name;
+    const std::string& Name = Names_[Index].Full;
     const double NameLeft = LegendLeft_ + 3.2 * LegendHeight_;
     PanelText({NameLeft, Y}, Name, {FittingHeight(Name, LegendRight_ - NameLeft, LegendHeight_), Colour},
                   Role::Legend);
@@ -634,6 +636,7 @@ private:
   const TMapLayout Layout_;
   const double H_;
   const TVerdict* Verdict_;
+  const std::vector<TWellNames> Names_;  // per well, as its labels and its legend row name it
   // The scale bar's length, report units.
   const double ScaleBarStep_;
   std::vector<TMarkerLabel> MarkerLabels_;  // per well with an SF, its closest approach

@@ -94,8 +94,8 @@ public:
       const TWellStroke Stroke = WellStroke(i);
       const double Mid = Y + 0.35 * Row;
       Painter_.Line({Left, Mid}, {Left + 3 * H, Mid}, {Stroke.Colour, 0.1 * Row, Stroke.Dash}, Role::Legend);
-      const std::string Name = ShortName(Wells[i].Name);
-      Painter_.Text({Left + 3.6 * H, Y}, Name.empty() ? "(no name)" : Name,
+      const std::string& Name = Wells[i].Names.Short;
+      Painter_.Text({Left + 3.6 * H, Y}, Name,
                     {FittingHeight(Name, Right - Left - 3.6 * H, 0.75 * Row), Stroke.Colour}, Role::Legend);
       Y -= Row;
     }
@@ -169,7 +169,7 @@ public:
       const TBand Band = BandOf(C.Sf->Value, Verdict_.Levels);
       Marks.push_back({P, Band});
       Placer_.Take({P.X - 1.5 * MarkHalf, P.Y - 1.5 * MarkHalf, P.X + 1.5 * MarkHalf, P.Y + 1.5 * MarkHalf});
-      Pending_.push_back({C.Sf->Value, P, MarkHalf, ShortName(Well.Name),
+      Pending_.push_back({C.Sf->Value, P, MarkHalf, Well.Names.Short,
                           MarkerText(C.Sf->Value, C.Sf->Depth, Verdict_.Levels),
                           {0.8 * H, BandColour(Band), THorizontal::Centre, TVertical::Middle, TFont::Bold, true}});
     }
@@ -325,7 +325,7 @@ void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, 
   for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
     const TScanWell& Well = Scan.Wells[i];
     const TWellStroke Stroke = WellStroke(i);
-    Painter.BeginLayer(WellLayer(i, Well.Name));
+    Painter.BeginLayer(WellLayer(i, Well.Names.Full));
     Chart.Runs(RunsOf(Chart, Well, [](const TScanStation& S) {
                  return S.Separation ? std::optional(S.Distance - *S.Separation) : std::nullopt;
                }),
@@ -374,7 +374,7 @@ void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, 
 
   for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
     const TWellStroke Stroke = WellStroke(i);
-    Painter.BeginLayer(WellLayer(i, Scan.Wells[i].Name));
+    Painter.BeginLayer(WellLayer(i, Scan.Wells[i].Names.Full));
     Chart.Runs(RunsOf(Chart, Scan.Wells[i], [](const TScanStation& S) { return S.Sf; }),
                {Stroke.Colour, 0.22, Stroke.Dash}, Role::Curve);
   }

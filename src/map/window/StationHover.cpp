@@ -4,6 +4,7 @@
 #include "map/draw/MapLayout.h"
 #include "paint/PlaneMath.h"
 #include "verdict/Readout.h"
+#include "verdict/WellNames.h"
 #include "survey/os/ArgumentText.h"
 
 namespace {
@@ -68,7 +69,7 @@ std::string HoverText(const TWindowSource& Source, const THoverTarget& Target) {
     return StationReadout(Well, Well.Stations[Target.Item], Source.Levels);
   }
   const TMapWell& Well = Source.Map.Wells[Target.Well];
-  const std::string Name = CodePageToUtf8(ShortName(Well.Name));
+  const std::string Name = CodePageToUtf8(UniqueWellNames(Source.Map)[Target.Well].Short);
   if (Target.Kind == THoverKind::Circle)
     return Name + ": no-go circle, radius " +
            FormatHundredths(Well.Circles[Target.Item].Radius * ReportUnitsPerPlotUnit) + " report units";
