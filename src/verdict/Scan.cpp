@@ -24,10 +24,11 @@ TScan ScanChain(const TCWell* Root, double PlotScale) {
       continue;
     TScanWell& Scanned = Scan.Wells.emplace_back();
     Scanned.Name = Well->WellName;
+    Scanned.Stations.reserve(static_cast<std::size_t>(Well->StationCount));
     for (const TCSurveyRpt* S = Well->FirstStation; S != nullptr; S = S->Next) {
       const TWellPoint At = StationPlace(*S, PlotScale);
       TScanStation& Station = Scanned.Stations.emplace_back(
-          TScanStation{S->RefDepth, S->Bearing, S->Distance, std::nullopt, std::nullopt, At.X, At.Y,
+          TScanStation{S->RefDepth, S->Bearing, S->Distance, {}, {}, At.X, At.Y,
                        GivesCircle(*S, PlotScale), GivesWellPoint(*S, PlotScale)});
       if (S->Separation == BlankSeparationMark)
         continue;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,14 +14,38 @@
 #include "verdict/SfLevels.h"
 #include "verdict/WellNames.h"
 
+// A figure that may be missing, held in the room of one double: a missing one is a NaN, which no
+// separation or SF worked out from a report's numbers can be. Read like std::optional<double>.
+class TMaybeFigure {
+public:
+  constexpr TMaybeFigure(std::nullopt_t = std::nullopt) {}
+  constexpr TMaybeFigure(double Value) : Value_(Value) {}
+
+  constexpr bool has_value() const { return Value_ == Value_; }
+  constexpr explicit operator bool() const { return has_value(); }
+  // The figure; only where there is one.
+  constexpr double operator*() const { return Value_; }
+  constexpr double value_or(double Otherwise) const { return has_value() ? Value_ : Otherwise; }
+  constexpr operator std::optional<double>() const {
+    return has_value() ? std::optional<double>(Value_) : std::nullopt;
+  }
+  friend constexpr bool operator==(TMaybeFigure A, TMaybeFigure B) {
+    return A.has_value() == B.has_value() && (!A.has_value() || A.Value_ == B.Value_);
+  }
+
+private:
+  double Value_ = std::numeric_limits<double>::quiet_NaN();
+};
+
+// 64 bytes a station: what the verdict, the charts and the windows read of it, no more.
 struct TScanStation {
   double RefDepth;
-  double Bearing;                    // degrees clockwise from north, as the report gives it
-  double Distance;                   // D, centre to centre
-  std::optional<double> Separation;  // S, edge to edge; none where the report left it blank
-  std::optional<double> Sf;          // D / (D - S); none for a blank S or where D - S <= 0
-  double X, Y;                       // where the station lies on the map, in plot units
-  bool Circle, WellPoint;            // drawn as a no-go circle, as a point of the trace
+  double Bearing;           // degrees clockwise from north, as the report gives it
+  double Distance;          // D, centre to centre
+  TMaybeFigure Separation;  // S, edge to edge; none where the report left it blank
+  TMaybeFigure Sf;          // D / (D - S); none for a blank S or where D - S <= 0
+  double X, Y;              // where the station lies on the map, in plot units
+  bool Circle, WellPoint;   // drawn as a no-go circle, as a point of the trace
 };
 
 struct TScanWell {

@@ -31,6 +31,22 @@ TEST(ScanChain, SfOnlyWhereTheSeparationIsGivenAndSmallerThanTheDistance) {
   EXPECT_EQ(ShortName(Scan.Wells[0].Name), "ALPHA");
 }
 
+// A missing figure is held as a NaN: the figures a report can give, zero, negative or huge, must
+// stay figures, and read back as they went in.
+TEST(ScanChain, EveryFigureAReportCanGiveIsKeptAndOnlyABlankIsMissing) {
+  TWellChain Chain;
+  AddWell(Chain, "W", {{1000, 0, 100, 0}, {1010, 0, 100, -50}, {1020, 0, 1e308, -1e308}, {1030, 0, 0, Blank}});
+  const std::vector<TScanStation>& S = ScanChain(Chain.Root(), 20).Wells.at(0).Stations;
+  ASSERT_EQ(S.size(), 4u);
+  const std::optional<double> Expected[][2] = {
+      {0.0, 1.0}, {-50.0, 100.0 / 150}, {-1e308, 0.0}, {std::nullopt, std::nullopt}};
+  for (std::size_t i = 0; i < S.size(); ++i) {
+    EXPECT_EQ(std::optional<double>(S[i].Separation), Expected[i][0]) << i;
+    EXPECT_EQ(std::optional<double>(S[i].Sf), Expected[i][1]) << i;
+    EXPECT_EQ(S[i].Sf.value_or(-1), Expected[i][1].value_or(-1)) << i;
+  }
+}
+
 struct TClosestRow {
   const char* What;
   std::vector<TRow> Rows;
