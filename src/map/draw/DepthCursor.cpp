@@ -7,6 +7,7 @@
 #include "map/draw/BandMarks.h"
 #include "map/draw/DrawingNames.h"
 #include "map/draw/LabelPlacer.h"
+#include "map/draw/Panel.h"
 #include "map/draw/TitleBlock.h"
 #include "map/draw/WellStroke.h"
 #include "verdict/Readout.h"
@@ -34,37 +35,58 @@ std::string CursorDepthText(const TScan& Scan, double Z) {
   return FormatHundredths(Z) + (Scan.Unit.empty() ? "" : " " + Scan.Unit);
 }
 
-void DrawReadoutPanel(TPainter& Painter, const TRect& Panel, double H, const TVerdict& Verdict) {
-  const TScan& Scan = *Verdict.Scan;
-  Painter.BeginLayer({"READOUT", Black});
-  const TPoint Corners[] = {{Panel.Left, Panel.Bottom}, {Panel.Right, Panel.Bottom}, {Panel.Right, Panel.Top},
-                            {Panel.Left, Panel.Top}};
-  Painter.Polyline(Corners, true, {Black, 0.07 * H}, Role::Frame);
-  const double Pad = 1.2 * H;
-  const double Left = Panel.Left + Pad, Right = Panel.Right - Pad;
-  double Y = Panel.Top - Pad - 1.4 * H;
-  Painter.Text({Left, Y}, "Depth cursor", {1.4 * H, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},
-               Role::Readout);
-  Y -= 2 * H;
-  const std::string At = "at " + CursorDepthText(Scan, *Verdict.At);
-  Painter.Text({Left, Y}, At, {FittingHeight(At, Right - Left, H), Black}, Role::Readout);
-  Y -= 1.2 * H;
+namespace {
 
-  const std::vector<TWellAtDepth> Wells = ScanAtDepth(Scan, *Verdict.At);
-  const double Room = Y - (Panel.Bottom + Pad);
-  // A row: the name and SF, then the figures below them.
-  const double Row = std::min(2.8 * H, Room / std::max<double>(1, static_cast<double>(Wells.size())));
-  const double Size = Row / 2.8;
-  for (const std::size_t i : ReadingOrder(Wells)) {
-    const TWellAtDepth& W = Wells[i];
+// The readout's heading and its depth; it keeps its size.
+class TReadoutHeading : public TPanelBlock {
+public:
+  explicit TReadoutHeading(std::string At) : At_(std::move(At)) {}
+  TBlockHeight Height(const TPanelColumn& Column) const override { return {(1.4 + 2 + 1.2) * Column.H, 0}; }
+  double Draw(TPainter& Painter, const TPanelColumn& Column, double Y, double) const override {
+    const double H = Column.H;
+    Y -= 1.4 * H;
+    Painter.Text({Column.Left(), Y}, "Depth cursor",
+                 {1.4 * H, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}, Role::Readout);
+    Y -= 2 * H;
+    Painter.Text({Column.Left(), Y}, At_, {FittingHeight(At_, Column.Right() - Column.Left(), H), Black},
+                 Role::Readout);
+    return Y - 1.2 * H;
+  }
+
+private:
+  std::string At_;
+};
+
+// A row a well, the smallest SF first: the name and SF, then the figures below them.
+class TReadoutRows : public TPanelBlock {
+public:
+  explicit TReadoutRows(const TVerdict& Verdict)
+      : Verdict_(Verdict), Wells_(ScanAtDepth(*Verdict.Scan, *Verdict.At)) {}
+  TBlockHeight Height(const TPanelColumn& Column) const override {
+    return {0, RowShare * Column.H * static_cast<double>(std::max<std::size_t>(1, Wells_.size()))};
+  }
+  double Draw(TPainter& Painter, const TPanelColumn& Column, double Y, double Shrink) const override;
+
+private:
+  static constexpr double RowShare = 2.8;
+  const TVerdict& Verdict_;
+  std::vector<TWellAtDepth> Wells_;
+};
+
+double TReadoutRows::Draw(TPainter& Painter, const TPanelColumn& Column, double Y, double Shrink) const {
+  const TScan& Scan = *Verdict_.Scan;
+  const double Left = Column.Left(), Right = Column.Right();
+  const double Size = RowShare * Column.H * Shrink / RowShare;
+  for (const std::size_t i : ReadingOrder(Wells_)) {
+    const TWellAtDepth& W = Wells_[i];
     Y -= 1.2 * Size;
-    const TBand Band = BandOf(W.Sf, Verdict.Levels);
+    const TBand Band = BandOf(W.Sf, Verdict_.Levels);
     const TRgb Colour = BandColour(Band);
     const TWellStroke Stroke = WellStroke(i);
     // Long and thin enough to show a few rounds of the well's dashes.
     Painter.Line({Left, Y + 0.4 * Size}, {Left + 3 * Size, Y + 0.4 * Size}, {Stroke.Colour, 0.12 * Size, Stroke.Dash},
                  Role::Readout);
-    const std::string Sf = W.Sf ? "SF " + FormatSf(*W.Sf, Verdict.Levels) : W.Held == THeld::Nowhere ? "-" : "no SF";
+    const std::string Sf = W.Sf ? "SF " + FormatSf(*W.Sf, Verdict_.Levels) : W.Held == THeld::Nowhere ? "-" : "no SF";
     const TTextStyle SfStyle{Size, Colour, THorizontal::Right, TVertical::Baseline, TFont::Bold};
     double SfWidth = TextBox({Right, Y}, Sf, SfStyle).Width();
     Painter.Text({Right, Y}, Sf, SfStyle, Role::Readout);
@@ -85,4 +107,18 @@ void DrawReadoutPanel(TPainter& Painter, const TRect& Panel, double H, const TVe
                  Role::Readout);
     Y -= 0.3 * Size;
   }
+  return Y;
+}
+
+}  // namespace
+
+void DrawReadoutPanel(TPainter& Painter, const TRect& Panel, double H, const TVerdict& Verdict) {
+  Painter.BeginLayer({"READOUT", Black});
+  const TPoint Corners[] = {{Panel.Left, Panel.Bottom}, {Panel.Right, Panel.Bottom}, {Panel.Right, Panel.Top},
+                            {Panel.Left, Panel.Top}};
+  Painter.Polyline(Corners, true, {Black, 0.07 * H}, Role::Frame);
+  const TReadoutHeading Heading("at " + CursorDepthText(*Verdict.Scan, *Verdict.At));
+  const TReadoutRows Rows(Verdict);
+  const TPanelBlock* const Blocks[] = {&Heading, &Rows};
+  DrawPanel(Painter, ColumnOf(Panel, H), Blocks);
 }

@@ -13,6 +13,7 @@
 #include "map/draw/LabelPlacer.h"
 #include "map/draw/MapLayout.h"
 #include "map/draw/MarkerLabels.h"
+#include "map/draw/PanelBlocks.h"
 #include "paint/DecimalText.h"
 #include "paint/PlaneMath.h"
 #include "map/draw/TitleBlock.h"
@@ -43,10 +44,6 @@ TPoint BearingDirection(double Degrees) {
   return {Direction.Sine, Direction.Cosine};
 }
 
-// Legend rows in text heights: a well's name, and a name with a note below it.
-constexpr double LegendRowShare = 1.6;
-constexpr double LegendNotedRowShare = 2.6;
-
 // "1 circle", "60 circles".
 std::string Circles(int Count) { return std::to_string(Count) + (Count == 1 ? " circle" : " circles"); }
 
@@ -65,6 +62,14 @@ std::string LegendNote(const TWellCoverage& Coverage) {
     Note += Coverage.Covering == 1 ? " covers the whole map" : " cover the whole map";
   }
   return Note;
+}
+
+// Each well's legend row: its full name, and what the map frame cannot show of it.
+std::vector<TLegendRow> LegendRows(const TCirMap& Map, const std::vector<TWellNames>& Names, const TRect& Frame) {
+  std::vector<TLegendRow> Rows;
+  for (std::size_t i = 0; i < Map.Wells.size(); ++i)
+    Rows.push_back({Names[i].Full, LegendNote(CoverageOf(Map.Wells[i], Frame)), WellStroke(i)});
+  return Rows;
 }
 
 // A text and where it goes.
@@ -158,10 +163,9 @@ public:
         // The CIR file's wells are the scan's wells that hold stations, in the same order.
         Verdict_(Verdict && Verdict->Scan->Wells.size() == Map.Wells.size() ? Verdict : nullptr),
         Names_(UniqueWellNames(Map)),
-        ScaleBarStep_(ScaleBarStep(Layout_.Rings.Step, Zoom.Scale)) {
-    for (const auto& Well : Map_.Wells)
-      Notes_.push_back(LegendNote(CoverageOf(Well, Sheet_.MapFrame)));
-  }
+        ScaleBarStep_(ScaleBarStep(Layout_.Rings.Step, Zoom.Scale)),
+        Column_(ColumnOf(Sheet_.Panel, Sheet_.TextHeight)),
+        Legend_(LegendRows(Map, Names_, Sheet_.MapFrame), MapLegendLook, true) {}
 
   void Draw() {
     const bool Cursor = Verdict_ && Verdict_->At;
@@ -187,12 +191,6 @@ private:
   void Text(TPoint At, std::string_view Content, const TTextStyle& Style, TRole Role) {
     if (!Content.empty())
       Painter_.Text(At, Content, Style, Role);
-  }
-
-  // The panel's texts, which no zoom moves.
-  void PanelText(TPoint At, std::string_view Content, const TTextStyle& Style, TRole Role) {
-    if (!Content.empty())
-      Page_.Text(At, Content, Style, Role);
   }
 
   void Rectangle(const TRect& Rect, const TStroke& Stroke, TRole Role) {
@@ -242,7 +240,7 @@ private:
     for (const auto& Label : BearingLabels())
       Draw(Label);
     DrawScaleBar();
-    DrawTitleBlock();
+    DrawPanel();
   }
 
   TPoint ScaleBarStart() const { return {Layout_.MapFrame.Left + 1.5 * H_, Layout_.MapFrame.Bottom + 2.2 * H_}; }
@@ -278,64 +276,18 @@ private:
   // The report's unit of length, when it names one.
   std::string LengthUnit() const { return Verdict_ ? Verdict_->Scan->Unit : std::string(); }
 
-  // The panel: title, header fields, then the legend and the survey program, which shrink together
-  // when they would run out of the panel.
-  void DrawTitleBlock() {
-    const TRect& Panel = Sheet_.Panel;
-    const double PanelH = Sheet_.TextHeight;
-    const double Pad = 1.2 * PanelH;
-    const double Left = Panel.Left + Pad;
-    double Y = ::DrawTitleBlock(Page_, Panel, PanelH, "Travelling Cylinder Map", Map_.Header, Facts_, LengthUnit());
-
-    std::size_t Widest = 0;
-    for (const auto& Line : Map_.SurveyProgram)
-      Widest = std::max(Widest, Line.size());
-    const double Width = Panel.Width() - 2 * Pad;
-    // Two headings, the legend's rows (a well with a note takes a second line) and the survey
-    // program's rows, at full size.
-    double LegendRows = 0;
-    for (const auto& Note : Notes_)
-      LegendRows += Note.empty() ? LegendRowShare : LegendNotedRowShare;
-    if (Map_.Wells.empty())
-      LegendRows = LegendRowShare;
-    const double Bands = Verdict_ ? BandLegendHeight(Verdict_->Levels, PanelH) + 0.6 * PanelH : 0;
-    const double Wanted = (5.2 + LegendRows + 1.3 * static_cast<double>(Map_.SurveyProgram.size())) * PanelH + Bands;
-    const double Room = Y - (Panel.Bottom + Pad);
-    const double Shrink = Wanted > Room ? Room / Wanted : 1;
-
-    Y -= 0.6 * PanelH;
-    PanelText({Left, Y}, "Wells", {PanelH, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}, Role::Title);
-    Y -= 2 * PanelH * Shrink;
-    LegendLeft_ = Left;
-    LegendRight_ = Panel.Right - Pad;
-    LegendHeight_ = PanelH * Shrink;
-    for (const auto& Note : Notes_) {
-      LegendRows_.push_back(Y);
-      Y -= (Note.empty() ? LegendRowShare : LegendNotedRowShare) * LegendHeight_;
-    }
-    // An empty map must not read as "no offset well nearby".
-    if (Map_.Wells.empty()) {
-      PanelText({Left, Y}, NoWellpathNote,
-                {FittingHeight(NoWellpathNote, LegendRight_ - Left, LegendHeight_), LabelGrey}, Role::LegendNote);
-      Y -= LegendRowShare * LegendHeight_;
-    }
-
-    if (Verdict_) {
-      Y -= 0.6 * PanelH * Shrink;
-      Y = DrawBandLegend(Page_, Left, Panel.Right - Pad, Y, PanelH * Shrink, Verdict_->Levels);
-    }
-
-    Y -= 0.6 * PanelH * Shrink;
-    PanelText({Left, Y}, "Survey program", {PanelH, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},
-                  Role::Title);
-    Y -= 1.8 * PanelH * Shrink;
-    // A monospaced character advances about 0.82 of its capitals' height.
-    const double Mono =
-        std::min(0.9 * PanelH * Shrink, Widest > 0 ? Width / (0.82 * static_cast<double>(Widest)) : PanelH);
-    for (const auto& Line : Map_.SurveyProgram) {
-      PanelText({Left, Y}, Line, {Mono, Black, THorizontal::Left, TVertical::Baseline, TFont::Mono}, Role::Title);
-      Y -= 1.45 * Mono;
-    }
+  // The panel: the title block, the wells' legend (its rows wait for each well's layer), the bands'
+  // legend and the survey program, laid out as the charts' panels are.
+  void DrawPanel() {
+    const TTitleBlock Title("Travelling Cylinder Map", Map_.Header, Facts_, LengthUnit());
+    const TSurveyProgram Program(Map_.SurveyProgram);
+    std::vector<const TPanelBlock*> Blocks{&Title, &Legend_};
+    const std::optional<TBandsLegend> Bands =
+        Verdict_ ? std::optional<TBandsLegend>(std::in_place, Verdict_->Levels, 0.6, 1.4) : std::nullopt;
+    if (Bands)
+      Blocks.push_back(&*Bands);
+    Blocks.push_back(&Program);
+    ::DrawPanel(Page_, Column_, Blocks);
   }
 
   // A well's shapes: its no-go circles, its trace and its tic marks. Its labels wait for PlaceLabels.
@@ -598,8 +550,7 @@ private:
 
   // A well's labels, in its own layer once more, over every shape; then its legend row.
   void DrawWellLabels(std::size_t Index) {
-    const TWellStroke Stroke = WellStroke(Index);
-    const TRgb Colour = Stroke.Colour;
+    const TRgb Colour = WellStroke(Index).Colour;
     const TWellLabels& Labels = WellLabels_[Index];
     Painter_.BeginLayer(WellLayer(Index, Names_[Index].Full));
     if (Labels.Leader)
@@ -609,18 +560,7 @@ private:
     if (Labels.Placed)
       Draw(*Labels.Placed);
 
-    const double Y = LegendRows_[Index];
-    const double Mid = Y + 0.5 * LegendHeight_;
-    // The well's stroke, long enough to show two rounds of its dashes.
-    Page_.Line({LegendLeft_, Mid}, {LegendLeft_ + 2.4 * LegendHeight_, Mid},
-                  {Colour, 0.12 * LegendHeight_, Stroke.Dash}, Role::Legend);
-    const std::string& Name = Names_[Index].Full;
-    const double NameLeft = LegendLeft_ + 3.2 * LegendHeight_;
-    PanelText({NameLeft, Y}, Name, {FittingHeight(Name, LegendRight_ - NameLeft, LegendHeight_), Colour},
-                  Role::Legend);
-    const std::string& Note = Notes_[Index];
-    PanelText({NameLeft, Y - 1.1 * LegendHeight_}, Note,
-         {FittingHeight(Note, LegendRight_ - NameLeft, 0.75 * LegendHeight_), LabelGrey}, Role::LegendNote);
+    Legend_.DrawRow(Page_, Column_, Index);
   }
 
   void Draw(const TLabel& Label) { Text(Label.At, Label.Text, Label.Style, Label.Role); }
@@ -646,9 +586,8 @@ private:
   std::vector<TWellLabels> WellLabels_ = std::vector<TWellLabels>(Map_.Wells.size());
   std::vector<TLabel> RingLabels_;
   TLabelPlacer Placer_{4 * H_};
-  std::vector<std::string> Notes_;  // per well, what the legend says of what the map cannot show
-  std::vector<double> LegendRows_;  // per well, the baseline of its legend row
-  double LegendLeft_ = 0, LegendRight_ = 0, LegendHeight_ = 0;
+  const TPanelColumn Column_;
+  const TWellsLegend Legend_;
 };
 
 }  // namespace

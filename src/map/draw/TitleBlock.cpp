@@ -14,18 +14,18 @@
 
 namespace {
 
-// In capital heights: the panel's margin, the title's size and the room under it, a row's height,
+// In capital heights: the title's size and the room under it, a row's height,
 // a value's second line, the room between the labels and the values.
-constexpr double PadShare = 1.2;
 constexpr double TitleShare = 1.4;
 constexpr double BelowTitleShare = 2.4;
 constexpr double RowShare = 1.7;
 constexpr double SecondLineShare = 1.35;
 constexpr double LabelGapShare = 1.0;
 
-void Text(TPainter& Painter, TPoint At, std::string_view Content, const TTextStyle& Style, TRole Role) {
-  if (!Content.empty())
-    Painter.Text(At, Content, Style, Role);
+// Without a painter, the title block is only measured.
+void Text(TPainter* Painter, TPoint At, std::string_view Content, const TTextStyle& Style, TRole Role) {
+  if (Painter && !Content.empty())
+    Painter->Text(At, Content, Style, Role);
 }
 
 // Text on the lines that fit Width at Height: broken at the last blank that lets the first line
@@ -75,11 +75,15 @@ double FittingHeight(std::string_view Text, double Width, double Height, TFont F
   return Wide <= Width ? Height : Height * Width / Wide;
 }
 
-double DrawTitleBlock(TPainter& Painter, const TRect& Panel, double H, std::string_view Title,
-                      const TMapHeader& Header, const TTitleFacts& Facts, std::string_view Unit) {
-  const double Pad = PadShare * H;
-  const double Left = Panel.Left + Pad;
-  double Y = Panel.Top - Pad - TitleShare * H;
+namespace {
+
+// The title block from the baseline Y down, drawn on Painter where there is one; gives the baseline
+// of the next row.
+double TitleRows(TPainter* Painter, const TPanelColumn& Column, double Y, std::string_view Title,
+                 const TMapHeader& Header, const TTitleFacts& Facts, std::string_view Unit) {
+  const double H = Column.H;
+  const double Left = Column.Left();
+  Y -= TitleShare * H;
   Text(Painter, {Left, Y}, Title, {TitleShare * H, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},
        Role::Title);
   Y -= BelowTitleShare * H;
@@ -109,7 +113,7 @@ double DrawTitleBlock(TPainter& Painter, const TRect& Panel, double H, std::stri
   for (const auto& [Label, Value] : Rows) {
     if (Value.empty())
       continue;
-    const TWrapped Lines = Wrapped(Value, Panel.Right - Pad - ValueLeft, H);
+    const TWrapped Lines = Wrapped(Value, Column.Right() - ValueLeft, H);
     Text(Painter, {Left, Y}, Label, {H, LabelGrey}, Role::Title);
     for (std::size_t i = 0; i < Lines.Lines.size(); ++i) {
       if (i > 0)
@@ -119,6 +123,20 @@ double DrawTitleBlock(TPainter& Painter, const TRect& Panel, double H, std::stri
     Y -= RowShare * H;
   }
   return Y;
+}
+
+}  // namespace
+
+TTitleBlock::TTitleBlock(std::string_view Title, const TMapHeader& Header, const TTitleFacts& Facts,
+                         std::string_view Unit)
+    : Title_(Title), Header_(Header), Facts_(Facts), Unit_(Unit) {}
+
+TBlockHeight TTitleBlock::Height(const TPanelColumn& Column) const {
+  return {-TitleRows(nullptr, Column, 0, Title_, Header_, Facts_, Unit_), 0};
+}
+
+double TTitleBlock::Draw(TPainter& Painter, const TPanelColumn& Column, double Y, double) const {
+  return TitleRows(&Painter, Column, Y, Title_, Header_, Facts_, Unit_);
 }
 
 std::string LevelText(double Level) {
@@ -145,13 +163,13 @@ double DrawBandLegend(TPainter& Painter, double Left, double Right, double Y, do
     Rows.push_back({TBand::Caution, LevelText(L[L.size() - 2]) + " to " + LevelText(L.back()) + ": caution"});
   Rows.push_back({TBand::Clear, LevelText(L.back()) + " and above: clear"});
   Rows.push_back({TBand::NoErrorModel, "no SF: no error model"});
-  Text(Painter, {Left, Y}, "Separation factor", {H, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},
+  Text(&Painter, {Left, Y}, "Separation factor", {H, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},
        Role::Title);
   Y -= 1.6 * H;
   const double TextLeft = Left + 2 * H;
   for (const auto& [Band, Label] : Rows) {
     DrawBandMark(Painter, Band, {Left + 0.6 * H, Y + 0.45 * H}, 0.45 * H, false, Role::Legend);
-    Text(Painter, {TextLeft, Y}, Label, {FittingHeight(Label, Right - TextLeft, 0.9 * H), Black}, Role::Legend);
+    Text(&Painter, {TextLeft, Y}, Label, {FittingHeight(Label, Right - TextLeft, 0.9 * H), Black}, Role::Legend);
     Y -= 1.4 * H;
   }
   return Y;

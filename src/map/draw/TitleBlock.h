@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cir/CirMap.h"
+#include "map/draw/Panel.h"
 #include "paint/Painter.h"
 #include "verdict/SfLevels.h"
 
@@ -40,11 +41,22 @@ TMapHeader ShownHeader(const TMapHeader& Header, const THeaderGiven& Given);
 // The height, at most Height, at which Text in Font fits into Width.
 double FittingHeight(std::string_view Text, double Width, double Height, TFont Font = TFont::Sans);
 
-// Draws Title, the header's rows (client, field, well, rig, map and plan numbers, scale, depths in
-// Unit when the report names one; a field left empty has no row) and the drawing's source, date
-// and program from the top of Panel, with capitals H high; gives the baseline of the next row.
-double DrawTitleBlock(TPainter& Painter, const TRect& Panel, double H, std::string_view Title,
-                      const TMapHeader& Header, const TTitleFacts& Facts, std::string_view Unit);
+// The panel's first block: Title, the header's rows (client, field, well, rig, map and plan numbers,
+// scale, depths in Unit when the report names one; a field left empty has no row) and the drawing's
+// source, date and program, with the panel's capitals; it keeps its size. Header and Facts outlive
+// it.
+class TTitleBlock : public TPanelBlock {
+public:
+  TTitleBlock(std::string_view Title, const TMapHeader& Header, const TTitleFacts& Facts, std::string_view Unit);
+  TBlockHeight Height(const TPanelColumn& Column) const override;
+  double Draw(TPainter& Painter, const TPanelColumn& Column, double Y, double Shrink) const override;
+
+private:
+  std::string Title_;
+  const TMapHeader& Header_;
+  const TTitleFacts& Facts_;
+  std::string Unit_;
+};
 
 // The height the band legend takes: its heading, and a row a band (the level range and the band's
 // name).

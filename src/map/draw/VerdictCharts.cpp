@@ -13,6 +13,7 @@
 #include "map/draw/LabelPlacer.h"
 #include "map/draw/DrawingNames.h"
 #include "map/draw/MarkerLabels.h"
+#include "map/draw/PanelBlocks.h"
 #include "paint/DecimalText.h"
 #include "paint/PlaneMath.h"
 #include "verdict/ClosestTable.h"
@@ -80,29 +81,15 @@ public:
     Painter_.BeginLayer({FrameLayer, Black});
     Rectangle(Panel);
     Placer_.Take(Panel);
-    double Y = DrawTitleBlock(Painter_, Panel, H, Title, Map_.Header, Facts_, Verdict_.Scan->Unit);
-    const double Left = Panel.Left + 1.2 * H;
-    const double Right = Panel.Right - 1.2 * H;
-    const double Bands = WithBands ? BandLegendHeight(Verdict_.Levels, H) + H : 0;
-    const std::vector<TScanWell>& Wells = Verdict_.Scan->Wells;
-    Y -= 0.6 * H;
-    Painter_.Text({Left, Y}, "Wells", {H, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}, Role::Title);
-    const double Room = Y - 1.2 * H - (Panel.Bottom + 1.2 * H + Bands);
-    const double Row = std::min(1.5 * H, Room / std::max<double>(1, static_cast<double>(Wells.size())));
-    Y -= 1.2 * H + Row;
-    for (std::size_t i = 0; i < Wells.size(); ++i) {
-      const TWellStroke Stroke = WellStroke(i);
-      const double Mid = Y + 0.35 * Row;
-      Painter_.Line({Left, Mid}, {Left + 3 * H, Mid}, {Stroke.Colour, 0.1 * Row, Stroke.Dash}, Role::Legend);
-      const std::string& Name = Wells[i].Names.Short;
-      Painter_.Text({Left + 3.6 * H, Y}, Name,
-                    {FittingHeight(Name, Right - Left - 3.6 * H, 0.75 * Row), Stroke.Colour}, Role::Legend);
-      Y -= Row;
-    }
-    if (Wells.empty())
-      Painter_.Text({Left, Y}, NoWellpathNote, {0.9 * H, LabelGrey}, Role::LegendNote);
-    if (WithBands)
-      DrawBandLegend(Painter_, Left, Right, Panel.Bottom + 1.2 * H + Bands - 1.4 * H, H, Verdict_.Levels);
+    const TTitleBlock TitleBlock(Title, Map_.Header, Facts_, Verdict_.Scan->Unit);
+    std::vector<TLegendRow> Rows;
+    for (std::size_t i = 0; i < Verdict_.Scan->Wells.size(); ++i)
+      Rows.push_back({Verdict_.Scan->Wells[i].Names.Short, "", WellStroke(i)});
+    const TWellsLegend Legend(std::move(Rows), ChartLegendLook, false);
+    const TBandsLegend Bands(Verdict_.Levels, 1.4, 1.0);
+    const TPanelBlock* const Stack[] = {&TitleBlock, &Legend};
+    const TPanelBlock* const Foot[] = {&Bands};
+    DrawPanel(Painter_, ColumnOf(Panel, H), Stack, WithBands ? std::span(Foot) : std::span<const TPanelBlock* const>());
   }
 
   // The frame, grid lines at the round ticks, their values, and the axes' titles. What is drawn
