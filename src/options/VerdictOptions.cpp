@@ -19,7 +19,9 @@ void AddVerdictOptions(CLI::App& App, TVerdictOptions& Options, const std::strin
   App.add_option("--at", Options.AtText,
                  When + ", print in place of the closest approaches the readout at reference depth Z: a line "
                         "naming the well with the smallest SF there, then each well's SF, distance, separation and "
-                        "bearing, at a station or interpolated between two; CSV with --closest=csv. Z is written "
+                        "bearing, at a station or interpolated between two, and last what lies ahead: for each "
+                        "level the wells below it at Z already and the shallowest depth below Z where another "
+                        "goes below it; CSV with --closest=csv, a column a level for the crossings. Z is written "
                         "with a full stop, whatever the locale. " + AtNote)
       ->option_text("Z");
 }

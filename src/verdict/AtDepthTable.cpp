@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "verdict/Ahead.h"
 #include "verdict/Readout.h"
 #include "survey/os/ArgumentText.h"
 
@@ -44,6 +45,18 @@ TTableRow WellRow(const TScanWell& Well, const TWellAtDepth& At, const TSfLevels
   return Row;
 }
 
+// The crossings' columns: stop and caution first, where a script finds them whatever the levels,
+// then the middle of three.
+std::vector<std::size_t> AheadColumnOrder(const TSfLevels& Levels) {
+  const std::size_t Count = Levels.Values.size();
+  std::vector<std::size_t> Order{0};
+  if (Count > 1)
+    Order.push_back(Count - 1);
+  if (Count == 3)
+    Order.push_back(1);
+  return Order;
+}
+
 }  // namespace
 
 std::string AtDepthLine(const TScan& Scan, double Z, const TSfLevels& Levels) {
@@ -61,10 +74,21 @@ std::string AtDepthLine(const TScan& Scan, double Z, const TSfLevels& Levels) {
 
 std::string AtDepthTable(const TScan& Scan, double Z, const TSfLevels& Levels, const TTableOptions& Options) {
   const bool Csv = Options.Format == TTableFormat::Csv;
+  const std::vector<std::vector<TAhead>> Ahead = ScanAhead(Scan, Z, SameRules(Scan, {Levels, {}}));
   std::vector<TTableRow> Rows{Csv ? CsvHeader : Header};
+  const std::vector<std::size_t> Order = AheadColumnOrder(Levels);
+  if (Csv)
+    for (const std::size_t k : Order)
+      Rows.front().push_back(LevelName(Levels, k) + " ahead at");
   const std::vector<TWellAtDepth> Wells = ScanAtDepth(Scan, Z);
-  for (std::size_t i = 0; i < Scan.Wells.size(); ++i)
+  for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
     Rows.push_back(WellRow(Scan.Wells[i], Wells[i], Levels, Csv));
-  const std::string Table = TableLines(std::move(Rows), Csv ? CsvRight : Right, Options);
-  return Csv ? Table : AtDepthLine(Scan, Z, Levels) + "\n" + Table;
+    if (Csv)
+      for (const std::size_t k : Order)
+        Rows.back().push_back(AheadCell(Ahead[i][k]));
+  }
+  std::vector<bool> Aligned = Csv ? CsvRight : Right;
+  Aligned.resize(Rows.front().size(), false);
+  const std::string Table = TableLines(std::move(Rows), Aligned, Options);
+  return Csv ? Table : AtDepthLine(Scan, Z, Levels) + "\n" + Table + AheadLine(Scan, Z, Levels, Ahead) + "\n";
 }

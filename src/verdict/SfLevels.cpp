@@ -90,6 +90,14 @@ const char* BandName(TBand Band) {
   return "no error model";
 }
 
+std::string LevelName(const TSfLevels& Levels, std::size_t Index) {
+  if (Index < Levels.Names.size())
+    return Levels.Names[Index];
+  if (Index == 0)
+    return "stop";
+  return Index + 1 == Levels.Values.size() ? "caution" : "deep caution";
+}
+
 TBand BandOf(std::optional<double> Sf, const TSfLevels& Levels) {
   if (!Sf)
     return TBand::NoErrorModel;

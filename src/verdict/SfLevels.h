@@ -2,15 +2,22 @@
 // and the other figures are printed, so that a printed SF never reads as safer than it is.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// One to three levels, strictly ascending, each above 0.
+// One to three levels, strictly ascending, each above 0, and the names the user gave them (none:
+// Kestovar's own, LevelName).
 struct TSfLevels {
   std::vector<double> Values{1.0, 1.5};
+  std::vector<std::string> Names{};
 };
+
+// The name of level Index: the one given, else "stop" for the first, "caution" for the last of two
+// or more, "deep caution" for the middle of three.
+std::string LevelName(const TSfLevels& Levels, std::size_t Index);
 
 // Below the first level; from the first to below the second when there are three levels (a darker
 // amber); from the first (or second) to below the last; from the last up; no SF at all.

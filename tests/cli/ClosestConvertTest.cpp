@@ -74,18 +74,20 @@ TEST(ClosestConvert, AtADepthTheReadoutAfterEachReport) {
            Report + "   ALPHA-1      -               -         -           -        -  -                   -\n" +
            Report + "   BRAVO-3      -  no error model    252.61           -    25.47  1748.00 to 1777.50  -\n" +
            Report + "   CHARLIE-7    -               -         -           -        -  -                   -\n" +
-           Report + "   D\xC3\x98LE-2 ST1   -               -         -           -        -  -                   -\n";
+           Report + "   D\xC3\x98LE-2 ST1   -               -         -           -        -  -                   -\n"
+           "Ahead of 1750.00: caution none in the report; stop none in the report\n";
   };
   EXPECT_EQ(Stdout, Readout("a.txt") + Readout("b.txt"));
 
   Run = RunProgramKeepingStdout(Dir.Path(), KESTOVAR_CONVERT, {"--closest=csv", "--at", "1748", "a.txt", "b.txt"},
                                 Stdout);
   EXPECT_EQ(Run.Status, 0) << Run.Stderr;
-  std::string Csv = "report,well,sf,band,distance,separation,bearing,station_depth,from_depth,to_depth,drawn_as\n";
+  std::string Csv = "report,well,sf,band,distance,separation,bearing,station_depth,from_depth,to_depth,drawn_as,"
+                    "stop ahead at,caution ahead at\n";
   for (const std::string Report : {"a.txt", "b.txt"})
-    Csv += Report + ",ALPHA-1,,,,,,,,,\n" + Report +
-           ",BRAVO-3,4.58,clear,252.00,197.00,25.00,1748.00,,,circle and trace point\n" + Report +
-           ",CHARLIE-7,,,,,,,,,\n" + Report + ",D\xC3\x98LE-2 ST1,,,,,,,,,\n";
+    Csv += Report + ",ALPHA-1,,,,,,,,,,,\n" + Report +
+           ",BRAVO-3,4.58,clear,252.00,197.00,25.00,1748.00,,,circle and trace point,,\n" + Report +
+           ",CHARLIE-7,,,,,,,,,,,\n" + Report + ",D\xC3\x98LE-2 ST1,,,,,,,,,,,\n";
   EXPECT_EQ(Stdout, Csv);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ReportBuilder.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -17,7 +18,8 @@ const std::string OnStation =
     "ALPHA-1        -      -         -           -        -  -         -\n"
     "BRAVO-3     4.58  clear    252.00      197.00    25.00  1748.00   circle and trace point\n"
     "CHARLIE-7      -      -         -           -        -  -         -\n"
-    "D\xC3\x98LE-2 ST1     -      -         -           -        -  -         -\n";
+    "D\xC3\x98LE-2 ST1     -      -         -           -        -  -         -\n"
+    "Ahead of 1748.00: caution none in the report; stop none in the report\n";
 
 // Between 1748.00 (D 252, S 197) and 1777.50 (D 261, no separation), 2 / 29.5 of the way: D
 // 252.61, the bearing from 25 to 32 at 25.47, and no SF.
@@ -27,7 +29,8 @@ const std::string BetweenTwo =
     "ALPHA-1      -               -         -           -        -  -                   -\n"
     "BRAVO-3      -  no error model    252.61           -    25.47  1748.00 to 1777.50  -\n"
     "CHARLIE-7    -               -         -           -        -  -                   -\n"
-    "D\xC3\x98LE-2 ST1   -               -         -           -        -  -                   -\n";
+    "D\xC3\x98LE-2 ST1   -               -         -           -        -  -                   -\n"
+    "Ahead of 1750.00: caution none in the report; stop none in the report\n";
 
 const std::string Outside =
     "At 100.00: no well has a station around this depth\n"
@@ -35,10 +38,12 @@ const std::string Outside =
     "ALPHA-1      -     -         -           -        -  -         -\n"
     "BRAVO-3      -     -         -           -        -  -         -\n"
     "CHARLIE-7    -     -         -           -        -  -         -\n"
-    "D\xC3\x98LE-2 ST1   -     -         -           -        -  -         -\n";
+    "D\xC3\x98LE-2 ST1   -     -         -           -        -  -         -\n"
+    "Ahead of 100.00: caution none in the report; stop none in the report\n";
 
-const std::string CsvHeader = "well,sf,band,distance,separation,bearing,station_depth,from_depth,to_depth,drawn_as\n";
-const std::string CsvElsewhere[] = {"ALPHA-1,,,,,,,,,\n", "CHARLIE-7,,,,,,,,,\n", "D\xC3\x98LE-2 ST1,,,,,,,,,\n"};
+const std::string CsvHeader = "well,sf,band,distance,separation,bearing,station_depth,from_depth,to_depth,drawn_as,"
+                              "stop ahead at,caution ahead at\n";
+const std::string CsvElsewhere[] = {"ALPHA-1,,,,,,,,,,,\n", "CHARLIE-7,,,,,,,,,,,\n", "D\xC3\x98LE-2 ST1,,,,,,,,,,,\n"};
 
 std::string Csv(const std::string& Bravo) {
   return CsvHeader + CsvElsewhere[0] + Bravo + CsvElsewhere[1] + CsvElsewhere[2];
@@ -62,10 +67,10 @@ TEST(AtCommand, TheReadoutAsTextOrCsv) {
       {"outside every well", {"np04.txt", "--at", "100"}, {}, Outside},
       {"--closest chooses no other table", {"np04.txt", "--closest", "--at", "1748.00"}, {}, OnStation},
       {"csv on a station", {"--closest=csv", "np04.txt", "--at", "1748"}, {},
-       Csv("BRAVO-3,4.58,clear,252.00,197.00,25.00,1748.00,,,circle and trace point\n")},
+       Csv("BRAVO-3,4.58,clear,252.00,197.00,25.00,1748.00,,,circle and trace point,,\n")},
       {"csv between two", {"--closest=csv", "np04.txt", "--at", "1750"}, {},
-       Csv("BRAVO-3,,no error model,252.61,,25.47,,1748.00,1777.50,\n")},
-      {"csv outside", {"--closest=csv", "np04.txt", "--at", "100"}, {}, Csv("BRAVO-3,,,,,,,,,\n")},
+       Csv("BRAVO-3,,no error model,252.61,,25.47,,1748.00,1777.50,,,\n")},
+      {"csv outside", {"--closest=csv", "np04.txt", "--at", "100"}, {}, Csv("BRAVO-3,,,,,,,,,,,\n")},
       {"a full stop in a comma locale", {"np04.txt", "--at", "1750.0", "--decimal-separator", "."},
        {"LC_ALL=de_DE.UTF-8"}, BetweenTwo},
   };
@@ -110,6 +115,48 @@ TEST(AtCommand, TheFilesDrawTheCursorAndTheReadoutBesideEachView) {
   EXPECT_EQ(Run.Status, 0) << Run.Stderr;
   EXPECT_EQ(Stdout, OnStation);
   EXPECT_EQ(Count(ReadBytes(Dir / "m.svg"), "<circle class=\"cursor\""), 2u);
+}
+
+// ALPHA-1 below caution at 1750, crossing stop halfway to 2060.20 (S 10 to -10); BRAVO-2 crossing
+// caution a third of the way to 2117.20 (D 100, S 40 to 20: SF 1.5 at S 33.33), 1.4 at S 28.57, 0.57 of
+// the way.
+std::string Crossings() {
+  return ReportText({"Survey program"},
+                    Lines({WellpathBlock("ALPHA-1", {StationRow("1750.00", "10.00", "100.00", "10.00"),
+                                                     StationRow("2060.20", "10.00", "100.00", "-10.00")}),
+                           WellpathBlock("BRAVO-2", {StationRow("1750.00", "20.00", "100.00", "40.00"),
+                                                     StationRow("2117.20", "20.00", "100.00", "20.00")})}));
+}
+
+TEST(AtCommand, WhatLiesAheadAfterTheTableAndInItsCsvColumns) {
+  TTempDir Dir;
+  WriteBytes(Dir / "c.txt", Crossings());
+  const TCase Cases[] = {
+      {"text", {"c.txt", "--at", "1750"}, {},
+       "At 1750.00: ALPHA-1, SF 1.11, closest\n"
+       "Well       SF     Band  Distance  Separation  Bearing  Stations  Drawn as\n"
+       "ALPHA-1  1.11  caution    100.00       10.00    10.00  1750.00   circle and trace point\n"
+       "BRAVO-2  1.67    clear    100.00       40.00    20.00  1750.00   circle and trace point\n"
+       "Ahead of 1750.00: caution already (ALPHA-1), next at 1872.40 (BRAVO-2, 122.40 deeper); stop at 1905.10 "
+       "(ALPHA-1, 155.10 deeper)\n"},
+      {"csv", {"c.txt", "--at", "1750", "--closest=csv"}, {},
+       "well,sf,band,distance,separation,bearing,station_depth,from_depth,to_depth,drawn_as,stop ahead at,"
+       "caution ahead at\n"
+       "ALPHA-1,1.11,caution,100.00,10.00,10.00,1750.00,,,circle and trace point,1905.10,already\n"
+       "BRAVO-2,1.67,clear,100.00,40.00,20.00,1750.00,,,circle and trace point,,1872.40\n"},
+      {"three levels: the middle one's column last", {"c.txt", "--at", "1900", "--closest=csv", "--sf-levels",
+                                                      "1,1.4,1.5"}, {},
+       "well,sf,band,distance,separation,bearing,station_depth,from_depth,to_depth,drawn_as,stop ahead at,"
+       "caution ahead at,deep caution ahead at\n"
+       "ALPHA-1,1.00,caution,100.00,0.33,10.00,,1750.00,2060.20,,1905.10,already,already\n"
+       "BRAVO-2,1.47,caution,100.00,31.83,20.00,,1750.00,2117.20,,,already,1959.83\n"},
+  };
+  for (const TCase& Case : Cases) {
+    std::string Stdout;
+    const TRun Run = RunProgramKeepingStdout(Dir.Path(), KESTOVAR_MAP, Case.Arguments, Stdout, Case.Environment);
+    EXPECT_EQ(Run.Status, 0) << Case.What << ": " << Run.Stderr;
+    EXPECT_EQ(Stdout, Case.Stdout) << Case.What;
+  }
 }
 
 TEST(AtCommand, UsageErrors) {

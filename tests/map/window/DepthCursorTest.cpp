@@ -71,7 +71,8 @@ TEST(DepthCursor, ItTellsTheAtText) {
             "At 200.00: A, SF 1.69, closest\n"
             "Well    SF   Band  Distance  Separation  Bearing  Stations          Drawn as\n"
             "A     1.69  clear     55.00       22.50     0.00  100.00 to 300.00  -\n"
-            "B     2.00  clear     80.00       40.00    90.00  200.00            circle and trace point\n");
+            "B     2.00  clear     80.00       40.00    90.00  200.00            circle and trace point\n"
+            "Ahead of 200.00: caution none in the report; stop none in the report\n");
 }
 
 }  // namespace
