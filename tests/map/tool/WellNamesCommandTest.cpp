@@ -51,7 +51,8 @@ TEST(WellNamesCommand, EveryTableAndReadoutNamesEachWellApart) {
        "Alpha-4         2.50    clear    100.00       60.00    90.00  1000.00   circle and trace point\n"
        "Bravo-2         1.33  caution    200.00       50.00   180.00  1000.00   circle and trace point\n"
        "Alpha-4 #2      1.20  caution    120.00       20.00   270.00  1000.00   circle and trace point\n"
-       "(unnamed well)  2.50    clear    150.00       90.00     0.00  1000.00   circle and trace point\n"},
+       "(unnamed well)  2.50    clear    150.00       90.00     0.00  1000.00   circle and trace point\n"
+       "Ahead of 1000.00: caution already (Bravo-2, Alpha-4 #2), next none in the report; stop none in the report\n"},
   };
   for (const TCommandCase& Case : Cases) {
     std::string Stdout;
