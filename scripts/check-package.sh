@@ -2,13 +2,14 @@
 # Builds the Debian package (scripts/package.sh), installs it with apt, and checks the installed
 # Kestovar from PATH: --version, the example report converted as examples/expected/ has it, its map
 # drawn as SVG and as PNG by the installed kestovar-map, the man pages found and naming the user's
-# guide, the guide installed with its links and pictures resolving, the desktop entry valid. Then
+# guide, the guide installed with its links and pictures resolving, the desktop entries valid, the
+# CIR file's MIME type known with its icon and the map window offered for it and for reports. Then
 # removes the package and whatever apt installed with it, and checks that the machine's packages
 # are as they were. Runs apt as root (through sudo when not root).
 #   KESTOVAR_BUILD_DIR   build folder to package from, as for scripts/package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh man-db desktop-file-utils
+bash scripts/install-deps.sh man-db desktop-file-utils shared-mime-info
 bash scripts/package.sh
 deb=$(realpath dist/kestovar_*_amd64.deb)
 version=$(dpkg-deb -f "$deb" Version)
@@ -59,5 +60,12 @@ for command in kestovar-convert kestovar-map; do
   zcat -f "$(man -w "$command")" | sed 's/\\-/-/g' | grep -F "$guide" >/dev/null
 done
 desktop-file-validate /usr/share/applications/kestovar.desktop
+desktop-file-validate /usr/share/applications/kestovar-map.desktop
+# The CIR type in the MIME database, with its icon, and the map window offered for it and for reports.
+grep -qx '[0-9]*:application/x-kestovar-cir:\*\.cir' /usr/share/mime/globs2
+[ -f /usr/share/mime/application/x-kestovar-cir.xml ]
+[ -f /usr/share/icons/hicolor/scalable/mimetypes/application-x-kestovar-cir.svg ]
+grep -qx 'application/x-kestovar-cir=kestovar-map.desktop;' /usr/share/applications/mimeinfo.cache
+grep -qx 'text/plain=.*kestovar-map.desktop;.*' /usr/share/applications/mimeinfo.cache
 set +x
 echo "The installed package works from PATH."
