@@ -11,6 +11,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -68,6 +72,15 @@ QComboBox* MakeComboBox(const TControlSpec& Design, QWidget* Parent) {
   return Combo;
 }
 
+// The files a drag carries, in the file system's encoding; a link that is no local file as its text,
+// which names no file.
+std::vector<std::string> DraggedFiles(const QMimeData* Data) {
+  std::vector<std::string> Paths;
+  for (const QUrl& Url : Data->urls())
+    Paths.push_back(Url.isLocalFile() ? PathFromQt(QDir::toNativeSeparators(Url.toLocalFile())) : std::string());
+  return Paths;
+}
+
 // The designed folder where it exists on this machine, else the user's home.
 QString InitialDialogFolder() {
   const QString Designed = QDir::fromNativeSeparators(ToQt(OpenDialogSpec().InitialFolder));
@@ -97,6 +110,12 @@ TFMain::TFMain(QWidget* Parent)
   BuildStatusBar();
   BuildOpenDialog();
   SetFocusOrder();
+  // The controls' own drops (a path as text into a box) give way to the window's; the open-file
+  // dialog keeps its own.
+  setAcceptDrops(true);
+  installEventFilter(this);
+  for (QWidget* Control : Client->findChildren<QWidget*>())
+    Control->installEventFilter(this);
 
   resize(MainWindow.ClientWidth, MainWindow.ClientHeight);
   // At its designed place when the screen has room for it there, else where the system puts it.
@@ -294,6 +313,33 @@ std::optional<std::string> TFMain::RunOpenDialog() {
   DialogFileName_ = Chosen.fileName();
   // The file system's own bytes, so that the reader opens exactly the file that was picked.
   return PathFromQt(QDir::toNativeSeparators(Chosen.absoluteFilePath()));
+}
+
+bool TFMain::eventFilter(QObject* Watched, QEvent* Event) {
+  switch (Event->type()) {
+  case QEvent::DragEnter:
+  case QEvent::DragMove: {
+    auto* Drag = static_cast<QDragMoveEvent*>(Event);
+    if (IsDroppedReport(DraggedFiles(Drag->mimeData())))
+      Drag->acceptProposedAction();
+    else
+      Drag->ignore();
+    return true;
+  }
+  case QEvent::Drop: {
+    auto* Drop = static_cast<QDropEvent*>(Event);
+    const std::vector<std::string> Paths = DraggedFiles(Drop->mimeData());
+    if (!IsDroppedReport(Paths)) {
+      Drop->ignore();
+      return true;
+    }
+    Drop->acceptProposedAction();
+    TakeReport(Paths.front());
+    return true;
+  }
+  default:
+    return QMainWindow::eventFilter(Watched, Event);
+  }
 }
 
 void TFMain::changeEvent(QEvent* Event) {

@@ -48,6 +48,10 @@ public:
 protected:
   // Reads the decimal separator again when the locale changes.
   void changeEvent(QEvent* Event) override;
+  // A drop on the window or on any of its controls: a report is taken as if picked (the picker's
+  // own action with the dropped file for the dialog's answer); anything else is refused before it
+  // lands, under the "no" pointer, and no control takes it as text.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
   // Creates the control of a table row in its container, at its place, with its text and state.

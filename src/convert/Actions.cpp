@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "form/ControlTable.h"
 #include "form/FileGuard.h"
 #include "reader/Reader.h"
 #include "survey/Fields.h"
@@ -69,6 +70,10 @@ void SBRondFileClick(TFormState& Form) {
 void TakeReport(TFormState& Form, const std::string& Path) {
   Form.Window.SetEditText(TControl::eRondFile, Path);
   PrefillFromReport(Form);
+}
+
+bool IsDroppedReport(const std::vector<std::string>& Paths) {
+  return Paths.size() == 1 && ExtensionOf(Paths.front()) == OpenDialogSpec().DefaultExt && FileExists(Paths.front());
 }
 
 TAction ClickAction(std::string_view ControlName) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cir/CirWriter.h"
 #include "form/FormState.h"
@@ -38,6 +40,11 @@ void SBRondFileClick(TFormState& Form);
 // The report at Path taken as the picker takes a picked one: into eRondFile, then PrefillFromReport.
 // The window's program does so with a report named on its command line.
 void TakeReport(TFormState& Form, const std::string& Path);
+
+// Whether files dropped on the window are a report that TakeReport takes: one file (UTF-8 path), no
+// folder, named as the picker's dialog names reports (".txt", in any case). Anything else dropped is
+// refused before it lands, and nothing changes.
+bool IsDroppedReport(const std::vector<std::string>& Paths);
 
 // The action a click on the named control runs: Convert for BBConvert, the picker for SBRondFile;
 // null for every other control.

@@ -38,6 +38,18 @@ std::string FolderOf(const std::string& Path) {
 
 std::string BaseNameOf(const std::string& Path) { return Path.substr(NameStart(Path)); }
 
+std::string ExtensionOf(const std::string& Path) {
+  const std::string Name = BaseNameOf(Path);
+  const std::size_t Dot = Name.rfind('.');
+  if (Dot == std::string::npos)
+    return {};
+  std::string Extension = Name.substr(Dot + 1);
+  for (char& Character : Extension)
+    if (Character >= 'A' && Character <= 'Z')
+      Character = static_cast<char>(Character - 'A' + 'a');
+  return Extension;
+}
+
 bool FileExists(const std::string& Path) {
   const TOsEntry Entry = OsEntryOf(Path);
   return Entry.Exists && !Entry.IsFolder;

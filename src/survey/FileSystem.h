@@ -7,6 +7,9 @@
 // and the name after the last separator.
 std::string FolderOf(const std::string& Path);
 std::string BaseNameOf(const std::string& Path);
+// The name's extension after its last full stop, in lower case ("Plan7.TXT" -> "txt"); empty where
+// the name has none.
+std::string ExtensionOf(const std::string& Path);
 
 // Existence test: an entry of that name that is not a folder.
 bool FileExists(const std::string& Path);

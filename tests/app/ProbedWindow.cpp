@@ -2,6 +2,10 @@
 #include "ProbedWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -44,6 +48,23 @@ void TProbedWindow::Click(const char* ButtonName) {
 }
 
 QLineEdit* TProbedWindow::Edit(const char* Name) const { return findChild<QLineEdit*>(QLatin1String(Name)); }
+
+bool TProbedWindow::DropFiles(const char* Name, const std::vector<std::string>& Paths) {
+  QMimeData Files;
+  QList<QUrl> Urls;
+  for (const std::string& Path : Paths)
+    Urls << QUrl::fromLocalFile(QString::fromStdString(Path));
+  Files.setUrls(Urls);
+  // File managers give the paths as text too, which a text box would take.
+  Files.setText(Urls.value(0).toLocalFile());
+  QWidget* Target = findChild<QWidget*>(QLatin1String(Name));
+  const QPointF At = Target->rect().center();
+  QDragEnterEvent Enter(At.toPoint(), Qt::CopyAction, &Files, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Target, &Enter);
+  QDropEvent Drop(At, Qt::CopyAction, &Files, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Target, &Drop);
+  return Enter.isAccepted();
+}
 
 QString TProbedWindow::Panel(int Index) const {
   return findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(Index))->text();
@@ -102,6 +123,8 @@ void TProbedFace::AnswerDialogWithFile(const std::string& Path) {
 void TProbedFace::AnswerDialogWithCancel() { Window_->AnswerDialogWithCancel(); }
 
 void TProbedFace::TakeReport(const std::string& Path) { Window_->TakeReport(Path); }
+
+void TProbedFace::Drop(const std::vector<std::string>& Paths) { Window_->DropFiles("eRondFile", Paths); }
 
 std::vector<std::string> TProbedFace::Stages() const { return Utf8Texts(Window_->Stages); }
 

@@ -28,6 +28,10 @@ public:
   QLineEdit* Edit(const char* Name) const;
   QString Panel(int Index) const;
 
+  // Drags the files over the control Name and drops them there, as a file manager does: true when
+  // the window took the drag (a refused one shows the "no" pointer). The drop is sent either way.
+  bool DropFiles(const char* Name, const std::vector<std::string>& Paths);
+
   void SetStatusText(int Panel, const std::string& Text) override;
 
   // Every text set in panel 0, in order.

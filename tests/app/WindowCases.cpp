@@ -170,6 +170,16 @@ const std::vector<TPickerCase>& PickerCases() {
        "Status: Idle", {}, "plan7.txt"},
       {"SuccessfulPickLeavesTheStageAsItWas", SmallReport(), {}, TPickerAct::Pick, Derived, "Status: Idle", {},
        "plan7.txt"},
+      // A report dropped on the window: the picker's own action with the dropped file.
+      {"AReportDroppedIsTakenAsIfPicked", SmallReport(), {{"eRondFile", "typed"}}, TPickerAct::Drop, Derived,
+       "Status: Idle", {}, "plan7.txt", {"plan7.txt"}},
+      // Anything else is refused: no box changes, not even the one it was dropped on.
+      {"TwoReportsDroppedAreRefused", SmallReport(), {{"eRondFile", "typed"}}, TPickerAct::Drop, std::nullopt,
+       "Status: Idle", {}, "plan7.txt", {"plan7.txt", "plan7.txt"}},
+      {"AFolderDroppedIsRefused", "", {{"eRondFile", "typed"}}, TPickerAct::Drop, std::nullopt, "Status: Idle", {},
+       "", {""}},
+      {"AFileNotNamedAsAReportIsRefused", SmallReport(), {{"eRondFile", "typed"}}, TPickerAct::Drop, std::nullopt,
+       "Status: Idle", {}, "plan7.txt", {"plan7.txt.bak"}},
   };
   return Cases;
 }
@@ -194,6 +204,13 @@ std::vector<std::string> RunPickerCase(const TPickerCase& Case, TProbedFace& Win
   case TPickerAct::TakeReport:
     Window.TakeReport(Folder / "plan7.txt");
     break;
+  case TPickerAct::Drop: {
+    std::vector<std::string> Paths;
+    for (const std::string& Name : Case.Dropped)
+      Paths.push_back(Name.empty() ? Folder.Path() : Folder / Name);
+    Window.Drop(Paths);
+    break;
+  }
   }
   std::vector<std::string> Expected = Before;
   if (Case.PickerBoxes) {

@@ -34,6 +34,8 @@ public:
   void AnswerDialogWithCancel();
   // As "kestovar REPORT.txt" gives it.
   void TakeReport(const std::string& Path);
+  // Files dragged from a file manager and dropped on the report path's box.
+  void Drop(const std::vector<std::string>& Paths);
   // Panel 0's texts since the window was made or last forgot them.
   std::vector<std::string> Stages() const;
   void ForgetStages();
@@ -84,8 +86,8 @@ struct TConvertCase {
 const std::vector<TConvertCase>& ConvertCases();
 std::vector<std::string> RunConvertCase(const TConvertCase& Case, TProbedFace& Window);
 
-// The report picker's small button, or the report given to the program.
-enum class TPickerAct { Cancel, Pick, TakeReport };
+// The report picker's small button, the report given to the program, or files dropped.
+enum class TPickerAct { Cancel, Pick, TakeReport, Drop };
 
 struct TPickerCase {
   const char* Name;
@@ -100,6 +102,8 @@ struct TPickerCase {
   std::string Panel0;
   std::vector<std::string> Stages;
   std::string Listing;
+  // The names in the folder dropped by Drop; an empty name drops the folder itself.
+  std::vector<std::string> Dropped{};
 };
 
 const std::vector<TPickerCase>& PickerCases();

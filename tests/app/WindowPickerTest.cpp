@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QTest>
 
+#include "support/TempDir.h"
+
 class TWindowPickerTest : public QObject {
   Q_OBJECT
 
@@ -18,6 +20,33 @@ private slots:
   void headerLinesFillTheBoxes_data() { AddCaseRows(HeaderLineCases()); }
 
   void headerLinesFillTheBoxes() { RunCaseRow(HeaderLineCases(), RunHeaderLineCase); }
+
+  // The pointer over any control says before the drop whether the window takes it: a report yes,
+  // anything else "no".
+  void theDragSaysWhetherTheDropIsTaken_data() {
+    QTest::addColumn<QString>("Control");
+    QTest::addColumn<QStringList>("Names");
+    QTest::addColumn<bool>("Taken");
+    for (const char* Control : {"eRondFile", "MSurveyProgram", "lblWell", "BBConvert"}) {
+      QTest::addRow("report on %s", Control) << Control << QStringList{"plan7.txt"} << true;
+      QTest::addRow("CIR file on %s", Control) << Control << QStringList{"plan7.cir"} << false;
+      QTest::addRow("two reports on %s", Control) << Control << QStringList{"plan7.txt", "plan8.txt"} << false;
+    }
+  }
+
+  void theDragSaysWhetherTheDropIsTaken() {
+    QFETCH(QString, Control);
+    QFETCH(QStringList, Names);
+    QFETCH(bool, Taken);
+    TTempDir Folder;
+    std::vector<std::string> Paths;
+    for (const QString& Name : Names) {
+      Paths.push_back(Folder / Name.toStdString());
+      WriteBytes(Paths.back(), "");
+    }
+    TProbedWindow Window;
+    QCOMPARE(Window.DropFiles(Control.toLatin1().constData(), Paths), Taken);
+  }
 
   // The button shows no text nor picture: its tooltip and accessible name say what it does.
   void thePickerButtonSaysWhatItDoes() {

@@ -212,3 +212,29 @@ TEST(Picker, AReportThatCannotBeOpenedStillGetsItsOutputPath) {
 }
 
 } // namespace
+
+TEST(Picker, TakesADropOfOneReportFileOnly) {
+  TTempDir Dir;
+  for (const char* Name : {"plan7.txt", "PLAN8.TXT", "plan7.cir", "notes"})
+    WriteBytes(Dir / Name, "");
+  std::filesystem::create_directory(Dir / "folder.txt");
+  const struct {
+    std::vector<std::string> Names;
+    bool Taken;
+  } Cases[] = {
+      {{"plan7.txt"}, true},
+      {{"PLAN8.TXT"}, true},
+      {{"plan7.cir"}, false},
+      {{"notes"}, false},
+      {{"folder.txt"}, false},
+      {{"missing.txt"}, false},
+      {{"plan7.txt", "PLAN8.TXT"}, false},
+      {{}, false},
+  };
+  for (const auto& Case : Cases) {
+    std::vector<std::string> Paths;
+    for (const std::string& Name : Case.Names)
+      Paths.push_back(Dir / Name);
+    EXPECT_EQ(IsDroppedReport(Paths), Case.Taken) << testing::PrintToString(Case.Names);
+  }
+}

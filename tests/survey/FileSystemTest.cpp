@@ -34,6 +34,18 @@ TEST(FileSystemTest, FolderAndNameSplitAtTheLastSeparator) {
   }
 }
 
+TEST(FileSystemTest, ExtensionIsTheNamesLastPartInLowerCase) {
+  const struct {
+    const char* Path;
+    const char* Extension;
+  } Cases[] = {
+      {"plan7.txt", "txt"}, {"/data/Plan7.TXT", "txt"}, {"map.v2.Cir", "cir"},
+      {"plan7", ""},        {"/data.d/plan7", ""},      {"plan7.", ""},
+  };
+  for (const auto& Case : Cases)
+    EXPECT_EQ(ExtensionOf(Case.Path), Case.Extension) << Case.Path;
+}
+
 TEST(FileSystemTest, ReportOutputPathsSwapTheLastThreeCharacters) {
   EXPECT_EQ(ReportCirPath("C:\\Data\\plan7.txt"), "C:\\Data\\plan7.cir");
   EXPECT_EQ(ReportCirPath("/data/plan7.text"), "/data/plan7.tcir");

@@ -4,6 +4,7 @@
 
 #include "form/DisplayScale.h"
 #include "form/LabelFit.h"
+#include "survey/os/WindowsFileDrop.h"
 #include "survey/os/WindowsText.h"
 #include "survey/os/WindowsWindowProcedure.h"
 #include "survey/Errors.h"
@@ -171,6 +172,7 @@ TFMain::TFMain(HINSTANCE Instance)
   BuildStatusBar();
   SetFocusOrder();
   ScaleTo(DpiOfWindow(Window_));
+  DragAcceptFiles(Window_, TRUE);
   Form_.DecimalSeparator = DecimalSeparatorFromEnvironment();
 }
 
@@ -522,6 +524,13 @@ LRESULT TFMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
     if (HIWORD(WParam) == BN_CLICKED && Id >= FirstControlId && Row < Controls().size())
       if (const TAction Action = ClickAction(Controls()[Row].Name))
         RunAction(Action);
+    return 0;
+  }
+  case WM_DROPFILES: {
+    // A report dropped: the picker's own action with the dropped file for the dialog's answer.
+    const std::vector<std::string> Paths = TakeDroppedPaths(reinterpret_cast<HDROP>(WParam));
+    if (IsDroppedReport(Paths))
+      TakeReport(Paths.front());
     return 0;
   }
   case DM_GETDEFID:

@@ -1,6 +1,7 @@
 // The scripted main window of the Windows window tests.
 #include "ProbedWindow.h"
 
+#include "support/WindowsDrop.h"
 #include "survey/os/WindowsText.h"
 
 #include <commctrl.h>
@@ -128,6 +129,8 @@ void TProbedFace::AnswerDialogWithFile(const std::string& Path) { Window_->Answe
 void TProbedFace::AnswerDialogWithCancel() { Window_->AnswerDialogWithCancel(); }
 
 void TProbedFace::TakeReport(const std::string& Path) { Window_->TakeReport(Path); }
+
+void TProbedFace::Drop(const std::vector<std::string>& Paths) { DropFiles(Window_->Handle(), Paths); }
 
 std::vector<std::string> TProbedFace::Stages() const { return Window_->Stages; }
 

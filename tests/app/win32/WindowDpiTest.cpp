@@ -114,10 +114,12 @@ TEST(WindowDpi, EveryLabelShowsItsTextWhole) {
     HWND Control = Window.Control(Label.Name);
     const TBounds Shown = ClientBounds(Window.Handle(), Control);
     EXPECT_LE(TextWidth(Control), Shown.Width) << Label.Name << " at " << ExpectedDpi();
-    for (const TControlSpec& Other : Controls())
-      if (&Other != &Label && Other.Kind != TControlKind::GroupBox && Other.Kind != TControlKind::RadioGroup)
+    for (const TControlSpec& Other : Controls()) {
+      if (&Other != &Label && Other.Kind != TControlKind::GroupBox && Other.Kind != TControlKind::RadioGroup) {
         EXPECT_FALSE(Overlap(Shown, ClientBounds(Window.Handle(), Window.Control(Other.Name))))
             << Label.Name << " over " << Other.Name << " at " << ExpectedDpi();
+      }
+    }
   }
 }
 
