@@ -36,7 +36,8 @@ TEST(ScanChain, SfOnlyWhereTheSeparationIsGivenAndSmallerThanTheDistance) {
 TEST(ScanChain, EveryFigureAReportCanGiveIsKeptAndOnlyABlankIsMissing) {
   TWellChain Chain;
   AddWell(Chain, "W", {{1000, 0, 100, 0}, {1010, 0, 100, -50}, {1020, 0, 1e308, -1e308}, {1030, 0, 0, Blank}});
-  const std::vector<TScanStation>& S = ScanChain(Chain.Root(), 20).Wells.at(0).Stations;
+  const TScan Scan = ScanChain(Chain.Root(), 20);
+  const std::vector<TScanStation>& S = Scan.Wells.at(0).Stations;
   ASSERT_EQ(S.size(), 4u);
   const std::optional<double> Expected[][2] = {
       {0.0, 1.0}, {-50.0, 100.0 / 150}, {-1e308, 0.0}, {std::nullopt, std::nullopt}};
