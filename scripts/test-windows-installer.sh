@@ -5,13 +5,15 @@
 # - silent and per user (its default), it puts its files under the user's local programs folder, its
 #   Start-menu folder in the user's, its keys under HKCU (Apps & features with its size, "Open with"
 #   for .txt and .cir, never their default), nothing for all users; the installed program converts
-#   the example; its uninstaller leaves nothing;
+#   the example; its uninstaller leaves nothing, removes the user's settings under
+#   HKCU\Software\Kestovar and keeps the user's own files;
 # - with /ALLUSERS and /D=, the same for all users in the folder given, nothing for the user alone;
 # - over an install of 0.9.2 (all users, tests/packaging/windows/kestovar-0.9.2-all-users.nsi) it
 #   upgrades that install in place, the old read-me replaced by the user's guide;
 # - the zip, unzipped into an empty folder, holds the programs, the guide, the example and the
-#   fonts' licence, and converts the example to the installed program's bytes; the programs import
-#   no call that writes the registry.
+#   fonts' licence and the marker that makes the programs keep their settings beside them, and
+#   converts the example to the installed program's bytes; the programs import no call that writes
+#   the registry.
 # Usage: scripts/test-windows-installer.sh [build folder, default build-windows]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -129,8 +131,16 @@ mkdir -p "$work/installed"
 cp examples/np04-tc-report.txt "$work/installed/"
 (cd "$work/installed" && wine_run "$user_dir/kestovar-convert.exe" np04-tc-report.txt >stdout.log 2>stderr.log)
 cmp "$work/installed/np04-tc-report.cir" examples/expected/np04-tc-report.cir
+# The settings the map window writes, and a file of the user's own beside them.
+wine_run reg add 'HKCU\Software\Kestovar\MapWindow' /v Recent1 /d 'C:\maps\plan7.cir' /f /reg:64 >/dev/null 2>&1
+own_file=$(host_path '%APPDATA%')/Kestovar/rules.toml
+mkdir -p "$(dirname "$own_file")"
+echo '# the operator'"'"'s rules' >"$own_file"
 uninstall "$user_dir" "$user_menu"
 install_checks gone HKCU "$user_dir" "$user_menu"
+expect_registry gone 'HKCU\Software\Kestovar\MapWindow' Recent1
+present "$own_file"
+rm -rf "$(dirname "$own_file")"
 echo "Installer: per user by default, silently, under HKCU and the user's folders; its uninstaller leaves nothing"
 
 wine_run "$installer" /S /ALLUSERS "/D=$(winepath -w "$given_dir")" >"$work/install.log" 2>&1
@@ -158,7 +168,7 @@ mkdir "$unzipped"
 (cd "$unzipped" && cmake -E tar xf "$zip")
 folder=$unzipped/Kestovar-$version
 same_text <(printf '%s\n' DejaVu-fonts-licence.txt examples/np04-tc-report.txt kestovar-convert.exe \
-                          kestovar-guide.html kestovar-map.exe kestovar-mapw.exe kestovar.exe) \
+                          kestovar-guide.html kestovar-map.exe kestovar-mapw.exe kestovar-portable.txt kestovar.exe) \
           <(cd "$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 cmp "$folder/kestovar-guide.html" "$build/docs/kestovar-guide.html"
 mkdir "$work/from-zip"

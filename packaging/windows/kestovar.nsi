@@ -272,4 +272,7 @@ Section "Uninstall"
   DeleteRegKey /ifempty SHCTX "Software\Classes\.cir"
   DeleteRegKey /ifempty SHCTX "${TXT_OPEN_WITH}"
   DeleteRegKey /ifempty SHCTX "Software\Classes\.txt"
+  ; The settings the programs wrote for the user who uninstalls (the map window's places and recent
+  ; files); the user's own files, wherever they are, stay.
+  DeleteRegKey HKCU "Software\Kestovar"
 SectionEnd
