@@ -116,7 +116,11 @@ void WriteWellBlock(TLineWriter& Cir, const TWellPlot& Plot, const std::string& 
 }
 
 void WriteSideRecords(TLineWriter& Side, const TWellPlot& Plot, char Separator) {
-  for (const TSideRecord& R : Plot.SideRecords) {
+  for (std::size_t i = 0; i < Plot.Circles.size(); ++i) {
+    const std::optional<TSideRecord> Record = SideRecordOf(Plot.Circles, i);
+    if (!Record)
+      continue;
+    const TSideRecord& R = *Record;
     char Line[NumberLineRoom];
     char* At = WriteFixed(Line, R.X, OutputPrecision, SideDecimals, Separator);
     *At++ = ' ';

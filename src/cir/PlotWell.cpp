@@ -54,6 +54,8 @@ TSideRecord InterpolatedRecord(const TCircleEntry& P, const TCircleEntry& C, dou
           C.Depth};
 }
 
+TSideRecord FirstRecord(const TCircleEntry& C) { return {false, C.X, C.Y, C.Radius, 0, C.Depth}; }
+
 // Whether every value within Slack of Value gives Value's text in the form of Decimals decimals; a
 // Slack of 0 says Value is the extended route's own.
 bool TextHolds(double Value, double Slack, int Decimals) {
@@ -104,18 +106,17 @@ bool PlotStation(const TCSurveyRpt& S, const TBoundedPlace& Place, double PlotSc
     const TCircleEntry C{X, Y, StoreDouble(Divide(static_cast<TExtended>(S.Distance) - S.Separation, Scale)),
                          S.RefDepth};
     Plot.Circles.push_back(C);
+    // The record itself is written from the circles (SideRecordOf); here its texts are checked.
     const auto TicDepthOfC = static_cast<double>(TicDepth(S.RefDepth));
     if (Plot.Circles.size() == 1) {
       if (!PlaceHolds(At, Slack, SideDecimals))
         return false;
-      Plot.SideRecords.push_back({false, C.X, C.Y, C.Radius, 0, C.Depth});
     } else if (S.RefDepth > InterpolationMinDepth) {
       const TCircleEntry& P = Plot.Circles[Plot.Circles.size() - 2];
       const double F = StepFraction(P, C, TicDepthOfC);
       const TSideRecord R = InterpolatedRecord(P, C, F, TicDepthOfC);
       if (!PlaceHolds({R.X, R.Y}, InterpolatedSlack(P, C, F, PreviousCircleSlack, Slack), SideDecimals))
         return false;
-      Plot.SideRecords.push_back(R);
     }
     CircleSlack = Slack;
   }
@@ -134,6 +135,20 @@ bool PlotStation(const TCSurveyRpt& S, const TBoundedPlace& Place, double PlotSc
   return true;
 }
 
+// Room for as many circles and points as the stations give, and for a tic at each point, counted
+// first: a well of a million stations then holds its lists once, where lists that grow by doubling
+// would hold each one twice while it moves.
+void ReserveLists(const TCSurveyRpt* FirstStation, double PlotScale, TWellPlot& Plot) {
+  std::size_t Circles = 0, Points = 0;
+  for (const TCSurveyRpt* S = FirstStation; S != nullptr; S = S->Next) {
+    Circles += GivesCircle(*S, PlotScale) ? 1 : 0;
+    Points += GivesWellPoint(*S, PlotScale) ? 1 : 0;
+  }
+  Plot.Circles.reserve(Circles);
+  Plot.Points.reserve(Points);
+  Plot.Tics.reserve(Points);
+}
+
 // PlotWell by Route, one station after another. A station whose texts could differ is placed again
 // the extended way; false, Plot then unfinished, where even that cannot settle them (a record that
 // leans on the previous circle's slack). The checks raise nothing, and a station the fast route
@@ -142,18 +157,17 @@ bool PlotStations(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute 
   Plot.Circles.clear();
   Plot.Points.clear();
   Plot.Tics.clear();
-  Plot.SideRecords.clear();
   Plot.StationsPlacedAgain = 0;
+  ReserveLists(FirstStation, PlotScale, Plot);
 
   double PreviousCircleSlack = 0;
   for (const TCSurveyRpt* S = FirstStation; S != nullptr; S = S->Next) {
-    const std::size_t Sizes[] = {Plot.Circles.size(), Plot.Points.size(), Plot.Tics.size(), Plot.SideRecords.size()};
+    const std::size_t Sizes[] = {Plot.Circles.size(), Plot.Points.size(), Plot.Tics.size()};
     double CircleSlack = PreviousCircleSlack;
     if (!PlotStation(*S, PlaceBy(Route, *S, PlotScale), PlotScale, PreviousCircleSlack, CircleSlack, Plot)) {
       Plot.Circles.resize(Sizes[0]);
       Plot.Points.resize(Sizes[1]);
       Plot.Tics.resize(Sizes[2]);
-      Plot.SideRecords.resize(Sizes[3]);
       ++Plot.StationsPlacedAgain;
       CircleSlack = PreviousCircleSlack;
       if (!PlotStation(*S, {StationPlace(*S, PlotScale), 0}, PlotScale, PreviousCircleSlack, CircleSlack, Plot))
@@ -187,6 +201,17 @@ bool GivesCircle(const TCSurveyRpt& Station, double PlotScale) {
 
 bool GivesWellPoint(const TCSurveyRpt& Station, double PlotScale) {
   return static_cast<TExtended>(PlotScale) * TraceLimit > Station.Distance;
+}
+
+std::optional<TSideRecord> SideRecordOf(const std::vector<TCircleEntry>& Circles, std::size_t Index) {
+  const TCircleEntry& C = Circles[Index];
+  if (Index == 0)
+    return FirstRecord(C);
+  if (!(C.Depth > InterpolationMinDepth))
+    return std::nullopt;
+  const TCircleEntry& P = Circles[Index - 1];
+  const auto TicDepthOfC = static_cast<double>(TicDepth(C.Depth));
+  return InterpolatedRecord(P, C, StepFraction(P, C, TicDepthOfC), TicDepthOfC);
 }
 
 TPlotRoute PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot) {

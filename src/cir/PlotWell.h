@@ -2,7 +2,9 @@
 // side records. Pure: no files, no window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "survey/DoubleLinkedList.h"
@@ -26,11 +28,11 @@ struct TSideRecord {
   double Depth;
 };
 
+// A well's map geometry. Its side records follow from its circles (SideRecordOf), so it keeps none.
 struct TWellPlot {
   std::vector<TCircleEntry> Circles;
   std::vector<TWellPoint> Points;
   std::vector<TTicEntry> Tics;
-  std::vector<TSideRecord> SideRecords;
   // Stations the fast route placed, then placed again the extended way, as a text of theirs could
   // have differed.
   int StationsPlacedAgain = 0;
@@ -51,6 +53,11 @@ TWellPoint MapPlace(double Bearing, double Distance, double PlotScale);
 // becomes a point of the well's trace (its distance under the trace limit), at PlotScale.
 bool GivesCircle(const TCSurveyRpt& Station, double PlotScale);
 bool GivesWellPoint(const TCSurveyRpt& Station, double PlotScale);
+
+// The side record of the circle at Index of Circles: the first circle's own, for a later circle
+// deeper than the interpolation depth the record between it and the circle before, at its tic
+// depth; none for the others.
+std::optional<TSideRecord> SideRecordOf(const std::vector<TCircleEntry>& Circles, std::size_t Index);
 
 // How the stations are placed. Both give the same texts in both outputs and the same faults.
 enum class TPlotRoute {

@@ -17,6 +17,15 @@ struct TStation {
   double RefDepth, Bearing, Distance, Separation;
 };
 
+// The side records the writer writes of P, in order.
+std::vector<TSideRecord> SideRecords(const TWellPlot& P) {
+  std::vector<TSideRecord> Records;
+  for (std::size_t i = 0; i < P.Circles.size(); ++i)
+    if (const auto R = SideRecordOf(P.Circles, i))
+      Records.push_back(*R);
+  return Records;
+}
+
 TWellPlot Plot(std::initializer_list<TStation> Stations) {
   TCWell Well;
   for (const TStation& S : Stations)
@@ -44,8 +53,8 @@ TEST(PlotWell, OneStationGivesCirclePointTicAndFirstRecord) {
   EXPECT_DOUBLE_EQ(P.Tics[0].Y2, 0.08);
   EXPECT_EQ(P.Tics[0].Zero, 0.0);
   EXPECT_EQ(P.Tics[0].Depth, 1000.0);
-  ASSERT_EQ(P.SideRecords.size(), 1u);
-  const TSideRecord& R = P.SideRecords[0];
+  ASSERT_EQ(SideRecords(P).size(), 1u);
+  const TSideRecord R = SideRecords(P)[0];
   EXPECT_FALSE(R.Interpolated);
   EXPECT_EQ(R.X, 5.0);
   EXPECT_EQ(R.Y, 0.0);
@@ -81,7 +90,7 @@ TEST_P(PlotLimits, DecideCirclePointAndTic) {
   EXPECT_EQ(P.Circles.size(), GetParam().Circles);
   EXPECT_EQ(P.Points.size(), GetParam().Points);
   EXPECT_EQ(P.Tics.size(), GetParam().Tics);
-  EXPECT_EQ(P.SideRecords.size(), GetParam().Circles);
+  EXPECT_EQ(SideRecords(P).size(), GetParam().Circles);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,8 +149,8 @@ TEST(PlotWell, AnInterpolatedRecordLiesAtTheTicDepthBetweenTwoCircles) {
   // P at 1000 (X 5, radius 2), C at 1200 (X 7, radius 4): the tic depth 1100 lies half way.
   const TWellPlot P = Plot({{1000, 90, 100, 60}, {1200, 90, 140, 60}});
 
-  ASSERT_EQ(P.SideRecords.size(), 2u);
-  const TSideRecord& R = P.SideRecords[1];
+  ASSERT_EQ(SideRecords(P).size(), 2u);
+  const TSideRecord R = SideRecords(P)[1];
   EXPECT_TRUE(R.Interpolated);
   EXPECT_EQ(R.X, 6.0);
   EXPECT_EQ(R.Y, 0.0);
@@ -153,14 +162,14 @@ TEST(PlotWell, AnInterpolatedRecordLiesAtTheTicDepthBetweenTwoCircles) {
 TEST(PlotWell, EqualDepthsGiveTheEarlierCircleAndNothingCarriesOver) {
   const TWellPlot P = Plot({{1000, 90, 100, 60}, {1000, 90, 140, 60}, {1200, 90, 180, 60}});
 
-  ASSERT_EQ(P.SideRecords.size(), 3u);
-  const TSideRecord& Same = P.SideRecords[1];
+  ASSERT_EQ(SideRecords(P).size(), 3u);
+  const TSideRecord Same = SideRecords(P)[1];
   EXPECT_EQ(Same.X, 5.0);
   EXPECT_EQ(Same.Radius, 2.0);
   EXPECT_EQ(Same.TicDepth, 900.0);
   EXPECT_EQ(Same.Depth, 1000.0);
   // The next record's fraction is its own: half way from X 7 to X 9.
-  const TSideRecord& Next = P.SideRecords[2];
+  const TSideRecord Next = SideRecords(P)[2];
   EXPECT_EQ(Next.X, 8.0);
   EXPECT_EQ(Next.Radius, 5.0);
   EXPECT_EQ(Next.TicDepth, 1100.0);
@@ -170,19 +179,19 @@ TEST(PlotWell, LaterCirclesAt100OrLessGiveNoRecord) {
   const TWellPlot P = Plot({{50, 90, 100, 60}, {100, 90, 100, 60}, {100.5, 90, 100, 60}, {120, 90, 100, 400}});
 
   ASSERT_EQ(P.Circles.size(), 3u);
-  ASSERT_EQ(P.SideRecords.size(), 2u);
-  EXPECT_FALSE(P.SideRecords[0].Interpolated);
-  EXPECT_EQ(P.SideRecords[0].Depth, 50.0);
-  EXPECT_TRUE(P.SideRecords[1].Interpolated);
-  EXPECT_EQ(P.SideRecords[1].Depth, 100.5);
+  ASSERT_EQ(SideRecords(P).size(), 2u);
+  EXPECT_FALSE(SideRecords(P)[0].Interpolated);
+  EXPECT_EQ(SideRecords(P)[0].Depth, 50.0);
+  EXPECT_TRUE(SideRecords(P)[1].Interpolated);
+  EXPECT_EQ(SideRecords(P)[1].Depth, 100.5);
 }
 
 TEST(PlotWell, TheFirstCircleAlwaysGivesAFirstRecord) {
   const TWellPlot P = Plot({{1000, 90, 100, 400}, {-20, 90, 100, 60}});
 
-  ASSERT_EQ(P.SideRecords.size(), 1u);
-  EXPECT_FALSE(P.SideRecords[0].Interpolated);
-  EXPECT_EQ(P.SideRecords[0].Depth, -20.0);
+  ASSERT_EQ(SideRecords(P).size(), 1u);
+  EXPECT_FALSE(SideRecords(P)[0].Interpolated);
+  EXPECT_EQ(SideRecords(P)[0].Depth, -20.0);
 }
 
 TEST(PlotWell, ListsGrowPastThreeHundredEntries) {
@@ -196,10 +205,10 @@ TEST(PlotWell, ListsGrowPastThreeHundredEntries) {
   EXPECT_EQ(P.Circles.size(), 450u);
   EXPECT_EQ(P.Points.size(), 450u);
   EXPECT_EQ(P.Tics.size(), 450u);
-  EXPECT_EQ(P.SideRecords.size(), 450u);
+  EXPECT_EQ(SideRecords(P).size(), 450u);
   EXPECT_EQ(P.Circles.back().Depth, 1449.0);
   EXPECT_EQ(P.Tics.back().Depth, 1449.0);
-  EXPECT_EQ(P.SideRecords.back().TicDepth, 1300.0);
+  EXPECT_EQ(SideRecords(P).back().TicDepth, 1300.0);
 }
 
 TEST(PlotWell, EachWellStartsWithEmptyLists) {
@@ -216,9 +225,9 @@ TEST(PlotWell, EachWellStartsWithEmptyLists) {
   ASSERT_EQ(P.Circles.size(), 1u);
   EXPECT_EQ(P.Points.size(), 1u);
   EXPECT_EQ(P.Tics.size(), 1u);
-  ASSERT_EQ(P.SideRecords.size(), 1u);
-  EXPECT_FALSE(P.SideRecords[0].Interpolated);
-  EXPECT_EQ(P.SideRecords[0].Depth, 800.0);
+  ASSERT_EQ(SideRecords(P).size(), 1u);
+  EXPECT_FALSE(SideRecords(P)[0].Interpolated);
+  EXPECT_EQ(SideRecords(P)[0].Depth, 800.0);
 }
 
 TEST(PlotWell, AWellWithoutStationsGivesNothing) {
@@ -229,7 +238,7 @@ TEST(PlotWell, AWellWithoutStationsGivesNothing) {
   EXPECT_TRUE(P.Circles.empty());
   EXPECT_TRUE(P.Points.empty());
   EXPECT_TRUE(P.Tics.empty());
-  EXPECT_TRUE(P.SideRecords.empty());
+  EXPECT_TRUE(SideRecords(P).empty());
 }
 
 } // namespace
