@@ -2,7 +2,7 @@
 // bits, a precision and a decimals count, and the rest of it is a report field.
 //
 // Form: any finite double at any precision and decimals gives a text of the form's grammar, the
-// others are named (NAN, INF, -INF); a finite value reads back by the number rule within the
+// same by each of its routes, the others are named (NAN, INF, -INF); a finite value reads back by the number rule within the
 // rounding that the precision and decimals allow. Rule: a field gives a finite double or
 // EConvertError and nothing else; swapping the two separators in field and rule, or padding the
 // field with blanks, changes nothing.
@@ -96,6 +96,8 @@ void CheckFixedForm(double Value, int Precision, int Decimals, char Separator) {
     Check(Text == (Value < 0 ? "-INF" : "INF"), "an infinity is not named", Text);
     return;
   }
+  for (const TFixedRoute Route : {TFixedRoute::WholeNumbers, TFixedRoute::Plain})
+    Check(FormatFixedBy(Route, Value, Precision, Decimals, Separator) == Text, "the routes to the form disagree", Text);
   const int P = std::clamp(Precision, 2, MaxDigits);
   const int D = std::clamp(Decimals, 0, MaxDigits);
   Check(HasFormGrammar(Text, D, Separator), "number form outside its grammar", Text);

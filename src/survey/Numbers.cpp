@@ -209,6 +209,45 @@ bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded)
   return true;
 }
 
+// The same digits as RoundFast, from the magnitude scaled to units of the last kept digit in double
+// precision, within RoundFast's range of magnitudes, for a scale of 10^-18 to 10^18. The scaled value is the
+// exact Magnitude * 10^Power correctly rounded once (the power is exact from 10^0 on, and below it
+// one exact power divides), so it lies within 2^-53 of itself, below 1.2e-7 for fewer than 10^9
+// units; the 18-digit rounding moves it by at most 5e-9. Only at a half of a unit do the kept
+// digits change with the value (across a whole unit, Whole and a fraction near 1 round up to the
+// same number as the next Whole and a fraction near 0), so where the fraction lies more than 1e-6
+// from a half, the digits are those of the exact value, which RoundFast finds (its own margin, half
+// of 10^(Kept-18), is far smaller), with the same exponent. Its fraction is exact: a double less its
+// whole part is. False where the fraction lies too near a half, or out of its range: RoundFast
+// decides then.
+bool RoundQuickest(double Magnitude, int Precision, int Decimals, TDecimal& Rounded) {
+  constexpr int MaxQuickDigits = 9;
+  constexpr double HalfMargin = 1e-6;
+  if (!(Magnitude >= 0x1p-44 && Magnitude < 0x1p52))
+    return false;
+  const int Exponent = DecimalExponentAbove(Magnitude);
+  const int Kept = KeptDigits(Exponent, Precision, Decimals);
+  const int Power = Kept - Exponent;
+  if (Kept < 0 || Kept > MaxQuickDigits || Power > 18 || Power < -18)
+    return false;
+  const double Scaled = Power >= 0 ? Magnitude * DoublePowerOfTen(Power) : Magnitude / DoublePowerOfTen(-Power);
+  const double Whole = std::floor(Scaled);
+  const double Fraction = Scaled - Whole;
+  if (std::fabs(Fraction - 0.5) <= HalfMargin)
+    return false;
+  const uint64_t Number = static_cast<uint64_t>(Whole) + (Fraction > 0.5 ? 1 : 0);
+  Rounded.Exponent = Exponent;
+  if (Number == WholePowerOfTen(Kept)) {
+    Rounded.Number = 1;
+    Rounded.Count = 1;
+    Rounded.Exponent = Exponent + 1;
+    return true;
+  }
+  Rounded.Number = Number;
+  Rounded.Count = Kept;
+  return true;
+}
+
 // Writes Number as exactly Width digits, zeros in front, at At, two at a time from the last; gives
 // the end.
 char* WriteDigits(char* At, uint64_t Number, int Width) {
@@ -329,7 +368,7 @@ namespace {
 // Writes a name at At; gives its end.
 char* WriteName(char* At, std::string_view Name) { return std::copy(Name.begin(), Name.end(), At); }
 
-char* WriteFixedBy(bool MayRoundFast, char* At, double Value, int Precision, int Decimals, char Separator) {
+char* WriteFixedBy(TFixedRoute Route, char* At, double Value, int Precision, int Decimals, char Separator) {
   // Not a number and the infinities have no digits to round: they are named.
   if (std::isnan(Value))
     return WriteName(At, "NAN");
@@ -343,7 +382,9 @@ char* WriteFixedBy(bool MayRoundFast, char* At, double Value, int Precision, int
   if (Value != 0) {
     const double Magnitude = std::fabs(Value);
     Negative = Value < 0;
-    if (MayRoundFast && RoundFast(Magnitude, Precision, Decimals, Rounded)) {
+    if (Route != TFixedRoute::Plain &&
+        ((Route == TFixedRoute::Quickest && RoundQuickest(Magnitude, Precision, Decimals, Rounded)) ||
+         RoundFast(Magnitude, Precision, Decimals, Rounded))) {
       if (Rounded.Number == 0 || Rounded.Exponent <= Precision)
         return WriteFixedNumber(At, Negative, Rounded, Decimals, Separator);
       SpellDigits(Rounded);
@@ -399,7 +440,7 @@ char* WriteFixedBy(bool MayRoundFast, char* At, double Value, int Precision, int
 }  // namespace
 
 char* WriteFixed(char* At, double Value, int Precision, int Decimals, char Separator) {
-  return WriteFixedBy(true, At, Value, Precision, Decimals, Separator);
+  return WriteFixedBy(TFixedRoute::Quickest, At, Value, Precision, Decimals, Separator);
 }
 
 void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, char Separator) {
@@ -407,9 +448,9 @@ void AppendFixed(std::string& Out, double Value, int Precision, int Decimals, ch
   AppendSpan(Out, Text, WriteFixed(Text, Value, Precision, Decimals, Separator));
 }
 
-std::string FormatFixedPlain(double Value, int Precision, int Decimals, char Separator) {
+std::string FormatFixedBy(TFixedRoute Route, double Value, int Precision, int Decimals, char Separator) {
   char Text[MaxFixedLength];
-  return {Text, WriteFixedBy(false, Text, Value, Precision, Decimals, Separator)};
+  return {Text, WriteFixedBy(Route, Text, Value, Precision, Decimals, Separator)};
 }
 
 std::string FormatFixed(double Value, int Precision, int Decimals, char Separator) {

@@ -24,10 +24,20 @@ inline constexpr int MaxFixedLength = 38;
 // Writes into a line being built with no call per number.
 char* WriteFixed(char* At, double Value, int Precision, int Decimals, char Separator);
 std::string FormatFixed(double Value, int Precision, int Decimals, char Separator);
-// The same text by the plain route alone: the stored double's 18 digits from to_chars, then the
-// kept digits. Slower; AppendFixed takes a quicker exact route where that cannot differ, and must
-// always agree with this one.
-std::string FormatFixedPlain(double Value, int Precision, int Decimals, char Separator);
+// The routes to that text, quickest first. Each takes the next where it cannot be sure of the
+// digits, and all must give the plain route's bytes; the writers take the quickest.
+enum class TFixedRoute {
+  // The value scaled to its last kept digit in double precision, where the scaled value's fraction
+  // lies well away from a half.
+  Quickest,
+  // The double's exact binary value in 128-bit whole numbers, where its 18 digits cannot round
+  // otherwise.
+  WholeNumbers,
+  // The stored double's 18 digits from to_chars, then the kept digits.
+  Plain,
+};
+// The same text by Route.
+std::string FormatFixedBy(TFixedRoute Route, double Value, int Precision, int Decimals, char Separator);
 
 // Whether every value within Slack of Value (Slack or less away, either way) gives Value's
 // fixed-point text at Precision and Decimals. May say false where they would: it does for a value

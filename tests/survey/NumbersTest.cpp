@@ -216,11 +216,45 @@ TEST(FixedFormTest, QuickRouteAgreesWithThePlainRoute) {
     const int Precision = Everyday ? 4 : AnyPrecision(Random);
     const int Decimals = Everyday ? UsedDecimals[DecimalsOfUse(Random)] : AnyDecimals(Random);
     const std::string Quick = FormatFixed(Value, Precision, Decimals, '.');
-    const std::string Plain = FormatFixedPlain(Value, Precision, Decimals, '.');
+    const std::string Plain = FormatFixedBy(TFixedRoute::Plain, Value, Precision, Decimals, '.');
     if (Quick != Plain) {
       ++Mismatches;
       ADD_FAILURE() << std::hexfloat << Value << " (" << Precision << ", " << Decimals << "): " << Quick
                     << " but " << Plain;
+    }
+  }
+}
+
+// The double-precision route decides only where the scaled value's fraction lies more than its
+// margin from a half: on both sides of that margin, at a half itself (where the 18 digits often
+// round to the half while the value lies below it) and at a whole unit, each route must give the
+// plain route's text, with as many digits kept as the route takes and more.
+TEST(FixedFormTest, EveryRouteAgreesAtTheDoubleRoutesMargins) {
+  std::mt19937_64 Random(20270105);
+  std::uniform_int_distribution<int> Scale(-14, 10);
+  std::uniform_int_distribution<int> UlpSteps(-2, 2);
+  const double Offsets[] = {0.5, 0.5 - 1e-6, 0.5 + 1e-6, 0.5 - 1.5e-6, 0.5 + 1.5e-6, 0.5 - 5e-7, 0.0, 1.0 - 1e-6};
+  // Precision and decimals: the writers' forms, and every digit of the value kept.
+  const int Forms[][2] = {{4, 6}, {4, 3}, {4, 2}, {4, 18}, {6, 18}, {9, 18}, {10, 18}, {15, 18}};
+  int Mismatches = 0;
+  for (int i = 0; i < 400000 && Mismatches < 5; ++i) {
+    const auto [Precision, Decimals] = Forms[static_cast<std::size_t>(i) % std::size(Forms)];
+    const double Offset = Offsets[static_cast<std::size_t>(i / 8) % std::size(Offsets)];
+    // A whole number of Precision digits, moved by Offset of a unit and a few units in the last
+    // place, then scaled.
+    const double Lowest = std::pow(10.0, Precision - 1);
+    const double Units = std::floor(std::uniform_real_distribution<double>(Lowest, 10 * Lowest)(Random));
+    double Value = (Units + Offset) * std::pow(10.0, Scale(Random));
+    for (int Step = UlpSteps(Random); Step != 0; Step += Step > 0 ? -1 : 1)
+      Value = std::nextafter(Value, Step > 0 ? INFINITY : 0.0);
+    const std::string Plain = FormatFixedBy(TFixedRoute::Plain, Value, Precision, Decimals, '.');
+    for (const TFixedRoute Route : {TFixedRoute::Quickest, TFixedRoute::WholeNumbers}) {
+      const std::string Text = FormatFixedBy(Route, Value, Precision, Decimals, '.');
+      if (Text != Plain) {
+        ++Mismatches;
+        ADD_FAILURE() << std::hexfloat << Value << " (" << Precision << ", " << Decimals << ") by route "
+                      << static_cast<int>(Route) << ": " << Text << " but " << Plain;
+      }
     }
   }
 }
