@@ -231,11 +231,11 @@ bool RoundQuickest(double Magnitude, int Precision, int Decimals, TDecimal& Roun
   if (Kept < 0 || Kept > MaxQuickDigits || Power > 18 || Power < -18)
     return false;
   const double Scaled = Power >= 0 ? Magnitude * DoublePowerOfTen(Power) : Magnitude / DoublePowerOfTen(-Power);
-  const double Whole = std::floor(Scaled);
-  const double Fraction = Scaled - Whole;
+  const auto Whole = static_cast<uint64_t>(Scaled);
+  const double Fraction = Scaled - static_cast<double>(Whole);
   if (std::fabs(Fraction - 0.5) <= HalfMargin)
     return false;
-  const uint64_t Number = static_cast<uint64_t>(Whole) + (Fraction > 0.5 ? 1 : 0);
+  const uint64_t Number = Whole + (Fraction > 0.5 ? 1 : 0);
   Rounded.Exponent = Exponent;
   if (Number == WholePowerOfTen(Kept)) {
     Rounded.Number = 1;
@@ -266,11 +266,12 @@ char* WriteDigits(char* At, uint64_t Number, int Width) {
 void SpellDigits(TDecimal& Rounded) { WriteDigits(Rounded.Digits, Rounded.Number, Rounded.Count); }
 
 // The fixed form of the quick rounding's Number, straight from the whole number: the text's room
-// filled with zeros, the separator put in, and the digits written from the last, whose place lies
-// Count - Exponent digits behind the point (before it where that is not above 0). Gives the same
-// text as the window of the spelt digits, without reading back characters just written.
-char* WriteFixedNumber(char* At, bool Negative, const TDecimal& Rounded, int Decimals, char Separator) {
-  uint64_t Number = Rounded.Number;
+// filled with zeros, the separator put in, and the digits written two at a time, those before the
+// point and those behind it each as a whole number of its own. Gives the same text as the window
+// of the spelt digits, without reading back characters just written.
+char* WriteFixedNumber(char* At, bool Negative, double Magnitude, const TDecimal& Rounded, int Decimals,
+                       char Separator) {
+  const uint64_t Number = Rounded.Number;
   const int Exponent = Number == 0 ? 0 : Rounded.Exponent;
   if (Number != 0 && Negative)
     *At++ = '-';
@@ -278,12 +279,25 @@ char* WriteFixedNumber(char* At, bool Negative, const TDecimal& Rounded, int Dec
   char* const Point = At + std::max(Exponent, 1);
   if (Decimals > 0)
     *Point = Separator;
-  const int Behind = Rounded.Count - Exponent;
-  char* Place = Behind > 0 ? Point + Behind : Point - 1 + Behind;
-  for (; Number != 0; Number /= 10) {
-    if (Place == Point)
-      --Place;
-    *Place-- = static_cast<char>('0' + Number % 10);
+  const int Behind = Rounded.Count - Exponent;  // digits behind the point
+  if (Number == 0) {
+  } else if (Exponent <= 0) {
+    WriteDigits(Point + 1 - Exponent, Number, Rounded.Count);
+  } else if (Behind <= 0) {
+    WriteDigits(At, Number, Rounded.Count);
+  } else {
+    // Number is the magnitude in units of its last decimal, rounded: its whole part is the
+    // magnitude's own, or one more where the decimals carried into it. (A carry to a power of ten
+    // has left one digit, before the point.)
+    const uint64_t Unit = WholePowerOfTen(Behind);
+    uint64_t Whole = static_cast<uint64_t>(Magnitude);
+    uint64_t Rest = Number - Whole * Unit;
+    if (Rest == Unit) {
+      ++Whole;
+      Rest = 0;
+    }
+    WriteDigits(At, Whole, Exponent);
+    WriteDigits(Point + 1, Rest, Behind);
   }
   return Decimals > 0 ? Point + 1 + Decimals : Point;
 }
@@ -386,7 +400,7 @@ char* WriteFixedBy(TFixedRoute Route, char* At, double Value, int Precision, int
         ((Route == TFixedRoute::Quickest && RoundQuickest(Magnitude, Precision, Decimals, Rounded)) ||
          RoundFast(Magnitude, Precision, Decimals, Rounded))) {
       if (Rounded.Number == 0 || Rounded.Exponent <= Precision)
-        return WriteFixedNumber(At, Negative, Rounded, Decimals, Separator);
+        return WriteFixedNumber(At, Negative, Magnitude, Rounded, Decimals, Separator);
       SpellDigits(Rounded);
     } else {
       RoundExact(Magnitude, Precision, Decimals, Rounded);
