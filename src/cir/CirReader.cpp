@@ -1,6 +1,7 @@
 // The CIR layout, read line by line: every rule names the line it failed on.
 #include "cir/CirReader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -12,21 +13,43 @@
 
 namespace {
 
-std::vector<std::string_view> SplitLines(std::string_view Bytes) {
-  std::vector<std::string_view> Lines;
-  std::size_t Start = 0;
-  for (std::size_t i = 0; i < Bytes.size(); ++i) {
-    if (Bytes[i] != '\r' && Bytes[i] != '\n')
-      continue;
-    Lines.push_back(Bytes.substr(Start, i - Start));
-    if (Bytes[i] == '\r' && i + 1 < Bytes.size() && Bytes[i + 1] == '\n')
-      ++i;
-    Start = i + 1;
+// The lines of a text one after another, each found as it is reached: a line ends at a carriage
+// return, a line feed or both, and text after the last line end is a line too. Keeps no index of
+// the lines, which would cost a sixth of the text again.
+class TLineCursor {
+public:
+  explicit TLineCursor(std::string_view Bytes) : Bytes_(Bytes) { Find(); }
+
+  bool AtEnd() const { return Start_ >= Bytes_.size(); }
+  std::string_view Current() const { return Line_; }
+  // The number of the current line, counted from 1.
+  std::size_t Number() const { return Number_; }
+  void Advance() {
+    std::size_t Next = Start_ + Line_.size();
+    if (Next < Bytes_.size())
+      Next += Bytes_[Next] == '\r' && Next + 1 < Bytes_.size() && Bytes_[Next + 1] == '\n' ? 2 : 1;
+    Start_ = Next;
+    ++Number_;
+    Find();
   }
-  if (Start < Bytes.size())
-    Lines.push_back(Bytes.substr(Start));
-  return Lines;
-}
+  // The bytes from the current line on.
+  std::size_t BytesLeft() const { return Bytes_.size() - Start_; }
+
+private:
+  void Find() {
+    if (AtEnd()) {
+      Line_ = {};
+      return;
+    }
+    const std::size_t End = Bytes_.find_first_of("\r\n", Start_);
+    Line_ = Bytes_.substr(Start_, End == std::string_view::npos ? std::string_view::npos : End - Start_);
+  }
+
+  std::string_view Bytes_;
+  std::size_t Start_ = 0;
+  std::string_view Line_;
+  std::size_t Number_ = 1;
+};
 
 std::string Quoted(std::string_view Text) { return "\"" + std::string(Text) + "\""; }
 
@@ -58,7 +81,7 @@ bool ParseNumber(std::string_view Field, double& Value) {
 
 class TCirParser {
 public:
-  TCirParser(std::string_view Bytes, const std::string& Name) : Lines_(SplitLines(Bytes)), Name_(Name) {}
+  TCirParser(std::string_view Bytes, const std::string& Name) : Lines_(Bytes), Name_(Name) {}
 
   TCirMap Parse() {
     TCirMap Map;
@@ -73,11 +96,15 @@ public:
   }
 
 private:
-  bool AtEnd() const { return Next_ >= Lines_.size(); }
-  std::string_view Current() const { return Lines_[Next_]; }
-  std::string_view Take() { return Lines_[Next_++]; }
+  bool AtEnd() const { return Lines_.AtEnd(); }
+  std::string_view Current() const { return Lines_.Current(); }
+  std::string_view Take() {
+    const std::string_view Line = Lines_.Current();
+    Lines_.Advance();
+    return Line;
+  }
   // The number of the line about to be read, counted from 1.
-  std::size_t LineNumber() const { return Next_ + 1; }
+  std::size_t LineNumber() const { return Lines_.Number(); }
 
   [[noreturn]] void Fail(const std::string& What) const {
     throw ECirFormatError(Name_ + ":" + std::to_string(LineNumber()) + ": expected " + What);
@@ -89,7 +116,7 @@ private:
       FailAtEnd(Quoted(Keyword));
     if (Current() != Keyword)
       Fail(Quoted(Keyword));
-    ++Next_;
+    Lines_.Advance();
   }
 
   std::vector<std::string> ReadQuotedLine(std::size_t Count) {
@@ -101,7 +128,7 @@ private:
       Fail(What + ", found none");
     if (Texts.size() != Count)
       Fail(What + ", found " + std::to_string(Texts.size()));
-    ++Next_;
+    Lines_.Advance();
     return Texts;
   }
 
@@ -147,7 +174,7 @@ private:
       Fail(What);
     const std::size_t Count = ParseCount(Line.substr(0, Comma));
     Name.assign(Line.substr(Open + 1, Close - Open - 1));
-    ++Next_;
+    Lines_.Advance();
     return Count;
   }
 
@@ -155,7 +182,7 @@ private:
     if (AtEnd())
       FailAtEnd("a count");
     const std::size_t Count = ParseCount(Current());
-    ++Next_;
+    Lines_.Advance();
     return Count;
   }
 
@@ -163,11 +190,14 @@ private:
   // end of the file before the last one means the count promised more lines than the section has.
   template <typename TEntry, std::size_t N>
   void ReadNumberLines(std::size_t Count, const char* Kind, std::vector<TEntry>& Entries) {
+    // Each entry once in memory, though never more than the lines left could give (two bytes a
+    // line at the least): a count that promises more fails below.
+    Entries.reserve(std::min(Count, Lines_.BytesLeft() / 2 + 1));
     for (std::size_t Read = 0; Read < Count; ++Read) {
       if (AtEnd() || (!Current().empty() && Current().front() == '$'))
         Fail(std::to_string(Count) + " " + Kind + " lines, found " + std::to_string(Read));
       Entries.push_back(ParseNumberLine<TEntry, N>(Current()));
-      ++Next_;
+      Lines_.Advance();
     }
   }
 
@@ -209,9 +239,8 @@ private:
     return Well;
   }
 
-  std::vector<std::string_view> Lines_;
+  TLineCursor Lines_;
   const std::string& Name_;
-  std::size_t Next_ = 0;
 };
 
 }  // namespace

@@ -195,7 +195,11 @@ void StartWriting(TFormState& Form) {
 void WriteCirTexts(TFormState& Form, const TCWell* Root, TPlotRoute Route, TCirTexts& Texts) {
   StartWriting(Form);
   WriteCirText(Form.Window, Root, Form.PlotScale, Form.DecimalSeparator, Route,
-               [&](std::string_view Text) { Texts.Cir += Text; }, [&](std::string_view Text) { Texts.Side += Text; });
+               [&](std::string_view Text) { Texts.Cir += Text; },
+               [&](std::string_view Text) {
+                 if (Texts.KeepSide)
+                   Texts.Side += Text;
+               });
 }
 
 uint8_t WriteCirFile(TFormState& Form, TCWell* Root, TPlotRoute Route) {

@@ -28,9 +28,11 @@ using TTextSink = std::function<void(std::string_view)>;
 void WriteCirText(const TWindowOps& Window, const TCWell* Root, double PlotScale, char DecimalSeparator,
                   TPlotRoute Route, const TTextSink& Cir, const TTextSink& Side);
 
-// The two texts of a conversion kept in memory.
+// The two texts of a conversion kept in memory. A caller that draws from the CIR text alone (the
+// map of a report) leaves the side text unwritten, which would cost a sixth of the report's size.
 struct TCirTexts {
   std::string Cir, Side;
+  bool KeepSide = true;
 };
 
 // WriteCirFile for a caller that keeps the texts instead of files: the same stage text and plot

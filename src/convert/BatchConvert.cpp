@@ -135,6 +135,7 @@ std::optional<TReportInMemory> ConvertReportInMemory(const std::string& Report, 
   THeadlessWindow Window(Report, Messages);
   TFormState Form(Window);
   TCirTexts Texts;
+  Texts.KeepSide = false;
   const TReportOutcome Outcome = FillAndConvert(Report, Options, Window, Form, {&Texts, LookAtChain});
   if (Outcome == TReportOutcome::Failed)
     return std::nullopt;
