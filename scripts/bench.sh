@@ -20,7 +20,7 @@
 #   TMPDIR                 where the report and the outputs go (the sync cost depends on its disk)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh time strace linux-perf
+bash scripts/install-deps.sh time strace linux-perf mawk
 
 build_dir=${KESTOVAR_BENCH_DIR:-build-bench}
 runs=${KESTOVAR_BENCH_RUNS:-11}
@@ -52,7 +52,8 @@ median() {
     awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-sum_column() { awk '{s+=substr($0,3,9)} END{print s}' report.txt; }
+# Debian's own awk, mawk, whichever awk the machine names so.
+sum_column() { mawk '{s+=substr($0,3,9)} END{print s}' report.txt; }
 count_lines() { wc -l report.txt; }
 
 # One warm-up round puts the report in the page cache for all three; then the rounds interleave
@@ -132,6 +133,23 @@ if [ -n "$before" ]; then
     printf "After / before: wall %.2f, CPU %.2f, peak RSS %.2f\n", conv / old, convcpu / oldcpu, peak / oldpeak
   }'
 fi
+
+# Memory in proportion to the stations: a report of one well of a million stations (134 MB),
+# converted, drawn as PNG and asked for its closest approach, each at its peak resident memory.
+"$genreport" --wells 1 --stations 1000000 --seed 1 -o one-well.txt
+peak_of() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
+awk -v convert="$(peak_of "$convert" one-well.txt)" -v png="$(peak_of "$map" one-well.txt -o one-well.png)" \
+  -v closest="$(peak_of "$map" one-well.txt --closest)" '
+function line(name, kb, target) {
+  printf "%-44s %8.1f   %s\n", name " (target <= " target ")", kb * 1024 / 1e6, kb * 1024 <= target * 1e6 ? "met" : "MISSED"
+}
+BEGIN {
+  print "One well of 1,000,000 stations, peak resident memory, MB:"
+  line("kestovar-convert", convert, 110)
+  line("kestovar-map, PNG", png, 200)
+  line("kestovar-map --closest", closest, 150)
+}'
+rm -f one-well.*
 
 if [ "${KESTOVAR_BENCH_PROFILE:-0}" = 1 ]; then
   echo
