@@ -26,6 +26,13 @@ std::size_t StopIn(const char* Bytes, std::size_t Count) {
 
 }  // namespace
 
+bool EndsItsLastLine(std::string_view Tail) {
+  if (Tail.empty())
+    return false;
+  const char Last = Tail.back();
+  return Last == CarriageReturn || Last == CtrlZ || (Last == LineFeed && Tail.size() >= 2 && Tail[Tail.size() - 2] == CarriageReturn);
+}
+
 TTextFile::TTextFile() : Buffer_(new char[BufferSize]) {}
 
 TTextFile::~TTextFile() { Discard(); }

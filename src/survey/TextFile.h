@@ -30,6 +30,11 @@ struct TReportLine {
 // The line end the outputs are written with: carriage return, line feed.
 inline constexpr std::string_view TextLineEnd = "\r\n";
 
+// Whether a file whose last bytes are Tail has its last line ended, by the line rule: a carriage
+// return, with or without its line feed, or a Ctrl-Z, behind which nothing is read. An empty Tail
+// ends nothing.
+bool EndsItsLastLine(std::string_view Tail);
+
 enum class TFileMode { Closed, Input, Output };
 
 class TTextFile {
