@@ -46,8 +46,10 @@ private:
 
 const TOsFileLook& TSettledFile::LookNow(int64_t Now) {
   TOsFileLook Look = Eyes_.Look(Path_);
-  if (!Looked_ || !Look.SameFile(Seen_))
+  if (!Looked_ || !Look.SameFile(Seen_)) {
     SeenSince_ = Now;
+    SeenChanging_ = Looked_;
+  }
   Looked_ = true;
   Seen_ = std::move(Look);
   return Seen_;
@@ -60,7 +62,7 @@ TSettledRead TSettledFile::ReadWhenSettled(const std::function<void()>& Read) {
   const int64_t Quiet = Eyes_.Now() - SeenSince_;
   const bool Settled = Quiet >= Settle_ && (EndsItsLastLine(Before.Tail) || Quiet >= 3 * Settle_);
   if (Before.Exists && !Settled)
-    return {TSettleOutcome::Settling, {}};
+    return {SeenChanging_ ? TSettleOutcome::Settling : TSettleOutcome::Waiting, {}};
   // Asked only now, as it may cost a look through every program's files.
   if (Before.Exists && Eyes_.HeldForWriting(Path_)) {
     if (HeldSince_.empty())

@@ -41,6 +41,8 @@ enum class TSettleOutcome {
   Read,
   // The file is as it was at the last read: nothing new to read.
   Unchanged,
+  // It has been looked at for less than the settle time and not seen to change: the first wait.
+  Waiting,
   // It changed since the last read and has not stood still long enough, or changed during the read
   // (whatever Read read must then be dropped).
   Settling,
@@ -79,6 +81,8 @@ private:
   bool Looked_ = false;
   TOsFileLook Seen_;
   int64_t SeenSince_ = 0;
+  // Whether a look saw the file change into what it shows now.
+  bool SeenChanging_ = false;
   bool ReadOnce_ = false;
   TOsFileLook ReadAt_;
   std::string HeldSince_;

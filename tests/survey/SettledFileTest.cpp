@@ -144,7 +144,7 @@ TEST(SettledFile, AHoldIsToldWithTheTimeItWasFirstSeen) {
     File.SetNow(Now);
     return Settled.ReadWhenSettled([&] { ++Reads; });
   };
-  EXPECT_EQ(Look(0).Outcome, TSettleOutcome::Settling);
+  EXPECT_EQ(Look(0).Outcome, TSettleOutcome::Waiting);
   const TSettledRead First = Look(3000);
   EXPECT_EQ(First.Outcome, TSettleOutcome::HeldOpen);
   EXPECT_EQ(First.HeldSince, "14:02:13");
@@ -159,7 +159,7 @@ TEST(SettledFile, AFileThatChangesDuringTheReadIsReadAgainOnceItSettles) {
   TScriptedFile File({{0, Whole.substr(0, 31)}, {3500, Whole}});
   TSettledFile Settled("watch.txt", Settle, File);
   File.SetNow(0);
-  EXPECT_EQ(Settled.ReadWhenSettled([] {}).Outcome, TSettleOutcome::Settling);
+  EXPECT_EQ(Settled.ReadWhenSettled([] {}).Outcome, TSettleOutcome::Waiting);
   File.SetNow(3000);
   // The writer goes on while the read runs.
   const TSettledRead During = Settled.ReadWhenSettled([&] { File.SetNow(3500); });

@@ -1,17 +1,22 @@
 // kestovar-map's options and the checks that need several of them at once.
 #include "map/tool/MapOptions.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "options/CommandLine.h"
 #include "options/HeaderOptions.h"
 #include "survey/os/Os.h"
+#include "verdict/SfLevels.h"
 
 namespace {
 
 constexpr const char* Usage =
     "Usage: kestovar-map REPORT|CIR [-o OUT] [--size WxH] [--watch] [--view VIEW] [--closest[=csv]]  (--help for "
     "more)";
+
+// The longest settle time taken: an hour would hide every survey of a shift.
+constexpr double LongestSettleSeconds = 600;
 
 std::optional<TMapSize> ParseSize(const std::string& Text) {
   static const std::regex Pattern("([1-9][0-9]{0,4})x([1-9][0-9]{0,4})");
@@ -44,9 +49,18 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
   AddDecimalSeparatorOption(App, Request.Reading.DecimalSeparator, "a report's numbers");
   AddHeaderOptions(App, Request.Reading);
   App.add_flag("--watch", Request.Watch,
-               "Window only: redraw whenever the file changes or is replaced, keeping the zoom; while it "
-               "cannot be read the last map stays with a notice across it that says why; a file not there "
-               "yet opens the window with that notice");
+               "Follow the file while it is written again: the window redraws whenever it changes or is "
+               "replaced, keeping the zoom; with --closest or --at no window opens, and the table is "
+               "printed again after \"Read at HH:MM:SS: REPORT\" at each new read, until Ctrl+C. A read "
+               "counts only once the file has stood still for the settle time and its last line is whole; "
+               "until then, and while it cannot be read, the last map or table stays and a notice says why "
+               "(\"Not current: REPORT is being written. Shown: the map read at 14:02:31\"), across the "
+               "window or on a line of its own. A pause longer than the settle time at a line's end looks "
+               "like the report's end: write the report under another name and rename it over the watched "
+               "one");
+  App.add_option("--settle", Request.SettleText,
+                 "With --watch: the seconds the file must stand still before it is read (default 3); more "
+                 "for a slow network share");
   AddVerdictOptions(App, Request.Judged, "From a report", "Without --output nothing is drawn.", "",
                     "With --output the views draw the depth cursor at Z and the readout beside them.");
   App.add_option("--view", Request.ViewName,
@@ -67,10 +81,15 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
     Request.View = *View;
     if (*View == TView::All && Request.Output && MapFormatOf(*Request.Output) != TMapFormat::Pdf)
       throw CLI::ValidationError("--view", "all draws one page per view: write a PDF file (--output FILE.pdf)");
-    if (Request.Judged.Closest && Request.Watch)
-      throw CLI::ValidationError("--watch", "the window redraws, --closest prints once: give one of them");
-    if (Request.Judged.At && Request.Watch)
-      throw CLI::ValidationError("--watch", "the window redraws, --at prints once: give one of them");
+    if (Request.SettleText) {
+      const std::optional<double> Seconds = ParseDecimal(*Request.SettleText);
+      if (!Seconds || !(*Seconds > 0) || *Seconds > LongestSettleSeconds)
+        throw CLI::ValidationError("--settle", "expected the seconds a file must stand still, above 0 and at most "
+                                               "600, with a full stop, such as 3 or 0.5: \"" + *Request.SettleText + "\"");
+      if (!Request.Watch)
+        throw CLI::ValidationError("--settle", "only a watch waits for its file to settle: give --watch too");
+      Request.SettleMilliseconds = std::max(1, static_cast<int>(*Seconds * 1000 + 0.5));
+    }
     if (Request.Output) {
       const std::optional<TMapFormat> Format = MapFormatOf(*Request.Output);
       if (!Format)

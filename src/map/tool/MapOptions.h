@@ -10,6 +10,7 @@
 #include "convert/BatchConvert.h"
 #include "map/files/MapFiles.h"
 #include "options/VerdictOptions.h"
+#include "survey/SettledFile.h"
 
 struct TMapRequest {
   std::string Input;  // a CIR file or a report
@@ -18,6 +19,9 @@ struct TMapRequest {
   TMapFormat Format = TMapFormat::Svg;
   std::optional<TMapSize> Size;
   bool Watch = false;
+  // How long a watched file must stand still before a read counts (--settle).
+  std::optional<std::string> SettleText;
+  int SettleMilliseconds = DefaultSettleMilliseconds;
   // How the input is read: a report's decimal separator, the header texts given.
   TBatchOptions Reading;
   TVerdictOptions Judged;

@@ -1,6 +1,7 @@
 // kestovar-map: draws the travelling cylinder map of a CIR file or a report into an SVG, PNG, PDF or
-// DXF file, or shows it in a window, redrawn whenever the file changes if asked. On Linux, built
-// without Qt, it writes every format but shows no window.
+// DXF file, or shows it in a window, redrawn whenever the file changes if asked; or prints a
+// report's table, once or whenever the file changes. On Linux, built without Qt, it writes every
+// format and follows a file on the terminal, but shows no window.
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "map/files/MapSource.h"
 #include "map/tool/MapOptions.h"
 #include "map/tool/MapOutputs.h"
+#include "map/tool/TerminalWatch.h"
 #include "map/window/MapReload.h"
 #include "options/CommandLine.h"
 #include "survey/Errors.h"
@@ -89,5 +91,8 @@ int KestovarMain(int argc, char** argv) {
   std::variant<TMapRequest, int> Read = ReadMapRequest(argc, argv);
   if (const int* Ended = std::get_if<int>(&Read))
     return *Ended;
-  return RunMap(std::get<TMapRequest>(Read), argc, argv);
+  TMapRequest& Request = std::get<TMapRequest>(Read);
+  if (Request.Watch && (Request.Judged.Closest || Request.Judged.At))
+    return RunTerminalWatch(Request);
+  return RunMap(Request, argc, argv);
 }

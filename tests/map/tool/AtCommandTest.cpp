@@ -171,7 +171,16 @@ TEST(AtCommand, UsageErrors) {
       {{"np04.txt", "--at", "1748,5"},
        "--at: expected a reference depth such as 1748.5, with a full stop: \"1748,5\"\n"},
       {{"np04.txt", "--at", "1e3"}, "--at: expected a reference depth such as 1748.5, with a full stop: \"1e3\"\n"},
-      {{"np04.txt", "--at", "1748", "--watch"}, "--watch: the window redraws, --at prints once: give one of them\n"},
+      {{"np04.txt", "--at", "1748", "--settle", "2"},
+       "--settle: only a watch waits for its file to settle: give --watch too\n"},
+      {{"np04.txt", "--at", "1748", "--watch", "--settle", "0"},
+       "--settle: expected the seconds a file must stand still, above 0 and at most 600, with a full stop, such as "
+       "3 or 0.5: \"0\"\n"},
+      {{"np04.txt", "--at", "1748", "--watch", "--settle", "0,5"},
+       "--settle: expected the seconds a file must stand still, above 0 and at most 600, with a full stop, such as "
+       "3 or 0.5: \"0,5\"\n"},
+      {{"plan.cir", "--at", "1748", "--watch", "--settle", "0.05"},
+       "plan.cir: --at needs the report: a CIR file holds no separations\n"},
       {{"plan.cir", "--at", "1748"}, "plan.cir: --at needs the report: a CIR file holds no separations\n"},
       {{"plan.cir", "--closest", "--at", "1748"}, "plan.cir: --at needs the report: a CIR file holds no separations\n"},
   };
