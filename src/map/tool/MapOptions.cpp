@@ -30,8 +30,8 @@ std::optional<TMapSize> ParseSize(const std::string& Text) {
 
 std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
   TCommandLine Command("kestovar-map", "Draws the travelling cylinder map of a CIR file or of a report.", Usage,
-                       "0 drawn; 1 failed; 2 usage error; 3 drawn from a report that held no wellpath (an empty "
-                       "map).");
+                       "0 drawn, or a terminal watch ended by Ctrl+C or SIGTERM; 1 failed; 2 usage error; 3 drawn from "
+                       "a report that held no wellpath (an empty map).");
   CLI::App& App = Command.App();
   TMapRequest Request;
   std::optional<std::string> SizeText;
