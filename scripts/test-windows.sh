@@ -70,6 +70,11 @@ cmp "$work/example/np04-tc-report.cir" examples/expected/np04-tc-report.cir
 cmp "$work/example/np04-tc-report.bla" examples/expected/np04-tc-report.bla
 echo "Example: the same CIR and side file as examples/expected/"
 
+# The terminal watch under slow writers and a truncation, then its soak: every table it prints is a
+# whole report's (a Linux writer's hold is not seen from Wine: that check is the Linux build's).
+python3 tests/map/tool/check_watch.py "$work/watch" --wine "$(realpath "$windows_dir/bin/kestovar-map.exe")"
+python3 tests/map/tool/check_watch.py "$work/watch-soak" --soak --wine "$(realpath "$windows_dir/bin/kestovar-map.exe")"
+
 mkdir -p "$work/linux" "$work/windows"
 "$linux_dir/bench/kestovar-genreport" --wells 100 --stations 2000 --seed 1 -o "$work/linux/report.txt"
 cp "$work/linux/report.txt" "$work/windows/"
