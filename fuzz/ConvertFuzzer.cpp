@@ -78,7 +78,8 @@ void LookAtTheReadout(const TScan& Scan) {
       if (HeldBefore(Well, i, S.RefDepth))
         continue;
       const bool Same = At.Held == THeld::OnStation && At.Station == i && At.Distance == S.Distance &&
-                        At.Bearing == S.Bearing && At.Separation == S.Separation && At.Sf == S.Sf;
+                        At.Bearing == S.Bearing && At.Separation == std::optional<double>(S.Separation) &&
+                        At.Sf == std::optional<double>(S.Sf);
       Check(Same, "the readout at a station's own depth is not the station's", Well.Name);
     }
 }

@@ -32,6 +32,12 @@ public:
   friend constexpr bool operator==(TMaybeFigure A, TMaybeFigure B) {
     return A.has_value() == B.has_value() && (!A.has_value() || A.Value_ == B.Value_);
   }
+  // std::optional would compare with a figure as with its value, so that two missing figures
+  // differ: say which of the two forms is meant.
+  friend constexpr bool operator==(TMaybeFigure A, double B) { return A == TMaybeFigure(B); }
+  friend constexpr bool operator==(TMaybeFigure A, std::nullopt_t) { return !A.has_value(); }
+  friend bool operator==(const std::optional<double>&, TMaybeFigure) = delete;
+  friend bool operator==(TMaybeFigure, const std::optional<double>&) = delete;
 
 private:
   double Value_ = std::numeric_limits<double>::quiet_NaN();
