@@ -4,7 +4,6 @@
 
 #include "form/DisplayScale.h"
 #include "form/LabelFit.h"
-#include "survey/os/WindowsFileDrop.h"
 #include "survey/os/WindowsText.h"
 #include "survey/os/WindowsWindowProcedure.h"
 #include "survey/Errors.h"
@@ -172,7 +171,9 @@ TFMain::TFMain(HINSTANCE Instance)
   BuildStatusBar();
   SetFocusOrder();
   ScaleTo(DpiOfWindow(Window_));
-  DragAcceptFiles(Window_, TRUE);
+  // A report dropped: the picker's own action with the dropped file for the dialog's answer.
+  Drop_ = std::make_unique<TFileDropTarget>(Window_, IsDroppedReport,
+                                            [this](const TFileDropTarget::TPaths& Paths) { TakeReport(Paths.front()); });
   Form_.DecimalSeparator = DecimalSeparatorFromEnvironment();
 }
 
@@ -526,13 +527,9 @@ LRESULT TFMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
         RunAction(Action);
     return 0;
   }
-  case WM_DROPFILES: {
-    // A report dropped: the picker's own action with the dropped file for the dialog's answer.
-    const std::vector<std::string> Paths = TakeDroppedPaths(reinterpret_cast<HDROP>(WParam));
-    if (IsDroppedReport(Paths))
-      TakeReport(Paths.front());
+  case WM_DROPFILES:
+    Drop_->DroppedFiles(reinterpret_cast<HDROP>(WParam));
     return 0;
-  }
   case DM_GETDEFID:
     return MAKELRESULT(GetDlgCtrlID(Control("BBConvert")), DC_HASDEFID);
   case WM_SIZE:
@@ -558,6 +555,7 @@ LRESULT TFMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
     }
     break;
   case WM_DESTROY:
+    Drop_.reset();
     // Closing the window ends the program.
     PostQuitMessage(0);
     return 0;

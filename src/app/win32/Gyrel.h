@@ -8,6 +8,7 @@
 #include "form/ControlTable.h"
 #include "form/FormState.h"
 #include "survey/os/WindowsDisplay.h"
+#include "survey/os/WindowsFileDrop.h"
 
 #include <windows.h>
 
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +54,8 @@ public:
   HWND StatusBar() const { return StatusBar1_; }
   // The tooltips of the window's controls.
   HWND Tooltips() const { return Tooltips_; }
+  // What the system asks while files are dragged over the window.
+  IDropTarget& DropTarget() { return Drop_->Target(); }
   // The report at Path (UTF-8) taken as if picked: paths and header filled, nothing converted.
   void TakeReport(const std::string& Path);
 
@@ -105,4 +109,6 @@ private:
   TModalRunner RunModal_;
   // The dialog opens on the last confirmed file, else on the designed name.
   std::wstring DialogFile_;
+  // A report dropped on the window is taken as if picked; anything else is refused.
+  std::unique_ptr<TFileDropTarget> Drop_;
 };

@@ -4,10 +4,12 @@
 #include "ProbedWindow.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
+#include "support/WindowsDrop.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <oleidl.h>
 
 namespace {
 
@@ -95,4 +97,34 @@ TEST(WindowPicker, AnyFileNameOpens) {
   Window.Click("BBConvert");
   EXPECT_EQ(Window.Boxes, TTexts());
   EXPECT_EQ(ReadBytes(Folder / "Bohrung \xc3\xa4\xe2\x82\xac\xce\xa9\xe6\xbc\xa2.cir").empty(), false);
+}
+
+// Dragged from Explorer, the pointer says before the drop whether the window takes it: a report
+// the copy shape, anything else "no"; a report dropped is taken as if picked.
+TEST(WindowPicker, TheDragSaysWhetherTheDropIsTaken) {
+  TTempDir Folder;
+  for (const char* Name : {"plan7.txt", "plan8.txt", "plan7.cir"})
+    WriteBytes(Folder / Name, SmallReport());
+  const struct {
+    TTexts Names;
+    DWORD Effect;
+  } Cases[] = {
+      {{"plan7.txt"}, DROPEFFECT_COPY},
+      {{"plan7.cir"}, DROPEFFECT_NONE},
+      {{"plan7.txt", "plan8.txt"}, DROPEFFECT_NONE},
+      {{""}, DROPEFFECT_NONE},
+  };
+  TProbedWindow Window;
+  for (const auto& Case : Cases) {
+    TTexts Paths;
+    for (const std::string& Name : Case.Names)
+      Paths.push_back(Name.empty() ? Folder.Path() : Folder / Name);
+    EXPECT_EQ(DragEffect(Window.DropTarget(), Paths), Case.Effect) << Paths.front();
+  }
+  EXPECT_EQ(PickerBoxes(Window), TTexts(6));
+  EXPECT_EQ(DragAndDrop(Window.DropTarget(), {Folder / "plan7.cir"}), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_EQ(PickerBoxes(Window), TTexts(6));
+  EXPECT_EQ(DragAndDrop(Window.DropTarget(), {Folder / "plan7.txt"}), static_cast<DWORD>(DROPEFFECT_COPY));
+  EXPECT_EQ(PickerBoxes(Window)[0], Folder / "plan7.txt");
+  EXPECT_EQ(PickerBoxes(Window)[3], "NS7-A12");
 }
