@@ -61,23 +61,33 @@ private:
 class TReadoutRows : public TPanelBlock {
 public:
   explicit TReadoutRows(const TVerdict& Verdict)
-      : Verdict_(Verdict), Wells_(ScanAtDepth(*Verdict.Scan, *Verdict.At)) {}
+      : Verdict_(Verdict), Wells_(ScanAtDepth(*Verdict.Scan, *Verdict.At)), Listed_(Wells_.size()) {}
   TBlockHeight Height(const TPanelColumn& Column) const override {
-    return {0, RowShare * Column.H * static_cast<double>(std::max<std::size_t>(1, Wells_.size()))};
+    // Those left out take a row of their own.
+    const std::size_t Rows = std::max<std::size_t>(1, Listed_ + (Listed_ < Wells_.size() ? 1 : 0));
+    return {0, RowShare * Column.H * static_cast<double>(Rows)};
   }
   double Draw(TPainter& Painter, const TPanelColumn& Column, double Y, double Shrink) const override;
+  // The wells with the largest SF are the ones left out.
+  void Trim(const TPanelColumn& Column, double Height, double Shrink) override {
+    while (Listed_ > 0 && Shrink * this->Height(Column).Shrinking > Height)
+      --Listed_;
+  }
 
 private:
   static constexpr double RowShare = 2.8;
   const TVerdict& Verdict_;
   std::vector<TWellAtDepth> Wells_;
+  std::size_t Listed_;
 };
 
 double TReadoutRows::Draw(TPainter& Painter, const TPanelColumn& Column, double Y, double Shrink) const {
   const TScan& Scan = *Verdict_.Scan;
   const double Left = Column.Left(), Right = Column.Right();
   const double Size = RowShare * Column.H * Shrink / RowShare;
-  for (const std::size_t i : ReadingOrder(Wells_)) {
+  const std::vector<std::size_t> Order = ReadingOrder(Wells_);
+  for (std::size_t k = 0; k < Listed_; ++k) {
+    const std::size_t i = Order[k];
     const TWellAtDepth& W = Wells_[i];
     Y -= 1.2 * Size;
     const TBand Band = BandOf(W.Sf, Verdict_.Levels);
@@ -107,6 +117,12 @@ double TReadoutRows::Draw(TPainter& Painter, const TPanelColumn& Column, double 
                  Role::Readout);
     Y -= 0.3 * Size;
   }
+  if (Listed_ < Wells_.size()) {
+    const std::string More = "and " + std::to_string(Wells_.size() - Listed_) + " more wells";
+    Y -= 1.2 * Size;
+    Painter.Text({Left, Y}, More, {FittingHeight(More, Right - Left, Size), LabelGrey}, Role::Readout);
+    Y -= 1.6 * Size;
+  }
   return Y;
 }
 
@@ -117,8 +133,8 @@ void DrawReadoutPanel(TPainter& Painter, const TRect& Panel, double H, const TVe
   const TPoint Corners[] = {{Panel.Left, Panel.Bottom}, {Panel.Right, Panel.Bottom}, {Panel.Right, Panel.Top},
                             {Panel.Left, Panel.Top}};
   Painter.Polyline(Corners, true, {Black, 0.07 * H}, Role::Frame);
-  const TReadoutHeading Heading("at " + CursorDepthText(*Verdict.Scan, *Verdict.At));
-  const TReadoutRows Rows(Verdict);
-  const TPanelBlock* const Blocks[] = {&Heading, &Rows};
+  TReadoutHeading Heading("at " + CursorDepthText(*Verdict.Scan, *Verdict.At));
+  TReadoutRows Rows(Verdict);
+  TPanelBlock* const Blocks[] = {&Heading, &Rows};
   DrawPanel(Painter, ColumnOf(Panel, H), Blocks);
 }

@@ -35,6 +35,7 @@ inline constexpr TRole Marker = "marker";
 inline constexpr TRole MarkerEdge = "marker-edge";
 inline constexpr TRole MarkerLabel = "marker-label";
 inline constexpr TRole MarkerLeader = "marker-leader";
+inline constexpr TRole LeftOutNote = "left-out-note";
 inline constexpr TRole Curve = "curve";
 inline constexpr TRole Combined = "combined";
 inline constexpr TRole Table = "table";

@@ -114,6 +114,8 @@ struct TWellLabels {
 constexpr double CursorRing = 0.9;
 constexpr std::size_t FirstRound = 12;
 constexpr std::size_t NameClearRounds = 4;
+// How many rounds a well's name outside the stop band looks within.
+constexpr std::size_t NameNearRounds = 8;
 // The marks' sizes, in text heights: a station's in a warning band, and a closest approach's.
 constexpr double StationMarkShare = 0.25;
 constexpr double ClosestMarkShare = 0.55;
@@ -232,14 +234,16 @@ private:
     Painter_.BeginLayer({LabelsLayer, LabelGrey});
     for (const auto& Label : RingLabels_)
       Draw(Label);
-    for (const TPlacedLabel& Label : PlacedMarkerLabels_)
-      DrawPlacedLabel(Painter_, Label, Role::MarkerLabel, Role::MarkerLeader);
+    for (const std::optional<TPlacedLabel>& Label : PlacedMarkerLabels_)
+      if (Label)
+        DrawPlacedLabel(Painter_, *Label, Role::MarkerLabel, Role::MarkerLeader);
     for (const TCursorName& Name : CursorNames_)
       if (Name.Placed)
         Draw(*Name.Placed);
     for (const auto& Label : BearingLabels())
       Draw(Label);
     DrawScaleBar();
+    DrawLeftOutNote();
     DrawPanel();
   }
 
@@ -273,16 +277,28 @@ private:
          {0.6 * H_, LabelGrey, THorizontal::Left, TVertical::Top}, Role::ScaleBar);
   }
 
+  // What the labels left out, counted below the map frame, where no label goes.
+  void DrawLeftOutNote() {
+    std::string Note = LeftOutNote(LeftOut(PlacedMarkerLabels_));
+    if (NamesLeftOut_ > 0)
+      Note += (Note.empty() ? "" : "; ") + std::to_string(NamesLeftOut_) +
+              (NamesLeftOut_ == 1 ? " well" : " wells") + " not named on the map: see the legend";
+    const double H = Sheet_.TextHeight;
+    if (!Note.empty())
+      Page_.Text({Sheet_.MapFrame.Left, Sheet_.MapFrame.Bottom - H}, Note,
+                 {FittingHeight(Note, Sheet_.MapFrame.Width(), 0.7 * H), LabelGrey}, Role::LeftOutNote);
+  }
+
   // The report's unit of length, when it names one.
   std::string LengthUnit() const { return Verdict_ ? Verdict_->Scan->Unit : std::string(); }
 
   // The panel: the title block, the wells' legend (its rows wait for each well's layer), the bands'
   // legend and the survey program, laid out as the charts' panels are.
   void DrawPanel() {
-    const TTitleBlock Title("Travelling Cylinder Map", Map_.Header, Facts_, LengthUnit());
-    const TSurveyProgram Program(Map_.SurveyProgram);
-    std::vector<const TPanelBlock*> Blocks{&Title, &Legend_};
-    const std::optional<TBandsLegend> Bands =
+    TTitleBlock Title("Travelling Cylinder Map", Map_.Header, Facts_, LengthUnit());
+    TSurveyProgram Program(Map_.SurveyProgram);
+    std::vector<TPanelBlock*> Blocks{&Title, &Legend_};
+    std::optional<TBandsLegend> Bands =
         Verdict_ ? std::optional<TBandsLegend>(std::in_place, Verdict_->Levels, 0.6, 1.4) : std::nullopt;
     if (Bands)
       Blocks.push_back(&*Bands);
@@ -349,7 +365,8 @@ private:
     MarkBoxes_.push_back(Around({At.X, At.Y}, ClosestMarkShare * H_));
     MarkerLabels_.push_back({Closest.Sf->Value, {At.X, At.Y}, ClosestMarkShare * H_, Names_[Index].Short,
                              MarkerText(Closest.Sf->Value, Closest.Sf->Depth, Verdict_->Levels),
-                             {0.8 * H_, BandColour(Band), THorizontal::Centre, TVertical::Middle, TFont::Bold, true}});
+                             {0.8 * H_, BandColour(Band), THorizontal::Centre, TVertical::Middle, TFont::Bold, true},
+                             Band == TBand::Stop});
   }
 
   // The square a mark of Half round C takes, with its rim.
@@ -448,9 +465,24 @@ private:
     const double Ring = CursorRing * H_ + 0.25 * H_;
     for (const TCursorName& Name : CursorNames_)
       Placer_.Take({Name.At.X - Ring, Name.At.Y - Ring, Name.At.X + Ring, Name.At.Y + Ring});
-    PlacedMarkerLabels_ = PlaceMarkerLabels(Placer_, MarkerLabels_, Layout_.MapFrame);
-    for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
-      PlaceName(i);
+    // The stop band's labels first, the closest approaches' and then the wells' names; then the
+    // others', each by priority.
+    PlacedMarkerLabels_.resize(MarkerLabels_.size());
+    for (const bool Stop : {true, false}) {
+      std::vector<TMarkerLabel> Labels;
+      std::vector<std::size_t> Of;
+      for (std::size_t i = 0; i < MarkerLabels_.size(); ++i)
+        if (MarkerLabels_[i].Stop == Stop) {
+          Labels.push_back(MarkerLabels_[i]);
+          Of.push_back(i);
+        }
+      std::vector<std::optional<TPlacedLabel>> Placed = PlaceMarkerLabels(Placer_, Labels, Layout_.MapFrame);
+      for (std::size_t k = 0; k < Placed.size(); ++k)
+        PlacedMarkerLabels_[Of[k]] = std::move(Placed[k]);
+      for (const std::size_t i : NamingOrder())
+        if (InStop(i) == Stop)
+          PlaceName(i);
+    }
     PlaceCursorNames(Ring);
     for (std::size_t i = 0; i < Map_.Wells.size(); ++i)
       PlaceDepths(i);
@@ -500,25 +532,56 @@ private:
     }
   }
 
+  // The wells by the priority of their names: the band of their closest approach (stop first), its
+  // SF, the report's order.
+  std::vector<std::size_t> NamingOrder() const {
+    std::vector<std::size_t> Order(Map_.Wells.size());
+    for (std::size_t i = 0; i < Order.size(); ++i)
+      Order[i] = i;
+    if (!Verdict_)
+      return Order;
+    std::vector<double> Sf;
+    for (const TScanWell& Well : Verdict_->Scan->Wells) {
+      const TClosest Closest = ClosestOf(Well);
+      Sf.push_back(Closest.Sf ? Closest.Sf->Value : INFINITY);
+    }
+    std::stable_sort(Order.begin(), Order.end(), [&Sf](std::size_t A, std::size_t B) { return Sf[A] < Sf[B]; });
+    return Order;
+  }
+
+  // Whether well Index's closest approach lies in the stop band.
+  bool InStop(std::size_t Index) const {
+    if (!Verdict_)
+      return false;
+    const TClosest Closest = ClosestOf(Verdict_->Scan->Wells[Index]);
+    return Closest.Sf && BandOf(Closest.Sf->Value, Verdict_->Levels) == TBand::Stop;
+  }
+
   // Around the end of the trace, nearest first and the trace's own direction first of each round;
-  // a name that has to move away from the end gets a leader line back to it.
+  // a name that has to move away from the end gets a leader line back to it. A well in the stop
+  // band looks for room over the whole frame, the others within a few rounds; one that finds none is
+  // left out, and counted, rather than laid over another label (the legend names every well).
   void PlaceName(std::size_t Index) {
     TWellLabels& Labels = WellLabels_[Index];
     if (!Labels.Name)
       return;
     const TNameAnchor& Anchor = *Labels.Name;
     const TTextStyle Style{0.9 * H_, WellStroke(Index).Colour, THorizontal::Centre, TVertical::Middle, TFont::Bold, true};
-    const double Reach = Hypotenuse(Layout_.MapFrame.Width(), Layout_.MapFrame.Height());
+    const bool Stop = InStop(Index);
+    const double Reach = Stop ? Hypotenuse(Layout_.MapFrame.Width(), Layout_.MapFrame.Height())
+                              : (0.6 + 0.9 * static_cast<double>(NameNearRounds)) * H_;
     std::vector<TLabel> Candidates;
     for (double Gap = 0.6 * H_; Gap < Reach; Gap += 0.9 * H_)
       for (const double Turn : {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180})
         Candidates.push_back(Beside(Anchor.End, Turned(Anchor.Direction, Turn), Gap, Anchor.Text, Style,
                                     Role::WellName));
-    const auto Chosen = TakeFirstFree(Candidates, NameClearRounds * FirstRound);
-    // Nowhere free in the whole frame: the first place all the same, so that no well goes unnamed.
-    const std::size_t Place = Chosen.value_or(0);
-    Labels.Placed = Candidates[Place];
-    if (Place >= FirstRound) {
+    const std::optional<std::size_t> Chosen = TakeFirstFree(Candidates, NameClearRounds * FirstRound);
+    if (!Chosen) {
+      ++NamesLeftOut_;
+      return;
+    }
+    Labels.Placed = Candidates[*Chosen];
+    if (*Chosen >= FirstRound) {
       const TRect Box = TextBox(Labels.Placed->At, Labels.Placed->Text, Style);
       Labels.Leader = {std::clamp(Anchor.End.X, Box.Left, Box.Right), std::clamp(Anchor.End.Y, Box.Bottom, Box.Top)};
     }
@@ -580,14 +643,15 @@ private:
   // The scale bar's length, report units.
   const double ScaleBarStep_;
   std::vector<TMarkerLabel> MarkerLabels_;  // per well with an SF, its closest approach
-  std::vector<TPlacedLabel> PlacedMarkerLabels_;
+  std::vector<std::optional<TPlacedLabel>> PlacedMarkerLabels_;  // nothing for one left out
+  std::size_t NamesLeftOut_ = 0;
   std::vector<TRect> MarkBoxes_;  // what the marks of the closest approaches and the stations take
   std::vector<TCursorName> CursorNames_;  // per well shown at the cursor's depth, its name by its ring
   std::vector<TWellLabels> WellLabels_ = std::vector<TWellLabels>(Map_.Wells.size());
   std::vector<TLabel> RingLabels_;
   TLabelPlacer Placer_{4 * H_};
   const TPanelColumn Column_;
-  const TWellsLegend Legend_;
+  TWellsLegend Legend_;
 };
 
 }  // namespace

@@ -73,7 +73,7 @@ TCandidate Beside(TPoint From, TPoint Direction, double Gap, const TBlock& Block
           Gap};
 }
 
-TPlacedLabel PlaceMarkerLabel(TLabelPlacer& Placer, const TMarkerLabel& Label, const TRect& Frame) {
+std::optional<TPlacedLabel> PlaceMarkerLabel(TLabelPlacer& Placer, const TMarkerLabel& Label, const TRect& Frame) {
   TTextStyle Style = Label.Style;
   Style.Horizontal = THorizontal::Centre;
   Style.Vertical = TVertical::Middle;
@@ -114,20 +114,21 @@ TPlacedLabel PlaceMarkerLabel(TLabelPlacer& Placer, const TMarkerLabel& Label, c
            Placer.IsFree({M.X + (End.X - M.X) * Beyond / Length, M.Y + (End.Y - M.Y) * Beyond / Length}, End);
   };
   // Within reach of the marker: off the lines, else off the labels alone, with a leader that crosses
-  // no other label; then anywhere, off the labels.
+  // no other label; then off the labels whatever its leader crosses, within reach, or anywhere in the
+  // frame for a stop approach.
   const double Near = NearShare * H;
   std::optional<std::size_t> Chosen;
   for (int Pass = 0; Pass < 3 && !Chosen; ++Pass)
     for (std::size_t i = 0; i < Candidates.size() && !Chosen; ++i) {
       const TRect Box = Candidates[i].Box();
-      if (Pass < 2 && Candidates[i].Gap > Near)
+      if ((Pass < 2 || !Label.Stop) && Candidates[i].Gap > Near)
         break;
       if ((Pass == 0 ? Placer.IsClear(Box) : Placer.IsFree(Box)) && (Pass == 2 || LeaderIsFree(LeaderOf(Candidates[i]))))
         Chosen = i;
     }
-  // Nowhere free: next to the marker all the same.
-  const TDirection D = DegreesDirection(Turns[0]);
-  const TCandidate Placed = Chosen ? Candidates[*Chosen] : Beside(M, {D.Cosine, D.Sine}, First, Forms[0]);
+  if (!Chosen)
+    return std::nullopt;
+  const TCandidate& Placed = Candidates[*Chosen];
   TPlacedLabel Result{{}, Style, LeaderOf(Placed)};
   for (const auto& [At, Text] : Placed.Block->Lines)
     Result.Lines.push_back({{At.X + Placed.Middle.X, At.Y + Placed.Middle.Y}, Text});
@@ -139,19 +140,29 @@ TPlacedLabel PlaceMarkerLabel(TLabelPlacer& Placer, const TMarkerLabel& Label, c
 
 }  // namespace
 
-std::vector<TPlacedLabel> PlaceMarkerLabels(TLabelPlacer& Placer, const std::vector<TMarkerLabel>& Labels,
-                                            const TRect& Frame) {
+std::vector<std::optional<TPlacedLabel>> PlaceMarkerLabels(TLabelPlacer& Placer, const std::vector<TMarkerLabel>& Labels,
+                                                           const TRect& Frame) {
   std::vector<std::size_t> Order(Labels.size());
   for (std::size_t i = 0; i < Order.size(); ++i)
     Order[i] = i;
-  std::stable_sort(Order.begin(), Order.end(), [&](std::size_t A, std::size_t B) { return Labels[A].Sf < Labels[B].Sf; });
+  std::stable_sort(Order.begin(), Order.end(), [&](std::size_t A, std::size_t B) {
+    return Labels[A].Stop != Labels[B].Stop ? Labels[A].Stop : Labels[A].Sf < Labels[B].Sf;
+  });
   std::vector<std::optional<TPlacedLabel>> Placed(Labels.size());
   for (const std::size_t i : Order)
     Placed[i] = PlaceMarkerLabel(Placer, Labels[i], Frame);
-  std::vector<TPlacedLabel> Result;
-  for (auto& Label : Placed)
-    Result.push_back(std::move(*Label));
-  return Result;
+  return Placed;
+}
+
+std::size_t LeftOut(const std::vector<std::optional<TPlacedLabel>>& Placed) {
+  return static_cast<std::size_t>(std::count(Placed.begin(), Placed.end(), std::nullopt));
+}
+
+std::string LeftOutNote(std::size_t Count) {
+  if (Count == 0)
+    return {};
+  return std::to_string(Count) + (Count == 1 ? " closest approach" : " closest approaches") +
+         " not labelled: see the table";
 }
 
 void DrawPlacedLabel(TPainter& Painter, const TPlacedLabel& Label, TRole Role, TRole LeaderRole) {

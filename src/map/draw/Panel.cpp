@@ -14,29 +14,39 @@ double PanelShrink(std::span<const TBlockHeight> Heights, double Room) {
   }
   if (Fixed + Shrinking <= Room || Shrinking <= 0)
     return 1;
-  return std::max(Room - Fixed, 0.0) / Shrinking;
+  return std::max(LeastShrink, (Room - Fixed) / Shrinking);
 }
 
-double DrawPanel(TPainter& Painter, const TPanelColumn& Column, std::span<const TPanelBlock* const> Stack,
-                 std::span<const TPanelBlock* const> Foot) {
+double DrawPanel(TPainter& Painter, const TPanelColumn& Column, std::span<TPanelBlock* const> Stack,
+                 std::span<TPanelBlock* const> Foot) {
   double Y = Column.Panel.Top - Column.Pad;
   if (Stack.empty())
     return 1;
-  const TBlockHeight Head = Stack.front()->Height(Column);
-  std::vector<TBlockHeight> Heights;
-  for (const TPanelBlock* Block : Stack.subspan(1))
-    Heights.push_back(Block->Height(Column));
-  for (const TPanelBlock* Block : Foot)
-    Heights.push_back(Block->Height(Column));
-  const double Room = Y - Head.Fixed - (Column.Panel.Bottom + Column.Pad);
-  const double Shrink = PanelShrink(Heights, Room);
+  std::vector<TPanelBlock*> Below(Stack.begin() + 1, Stack.end());
+  Below.insert(Below.end(), Foot.begin(), Foot.end());
+  const auto Heights = [&Below, &Column] {
+    std::vector<TBlockHeight> Sizes;
+    for (const TPanelBlock* Block : Below)
+      Sizes.push_back(Block->Height(Column));
+    return Sizes;
+  };
+  const double Room = Y - Stack.front()->Height(Column).Fixed - (Column.Panel.Bottom + Column.Pad);
+  const double Shrink = PanelShrink(Heights(), Room);
+  for (TPanelBlock* Block : Below) {
+    double Over = -Room;
+    for (const TBlockHeight& Size : Heights())
+      Over += At(Size, Shrink);
+    if (Over <= 0)
+      break;
+    Block->Trim(Column, At(Block->Height(Column), Shrink) - Over, Shrink);
+  }
 
   Y = Stack.front()->Draw(Painter, Column, Y, 1);
   for (const TPanelBlock* Block : Stack.subspan(1))
     Y = Block->Draw(Painter, Column, Y, Shrink);
   double FootY = Column.Panel.Bottom + Column.Pad;
-  for (std::size_t i = Stack.size() - 1; i < Heights.size(); ++i)
-    FootY += Heights[i].Fixed + Shrink * Heights[i].Shrinking;
+  for (const TPanelBlock* Block : Foot)
+    FootY += At(Block->Height(Column), Shrink);
   for (const TPanelBlock* Block : Foot)
     FootY = Block->Draw(Painter, Column, FootY, Shrink);
   return Shrink;

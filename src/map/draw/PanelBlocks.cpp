@@ -32,15 +32,24 @@ void Heading(TPainter& Painter, const TPanelColumn& Column, double Y, std::strin
 }  // namespace
 
 TWellsLegend::TWellsLegend(std::vector<TLegendRow> Rows, const TLegendLook& Look, bool RowsApart)
-    : Rows_(std::move(Rows)), Look_(Look), RowsApart_(RowsApart) {}
+    : Rows_(std::move(Rows)), Listed_(Rows_.size()), Look_(Look), RowsApart_(RowsApart) {}
 
 double TWellsLegend::Step(std::size_t Index) const { return Rows_[Index].Note.empty() ? Look_.Row : Look_.NotedRow; }
 
+double TWellsLegend::RowShares(std::size_t Count) const {
+  double Shares = Look_.FirstRow + (Count < Rows_.size() || Rows_.empty() ? Look_.Row : 0);
+  for (std::size_t i = 0; i < Count; ++i)
+    Shares += Step(i);
+  return Shares;
+}
+
 TBlockHeight TWellsLegend::Height(const TPanelColumn& Column) const {
-  double Rows = Look_.FirstRow + (Rows_.empty() ? Look_.Row : 0);
-  for (std::size_t i = 0; i < Rows_.size(); ++i)
-    Rows += Step(i);
-  return {HeadingLeadShare * Column.H, Rows * Column.H};
+  return {HeadingLeadShare * Column.H, RowShares(Listed_) * Column.H};
+}
+
+void TWellsLegend::Trim(const TPanelColumn& Column, double Height, double Shrink) {
+  while (Listed_ > 0 && HeadingLeadShare * Column.H + Shrink * RowShares(Listed_) * Column.H > Height)
+    --Listed_;
 }
 
 double TWellsLegend::Draw(TPainter& Painter, const TPanelColumn& Column, double Y, double Shrink) const {
@@ -50,23 +59,27 @@ double TWellsLegend::Draw(TPainter& Painter, const TPanelColumn& Column, double 
   Unit_ = H * Shrink;
   Y -= Look_.FirstRow * H * Shrink;
   Baselines_.clear();
-  for (std::size_t i = 0; i < Rows_.size(); ++i) {
+  for (std::size_t i = 0; i < Listed_; ++i) {
     Baselines_.push_back(Y);
     Y -= Step(i) * Unit_;
   }
-  if (Rows_.empty()) {
-    Text(Painter, {Column.Left(), Y}, NoWellpathNote,
-         {FittingHeight(NoWellpathNote, Column.Right() - Column.Left(), Look_.Empty * Unit_), LabelGrey},
-         Role::LegendNote);
+  const std::string Left =
+      Rows_.empty() ? NoWellpathNote
+                    : Listed_ < Rows_.size() ? "and " + std::to_string(Rows_.size() - Listed_) + " more wells" : "";
+  if (!Left.empty()) {
+    Text(Painter, {Column.Left(), Y}, Left,
+         {FittingHeight(Left, Column.Right() - Column.Left(), Look_.Empty * Unit_), LabelGrey}, Role::LegendNote);
     Y -= Look_.Row * Unit_;
   }
   if (!RowsApart_)
-    for (std::size_t i = 0; i < Rows_.size(); ++i)
+    for (std::size_t i = 0; i < Listed_; ++i)
       DrawRow(Painter, Column, i);
   return Y;
 }
 
 void TWellsLegend::DrawRow(TPainter& Painter, const TPanelColumn& Column, std::size_t Index) const {
+  if (Index >= Baselines_.size())
+    return;
   const TLegendRow& Row = Rows_[Index];
   const double Left = Column.Left(), Right = Column.Right();
   const double Y = Baselines_[Index];

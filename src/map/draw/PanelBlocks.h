@@ -32,20 +32,25 @@ inline constexpr TLegendLook MapLegendLook{2, 1.6, 2.6, 0.5, 2.4, 0.12, 3.2, 1, 
 inline constexpr TLegendLook ChartLegendLook{2.7, 1.5, 1.5, 0.525, 3, 0.15, 3.6, 1.125, 0.9};
 
 // "Wells" and a row a well; a legend without wells says that the report held none, so that an
-// empty map does not read as "no offset well nearby". Where a well's row is drawn in the well's own
-// layer (the map's), DrawRow draws it there and Draw leaves the rows out.
+// empty map does not read as "no offset well nearby". Trimmed, it lists the first wells and then
+// "and 48 more wells". Where a well's row is drawn in the well's own layer (the map's), DrawRow
+// draws it there and Draw leaves the rows out.
 class TWellsLegend : public TPanelBlock {
 public:
   TWellsLegend(std::vector<TLegendRow> Rows, const TLegendLook& Look, bool RowsApart);
   TBlockHeight Height(const TPanelColumn& Column) const override;
   double Draw(TPainter& Painter, const TPanelColumn& Column, double Y, double Shrink) const override;
-  // Well Index's row, where Draw set it; Draw first.
+  void Trim(const TPanelColumn& Column, double Height, double Shrink) override;
+  // Well Index's row, where Draw set it (none for a well the legend leaves out); Draw first.
   void DrawRow(TPainter& Painter, const TPanelColumn& Column, std::size_t Index) const;
 
 private:
   double Step(std::size_t Index) const;
+  // The shares of a row's step that the first Count rows and the line of those left out take.
+  double RowShares(std::size_t Count) const;
 
   std::vector<TLegendRow> Rows_;
+  std::size_t Listed_;
   TLegendLook Look_;
   bool RowsApart_;
   // Set by Draw: each row's baseline and the rows' capitals.

@@ -74,22 +74,27 @@ public:
 
   // The sheet, the frames, the title block, the wells' legend and, for the charts that colour by
   // band, the bands' legend.
-  void Begin(const char* Title, bool WithBands) {
-    Painter_.Begin(Verdict_.At ? Readout().Sheet : Sheet);
+  // NextPage: the sheet is a page after the first of the same drawing.
+  void Begin(const char* Title, bool WithBands, bool NextPage = false) {
+    const TRect& Whole = Verdict_.At ? Readout().Sheet : Sheet;
+    if (NextPage)
+      Painter_.NewPage(Whole);
+    else
+      Painter_.Begin(Whole);
     if (Verdict_.At)
       Placer_.Take(Readout().Panel);
     Painter_.BeginLayer({FrameLayer, Black});
     Rectangle(Panel);
     Placer_.Take(Panel);
-    const TTitleBlock TitleBlock(Title, Map_.Header, Facts_, Verdict_.Scan->Unit);
+    TTitleBlock TitleBlock(Title, Map_.Header, Facts_, Verdict_.Scan->Unit);
     std::vector<TLegendRow> Rows;
     for (std::size_t i = 0; i < Verdict_.Scan->Wells.size(); ++i)
       Rows.push_back({Verdict_.Scan->Wells[i].Names.Short, "", WellStroke(i)});
-    const TWellsLegend Legend(std::move(Rows), ChartLegendLook, false);
-    const TBandsLegend Bands(Verdict_.Levels, 1.4, 1.0);
-    const TPanelBlock* const Stack[] = {&TitleBlock, &Legend};
-    const TPanelBlock* const Foot[] = {&Bands};
-    DrawPanel(Painter_, ColumnOf(Panel, H), Stack, WithBands ? std::span(Foot) : std::span<const TPanelBlock* const>());
+    TWellsLegend Legend(std::move(Rows), ChartLegendLook, false);
+    TBandsLegend Bands(Verdict_.Levels, 1.4, 1.0);
+    TPanelBlock* const Stack[] = {&TitleBlock, &Legend};
+    TPanelBlock* const Foot[] = {&Bands};
+    DrawPanel(Painter_, ColumnOf(Panel, H), Stack, WithBands ? std::span(Foot) : std::span<TPanelBlock* const>());
   }
 
   // The frame, grid lines at the round ticks, their values, and the axes' titles. What is drawn
@@ -100,7 +105,8 @@ public:
     Painter_.BeginLayer({"AXES", LabelGrey});
     Fixed({{(Frame.Left + Frame.Right) / 2, Frame.Bottom - 3.6 * H}, XTitle, {H, Black, THorizontal::Centre},
            Role::AxisLabel});
-    Fixed({{Frame.Left, Frame.Top + 1.2 * H}, YTitle, {H, Black}, Role::AxisLabel});
+    // As wide as the frame at most, so that it keeps off the panel.
+    Fixed({{Frame.Left, Frame.Top + 1.2 * H}, YTitle, {FittingHeight(YTitle, Frame.Width(), H), Black}, Role::AxisLabel});
     // A tick's value that would meet another's is left out: the grid line still shows the step.
     const TTextStyle Tick{0.8 * H, LabelGrey, THorizontal::Centre, TVertical::Top};
     for (double V = X.First; V <= X.Last + X.Step / 2; V += X.Step) {
@@ -158,7 +164,8 @@ public:
       Placer_.Take({P.X - 1.5 * MarkHalf, P.Y - 1.5 * MarkHalf, P.X + 1.5 * MarkHalf, P.Y + 1.5 * MarkHalf});
       Pending_.push_back({C.Sf->Value, P, MarkHalf, Well.Names.Short,
                           MarkerText(C.Sf->Value, C.Sf->Depth, Verdict_.Levels),
-                          {0.8 * H, BandColour(Band), THorizontal::Centre, TVertical::Middle, TFont::Bold, true}});
+                          {0.8 * H, BandColour(Band), THorizontal::Centre, TVertical::Middle, TFont::Bold, true},
+                          Band == TBand::Stop});
     }
     Painter_.BeginLayer({"MARKERS", Black});
     for (const auto& [P, Band] : Marks)
@@ -189,19 +196,25 @@ public:
            Role::CursorLabel});
   }
 
-  // The labels, over everything, and the readout panel of the depth cursor; then the end of the
-  // sheet.
-  void End() {
+  // The labels, over everything, and the readout panel of the depth cursor; then, with Last, the end
+  // of the drawing.
+  void End(bool Last = true) {
     if (Zoomed())
       Painter_.SetClip(std::nullopt);
     Painter_.BeginLayer({LabelsLayer, LabelGrey});
     for (const TPlacedText& Label : Fixed_)
       Painter_.Text(Label.At, Label.Text, Label.Style, Label.Role);
-    for (const TPlacedLabel& Label : PlaceMarkerLabels(Placer_, Pending_, Frame))
-      DrawPlacedLabel(Painter_, Label, Role::MarkerLabel, Role::MarkerLeader);
+    const std::vector<std::optional<TPlacedLabel>> Placed = PlaceMarkerLabels(Placer_, Pending_, Frame);
+    for (const std::optional<TPlacedLabel>& Label : Placed)
+      if (Label)
+        DrawPlacedLabel(Painter_, *Label, Role::MarkerLabel, Role::MarkerLeader);
+    // Those left out counted below the axis's title, where nothing else goes.
+    if (const std::string Note = LeftOutNote(LeftOut(Placed)); !Note.empty())
+      Painter_.Text({Frame.Left, Frame.Bottom - 5.6 * H}, Note, {0.8 * H, LabelGrey}, Role::LeftOutNote);
     if (Verdict_.At)
       DrawReadoutPanel(Painter_, Readout().Panel, H, Verdict_);
-    Painter_.End();
+    if (Last)
+      Painter_.End();
   }
 
   // A text whose place is fixed; when OnlyIfFree, left out where it would meet an earlier one.
@@ -383,22 +396,48 @@ constexpr double TableRowShare = 1.8;
 constexpr double TableMarkShare = 1.0;
 constexpr double TableMarkGapShare = 0.5;
 constexpr double RuleShare = 0.6;
+// The legible floor of the table's capitals, in the charts' text heights.
+constexpr double TableLeastShare = 0.6;
 
 struct TTableCell {
   std::string Text;
   TTextStyle Style;
 };
 
+// The closest approach's line as wide as Width at capitals Size, or shrunk so far as no smaller than
+// Least: beyond, the wells that tie with the closest that do not fit are counted rather than named.
+std::string FittedLine(const std::string& Line, double Width, double Size, double Least) {
+  const TTextStyle Style{Size, Black};
+  if (FittingHeight(Line, Width, Size) >= std::min(Size, Least))
+    return Line;
+  std::vector<std::string> Clauses;
+  for (std::size_t From = 0, To = 0; From != std::string::npos; From = To == std::string::npos ? To : To + 2) {
+    To = Line.find("; ", From);
+    Clauses.push_back(Line.substr(From, To == std::string::npos ? To : To - From));
+  }
+  std::string Fitted = Clauses.front();
+  for (std::size_t i = 1; i < Clauses.size(); ++i) {
+    const std::string Longer = Fitted + "; " + Clauses[i];
+    const std::string More = "; " + std::to_string(Clauses.size() - i - 1) + " more at the same SF: see the rows";
+    if (TextWidth(Longer + (i + 1 < Clauses.size() ? More : ""), Style) > Width) {
+      Fitted += "; " + std::to_string(Clauses.size() - i) + " more at the same SF: see the rows";
+      break;
+    }
+    Fitted = Longer;
+  }
+  return Fitted;
+}
+
 void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Page, const TZoom& Zoom,
                       const TTitleFacts& Facts) {
   const TScan& Scan = *Verdict.Scan;
   TZoomedArea Zoomed(Page, Zoom, Frame);
-  TChart Chart(Map, Verdict, Facts, Zoomed.Page());
-  Chart.Begin("Closest Approaches", true);
   // The cells, in the frame; not zoomed, every call passes straight on to Page.
   TPainter& Painter = Zoom.IsIdentity() ? Zoomed.Page() : Zoomed.Area();
-  Painter.BeginLayer({"TABLE", Black});
   if (Scan.Wells.empty()) {
+    TChart Chart(Map, Verdict, Facts, Zoomed.Page());
+    Chart.Begin("Closest Approaches", true);
+    Painter.BeginLayer({"TABLE", Black});
     Painter.Text({Frame.Left, Frame.Top - H}, NoWellpathNote, {H, LabelGrey}, Role::Table);
     Chart.End();
     return;
@@ -437,36 +476,60 @@ void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Pag
   double Total = Gap * static_cast<double>(ColumnCount - 1);
   for (const double Width : Widths)
     Total += Width;
+  // Every row in the frame where they fit at a legible size; else at that size, as many as fit a
+  // page, on as many pages as they need where the output has pages, the first page's alone where it
+  // has not, each page saying which rows it holds.
   const double Lines = static_cast<double>(Rows.size()) + 2;
-  const double Size = std::min({1.2 * H, Frame.Width() / Total, Frame.Height() / (TableRowShare * Lines)});
+  const double Fitting = std::min(1.2 * H, Frame.Width() / Total);
+  const double AllRows = Frame.Height() / (TableRowShare * Lines);
+  const double Size = std::min(Fitting, std::max(AllRows, TableLeastShare * H));
   const double Row = TableRowShare * Size;
+  const std::size_t Wells = Rows.size() - 1;
+  const bool Whole = Size <= AllRows;
+  // The summary line, the room below it, the headings and the line of the rows held.
+  const std::size_t PerPage =
+      Whole ? Wells : static_cast<std::size_t>(std::max(1.0, std::floor(Frame.Height() / Row) - 4));
+  const std::size_t Pages = Page.HasPages() && Zoom.IsIdentity() ? (Wells + PerPage - 1) / PerPage : 1;
+  const std::string Line = FittedLine(ClosestLine(Scan, Closest, Verdict.Levels), Frame.Width(), Size, TableLeastShare * H);
 
-  double Y = Frame.Top - Size;
-  const std::string Line = ClosestLine(Scan, Closest, Verdict.Levels);
-  Painter.Text({Frame.Left, Y}, Line, {FittingHeight(Line, Frame.Width(), Size), Black}, Role::Table);
-  Y -= 2 * Row;
-  for (std::size_t r = 0; r < Rows.size(); ++r) {
-    double Left = Frame.Left;
-    for (std::size_t c = 0; c < ColumnCount; ++c) {
-      TTableCell Cell = Rows[r][c];
-      Cell.Style.Height = Size;
-      TPoint Anchor{Left, Y};
-      if (ColumnKinds[c] == TColumnKind::Number) {
-        // Right-aligned: the decimal points line up, and a missing figure stands under the units.
-        Cell.Style.Horizontal = THorizontal::Right;
-        Anchor.X = Left + Widths[c] * Size - (r > 0 && Cell.Text == Missing ? TextWidth(".00", Cell.Style) : 0);
-      } else if (ColumnKinds[c] == TColumnKind::Band && r > 0) {
-        DrawBandMark(Painter, Bands[r - 1], {Left + TableMarkShare * Size / 2, Y + 0.5 * Size},
-                     0.45 * TableMarkShare * Size, false, Role::Marker);
-        Anchor.X += (TableMarkShare + TableMarkGapShare) * Size;
+  for (std::size_t p = 0; p < Pages; ++p) {
+    TChart Chart(Map, Verdict, Facts, Zoomed.Page());
+    Chart.Begin("Closest Approaches", true, p > 0);
+    Painter.BeginLayer({"TABLE", Black});
+    double Y = Frame.Top - Size;
+    Painter.Text({Frame.Left, Y}, Line, {FittingHeight(Line, Frame.Width(), Size), Black}, Role::Table);
+    Y -= 2 * Row;
+    const std::size_t First = p * PerPage + 1, Last = std::min(Wells, First + PerPage - 1);
+    for (std::size_t r = 0; r <= Last; r = r == 0 ? First : r + 1) {
+      double Left = Frame.Left;
+      for (std::size_t c = 0; c < ColumnCount; ++c) {
+        TTableCell Cell = Rows[r][c];
+        Cell.Style.Height = Size;
+        TPoint Anchor{Left, Y};
+        if (ColumnKinds[c] == TColumnKind::Number) {
+          // Right-aligned: the decimal points line up, and a missing figure stands under the units.
+          Cell.Style.Horizontal = THorizontal::Right;
+          Anchor.X = Left + Widths[c] * Size - (r > 0 && Cell.Text == Missing ? TextWidth(".00", Cell.Style) : 0);
+        } else if (ColumnKinds[c] == TColumnKind::Band && r > 0) {
+          DrawBandMark(Painter, Bands[r - 1], {Left + TableMarkShare * Size / 2, Y + 0.5 * Size},
+                       0.45 * TableMarkShare * Size, false, Role::Marker);
+          Anchor.X += (TableMarkShare + TableMarkGapShare) * Size;
+        }
+        Painter.Text(Anchor, Cell.Text, Cell.Style, Role::Table);
+        Left += (Widths[c] + Gap) * Size;
       }
-      Painter.Text(Anchor, Cell.Text, Cell.Style, Role::Table);
-      Left += (Widths[c] + Gap) * Size;
+      if (r == 0)
+        Painter.Line({Frame.Left, Y - RuleShare * Size}, {Frame.Left + Total * Size, Y - RuleShare * Size},
+                     {Black, 0.08}, Role::Table);
+      Y -= Row;
     }
-    if (r == 0)
-      Painter.Line({Frame.Left, Y - RuleShare * Size}, {Frame.Left + Total * Size, Y - RuleShare * Size},
-                   {Black, 0.08}, Role::Table);
-    Y -= Row;
+    if (!Whole) {
+      const std::string Held = "Wells " + std::to_string(First) + " to " + std::to_string(Last) + " of " +
+                               std::to_string(Wells) +
+                               (Pages > 1 ? " (page " + std::to_string(p + 1) + " of " + std::to_string(Pages) + ")"
+                                          : "; the table's PDF lists them all");
+      Painter.Text({Frame.Left, Frame.Bottom - 1.5 * H}, Held, {0.9 * H, LabelGrey}, Role::Table);
+    }
+    Chart.End(p + 1 == Pages);
   }
-  Chart.End();
 }

@@ -1,5 +1,7 @@
-// label-crossings FILE.svg...: how many labels of each kind the wells' lines run through, by hand
-// (a measure of the label placer on a crowded drawing, not a test).
+// label-crossings FILE.svg...: how many labels of each kind the drawing places and the wells' lines
+// run through, how many pairs of labels overlap, what reaches into the panel, which of the panel's
+// texts overlap and what the drawing says it left out, by hand (a measure of the label placer on a
+// crowded drawing, not a test).
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -20,6 +22,16 @@ int main(int argc, char** argv) {
       for (const std::string& Text : Count.Crossed)
         std::cout << " \"" << Text << "\"";
     }
+    const auto Listed = [](const char* What, const std::vector<std::string>& Items) {
+      std::cout << "\n  " << What << " " << Items.size();
+      for (const std::string& Item : Items)
+        std::cout << " \"" << Item << "\"";
+    };
+    Listed("overlapping label pairs", OverlappingLabels(Elements, AreaLabelClasses));
+    Listed("over the panel", OverPanels(Elements));
+    Listed("overlapping panel texts", OverlappingPanelTexts(Elements));
+    for (const std::string& Note : TextsOf(Elements, "left-out-note"))
+      std::cout << "\n  left out: " << Note;
     std::cout << "\n";
   }
   return 0;

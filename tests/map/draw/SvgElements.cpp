@@ -4,6 +4,7 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -156,4 +157,85 @@ TCrossings LabelCrossings(const std::vector<TElement>& Elements, const std::stri
     }
   }
   return Count;
+}
+
+namespace {
+
+std::vector<std::string> OverlapsAmong(const std::vector<TLabelRead>& Labels) {
+  std::vector<std::string> Pairs;
+  for (std::size_t i = 0; i < Labels.size(); ++i)
+    for (std::size_t j = i + 1; j < Labels.size(); ++j)
+      if (Overlap(Labels[i].Box, Labels[j].Box))
+        Pairs.push_back(Labels[i].Text + " / " + Labels[j].Text);
+  return Pairs;
+}
+
+TRect BoundsOf(const std::vector<TPoint>& Points) {
+  TRect Box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (const TPoint& P : Points)
+    Box = {std::min(Box.Left, P.X), std::min(Box.Bottom, P.Y), std::max(Box.Right, P.X), std::max(Box.Top, P.Y)};
+  return Box;
+}
+
+}  // namespace
+
+std::vector<std::string> OverlappingLabels(const std::vector<TElement>& Elements,
+                                           const std::vector<std::string>& Classes) {
+  std::vector<TLabelRead> Labels;
+  for (const std::string& Class : Classes)
+    for (const TLabelRead& Label : LabelsOf(Elements, Class))
+      Labels.push_back(Label);
+  return OverlapsAmong(Labels);
+}
+
+std::vector<TRect> PanelsOf(const std::vector<TElement>& Elements) {
+  std::vector<TRect> Frames;
+  for (const TElement& E : Elements)
+    if (E.Name == "polygon" && E.Class() == "frame")
+      Frames.push_back(BoundsOf(E.Points()));
+  const auto Area = std::min_element(Frames.begin(), Frames.end(),
+                                     [](const TRect& A, const TRect& B) { return A.Left < B.Left; });
+  if (Area != Frames.end())
+    Frames.erase(Area);
+  return Frames;
+}
+
+std::vector<std::string> OverPanels(const std::vector<TElement>& Elements) {
+  const std::vector<TRect> Panels = PanelsOf(Elements);
+  const auto Meets = [&Panels](const TRect& Box) {
+    return std::any_of(Panels.begin(), Panels.end(), [&Box](const TRect& Panel) { return Overlap(Box, Panel); });
+  };
+  std::vector<std::string> Over;
+  for (const std::string& Class : AreaLabelClasses)
+    for (const TLabelRead& Label : LabelsOf(Elements, Class))
+      if (Meets(Label.Box))
+        Over.push_back(Label.Text);
+  for (const TElement& E : Elements) {
+    const std::string Class = E.Class();
+    if (E.Name == "line" && (Class == "leader" || Class == "marker-leader")) {
+      const auto [A, B] = E.Ends();
+      if (Meets(BoundsOf({A, B})))
+        Over.push_back(Class);
+    } else if (E.Name == "polygon" && Class == "marker" && Meets(BoundsOf(E.Points()))) {
+      Over.push_back(Class);
+    }
+  }
+  return Over;
+}
+
+std::vector<std::string> OverlappingPanelTexts(const std::vector<TElement>& Elements) {
+  const std::vector<TRect> Panels = PanelsOf(Elements);
+  std::vector<TLabelRead> Texts;
+  for (const TElement& E : Elements) {
+    if (E.Name != "text")
+      continue;
+    // The panel's texts have no halo: their letters alone, from below the descenders to the capitals.
+    const TRect Box = BoxOf(E);
+    const double H = E.Number("font-size") * CapitalShare;
+    const TRect Letters{Box.Left + HaloShare / 2 * H, Box.Bottom + HaloShare / 2 * H, Box.Right - HaloShare / 2 * H,
+                        Box.Top - HaloShare / 2 * H - 0.15 * H};
+    if (std::any_of(Panels.begin(), Panels.end(), [&Box](const TRect& Panel) { return Overlap(Box, Panel); }))
+      Texts.push_back({E.Text, Letters});
+  }
+  return OverlapsAmong(Texts);
 }

@@ -50,3 +50,20 @@ struct TCrossings {
   std::vector<std::string> Crossed;  // the crossed labels' texts
 };
 TCrossings LabelCrossings(const std::vector<TElement>& Elements, const std::string& Class);
+
+// The label classes of a drawing's area: every label placed off the others there.
+inline const std::vector<std::string> AreaLabelClasses = {"marker-label", "well-name",   "tic-label",    "ring-label",
+                                                          "cursor-label", "bearing",     "level-label",  "left-out-note"};
+
+// The pairs of labels of Classes whose boxes overlap, each as "A / B".
+std::vector<std::string> OverlappingLabels(const std::vector<TElement>& Elements,
+                                           const std::vector<std::string>& Classes);
+
+// The panels beside a drawing's area: every frame but the area's own, which lies leftmost.
+std::vector<TRect> PanelsOf(const std::vector<TElement>& Elements);
+
+// The area's labels, marks and leaders that reach into a panel, by their texts or classes.
+std::vector<std::string> OverPanels(const std::vector<TElement>& Elements);
+
+// The pairs of a panel's texts that overlap, each as "A / B".
+std::vector<std::string> OverlappingPanelTexts(const std::vector<TElement>& Elements);
