@@ -20,6 +20,7 @@
 #include "map/draw/LabelPlacer.h"
 #include "map/draw/Views.h"
 #include "map/files/MapFiles.h"
+#include "support/NoPainter.h"
 #include "support/TempDir.h"
 #include "verdict/Readout.h"
 
@@ -124,26 +125,18 @@ TEST_F(CrowdedPad, TheLegendListsWhatFitsAndHowManyMore) {
 }
 
 // Keeps each page's texts of the table.
-class TTablePages : public TPainter {
+class TTablePages : public TNoPainter {
 public:
   std::vector<std::vector<std::string>> Pages;
   void Begin(const TRect&) override { Pages.emplace_back(); }
   void NewPage(const TRect&) override { Pages.emplace_back(); }
   bool HasPages() const override { return true; }
-  void BeginLayer(const TLayer&) override {}
-  void Line(TPoint, TPoint, const TStroke&, TRole) override {}
-  void Polyline(std::span<const TPoint>, bool, const TStroke&, TRole) override {}
-  void Circle(TPoint, double, const TStroke&, TRole) override {}
-  void Discs(std::span<const TDisc>, const TFill&, TRole) override {}
-  void Polygon(std::span<const TPoint>, const TFill&, TRole) override {}
   void Text(TPoint, std::string_view Text, const TTextStyle& Style, TRole Role) override {
     if (Role == Role::Table) {
       Pages.back().push_back(std::string(Text));
       Least = std::min(Least, Style.Height);
     }
   }
-  void SetClip(const std::optional<TRect>&) override {}
-  void End() override {}
   double Least = INFINITY;
 };
 

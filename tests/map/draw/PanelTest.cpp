@@ -6,22 +6,9 @@
 #include <vector>
 
 #include "map/draw/Panel.h"
+#include "support/NoPainter.h"
 
 namespace {
-
-class TNoPainter : public TPainter {
-public:
-  void Begin(const TRect&) override {}
-  void BeginLayer(const TLayer&) override {}
-  void Line(TPoint, TPoint, const TStroke&, TRole) override {}
-  void Polyline(std::span<const TPoint>, bool, const TStroke&, TRole) override {}
-  void Circle(TPoint, double, const TStroke&, TRole) override {}
-  void Discs(std::span<const TDisc>, const TFill&, TRole) override {}
-  void Polygon(std::span<const TPoint>, const TFill&, TRole) override {}
-  void Text(TPoint, std::string_view, const TTextStyle&, TRole) override {}
-  void SetClip(const std::optional<TRect>&) override {}
-  void End() override {}
-};
 
 // A block of the given heights that records where it was drawn: from Top down to its bottom. One
 // that lists things gives up rows 1 high (at full size) when trimmed.
