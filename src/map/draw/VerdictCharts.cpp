@@ -105,8 +105,9 @@ public:
     Painter_.BeginLayer({"AXES", LabelGrey});
     Fixed({{(Frame.Left + Frame.Right) / 2, Frame.Bottom - 3.6 * H}, XTitle, {H, Black, THorizontal::Centre},
            Role::AxisLabel});
-    // As wide as the frame at most, so that it keeps off the panel.
-    Fixed({{Frame.Left, Frame.Top + 1.2 * H}, YTitle, {FittingHeight(YTitle, Frame.Width(), H), Black}, Role::AxisLabel});
+    // Shrunk where it would reach the panel.
+    const double TitleRoom = Panel.Left - 1.2 * H - Frame.Left;
+    Fixed({{Frame.Left, Frame.Top + 1.2 * H}, YTitle, {FittingHeight(YTitle, TitleRoom, H), Black}, Role::AxisLabel});
     // A tick's value that would meet another's is left out: the grid line still shows the step.
     const TTextStyle Tick{0.8 * H, LabelGrey, THorizontal::Centre, TVertical::Top};
     for (double V = X.First; V <= X.Last + X.Step / 2; V += X.Step) {
