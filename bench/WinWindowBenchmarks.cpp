@@ -33,15 +33,15 @@ double Median(std::vector<double> Times) {
 // Handles the window's messages until its picture is sharp, at most a minute.
 bool WaitForSharp(TWinMapWindow& Window) {
   const auto Until = TClock::now() + std::chrono::minutes(1);
-  while (!Window.Sharp() && TClock::now() < Until)
+  while (!Window.Presenter().Sharp() && TClock::now() < Until)
     PumpMapWindow(Window, 5);
-  return Window.Sharp();
+  return Window.Presenter().Sharp();
 }
 
 class TSteps {
 public:
   TSteps(TWinMapWindow& Window) : Window_(Window) {
-    const TPixelRect Area = Window.OnScreen().Area();
+    const TPixelRect Area = Window.Presenter().OnScreen().Area();
     Middle_ = {static_cast<LONG>((Area.Left + Area.Right) / 2), static_cast<LONG>((Area.Top + Area.Bottom) / 2)};
   }
   // Notches in and out in turn, so that the zoom stays near the fit.
@@ -75,8 +75,8 @@ private:
 };
 
 void Measure(TWinMapWindow& Window, TView View, const char* Name, int Rounds) {
-  Window.ShowView(View);
-  Window.FitToWindow();
+  Window.Presenter().ShowView(View);
+  Window.Presenter().FitToWindow();
   if (!WaitForSharp(Window)) {
     std::printf("%s: no sharp picture within a minute\n", Name);
     return;

@@ -25,21 +25,20 @@ std::optional<TWindowSource> Source;
 // A window of the default size on View of the file, its first sharp picture shown.
 class TShownView {
 public:
-  explicit TShownView(TView Shown) : View_(*Source) {
-    View_.ShowView(Shown);
-    View_.resize(1200, 800);
-    View_.show();
+  explicit TShownView(TView Shown) : Window_(*Source, "map", Shown), View_(Window_.MapView()) {
+    Window_.SetMapSize(1200, 800);
+    Window_.show();
     WaitForSharp();
-    const TPixelRect Area = View_.OnScreen().Area();
+    const TPixelRect Area = Window_.Presenter().OnScreen().Area();
     Middle_ = {(Area.Left + Area.Right) / 2, (Area.Top + Area.Bottom) / 2};
   }
   TMapView& View() { return View_; }
   // At most a minute: a view that takes longer is not worth a benchmark.
   bool WaitForSharp() {
     const QDeadlineTimer Deadline(60000);
-    while (!View_.Sharp() && !Deadline.hasExpired())
+    while (!Window_.Presenter().Sharp() && !Deadline.hasExpired())
       QApplication::processEvents(QEventLoop::AllEvents, 1);
-    return View_.Sharp();
+    return Window_.Presenter().Sharp();
   }
   // Over the middle of the drawing area.
   void Wheel(int Angle) {
@@ -54,7 +53,8 @@ public:
   }
 
 private:
-  TMapView View_;
+  TMapWindow Window_;
+  TMapView& View_;
   QPointF Middle_;
 };
 

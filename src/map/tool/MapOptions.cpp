@@ -44,8 +44,9 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
                  "Map file to write; its extension chooses the format: .svg .png .pdf .dxf. "
                  "Without it the map is shown in a window");
   App.add_option("--size", SizeText,
-                 "Size WxH: pixels for PNG and SVG (default 1600x1000) and for the window (default "
-                 "1200x800); points for PDF (default 1191x842, A3 landscape)");
+                 "Size WxH: pixels for PNG and SVG (default 1600x1000) and for the window's map, without "
+                 "its menus, tabs and status bar (the window opens at 1200x800 without it); points for PDF "
+                 "(default 1191x842, A3 landscape)");
   AddDecimalSeparatorOption(App, Request.Reading.DecimalSeparator, "a report's numbers");
   AddHeaderOptions(App, Request.Reading);
   App.add_flag("--watch", Request.Watch,

@@ -21,7 +21,8 @@ struct TMapWindowOptions {
   std::string Path;
   // The view it opens on (from a report, every view has its tab).
   TView First = TView::Map;
-  // The size, in pixels.
+  // The size of the map area, in device-independent pixels: the window is as much larger as its
+  // menu, tabs and status bar need.
   std::optional<TMapSize> Size;
   // Redrawn whenever the file changes, read again with Reading, as LoadMap reads it.
   bool Watch = false;

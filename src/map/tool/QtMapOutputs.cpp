@@ -3,18 +3,17 @@
 
 #include <QApplication>
 
-#include "map/window/MapWatcher.h"
 #include "map/window/MapWindow.h"
 
 int ShowMapWindow(TWindowSource Source, const TMapWindowOptions& Options, int argc, char** argv) {
   QApplication Application(argc, argv);
-  TMapWindow Window(std::move(Source), Options.Path, Options.First);
+  TMapWindow Window(std::move(Source), Options.Path, Options.First, Options.Reading);
   if (Options.Unread)
-    Window.ShowUnread(*Options.Unread);
+    Window.Presenter().ShowUnread(*Options.Unread);
   if (Options.Size)
-    Window.resize(Options.Size->Width, Options.Size->Height);
+    Window.SetMapSize(Options.Size->Width, Options.Size->Height);
   if (Options.Watch)
-    WatchMapFile(Window, Options.Path, Options.Reading);
+    Window.Presenter().Watch();
   Window.show();
   return Application.exec();
 }

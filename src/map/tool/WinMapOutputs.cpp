@@ -25,13 +25,12 @@ void LeaveOwnConsole() {
 
 int ShowMapWindow(TWindowSource Source, const TMapWindowOptions& Options, int, char**) {
   LeaveOwnConsole();
-  TWinMapWindow Window(GetModuleHandleW(nullptr), std::move(Source), Options.Path, Options.Size,
+  TWinMapWindow Window(GetModuleHandleW(nullptr), std::move(Source), Options.Path, Options.Size, Options.First,
                        Options.Reading);
-  Window.ShowView(Options.First);
   if (Options.Unread)
-    Window.ShowUnread(*Options.Unread, Options.First);
+    Window.Presenter().ShowUnread(*Options.Unread);
   if (Options.Watch)
-    Window.Watch();
+    Window.Presenter().Watch();
   Window.Show(SW_SHOWNORMAL);
   return RunMapWindow(Window);
 }

@@ -34,5 +34,5 @@ bool PrintDrawings(const std::vector<TDrawing>& Drawings, TPagePrinter& Printer)
   for (const TDrawing& Drawing : Drawings)
     if (!Printer.Print(PagePicture(Drawing, Page)))
       return false;
-  return true;
+  return Printer.Finish();
 }

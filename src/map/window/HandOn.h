@@ -47,6 +47,8 @@ public:
   virtual TPrinterPage Page() const = 0;
   // The next page; false when the printer failed, and printing stops.
   virtual bool Print(const TPicture& Picture) = 0;
+  // The last page printed: false when the printer failed to finish the document.
+  virtual bool Finish() { return true; }
 };
 
 // Prints each of Drawings on Printer, one page each, as PagePicture draws it; false when the

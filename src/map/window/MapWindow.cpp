@@ -1,4 +1,4 @@
-// The map window.
+// The map window: Qt's side of the presenter's screen.
 #include "map/window/MapWindow.h"
 
 #include <QAction>
@@ -6,8 +6,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
-#include <QGuiApplication>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -16,280 +18,41 @@
 #include <QPrinter>
 #include <QStatusBar>
 #include <QStyleHints>
-#include <QTime>
-#include <QToolBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cstring>
 
-#include "map/window/HandOn.h"
 #include "map/window/MapSave.h"
-
-TMapView::TMapView(TWindowSource Source, QWidget* Parent)
-    : QWidget(Parent), Tabs_(Source.Scan.has_value()), Source_(std::make_shared<const TWindowSource>(std::move(Source))),
-      Drawer_(std::make_unique<TBackgroundPicture>(
-          [this](uint64_t Number, int Width, int Height, std::vector<uint8_t> Pixels) {
-            QImage Picture(Width, Height, QImage::Format_RGBA8888);
-            for (int Row = 0; Row < Height; ++Row)
-              std::memcpy(Picture.scanLine(Row), Pixels.data() + static_cast<std::size_t>(Row) * Width * 4,
-                          static_cast<std::size_t>(Width) * 4);
-            QMetaObject::invokeMethod(
-                this, [this, Number, Picture] { Take(Number, Picture); }, Qt::QueuedConnection);
-          })) {
-  setMinimumSize(320, 240);
-  // The cursor tells where a drag pans.
-  setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  Cursor_.Offer(*Source_);
-}
-
-TViewOnScreen TMapView::OnScreen() {
-  return {Places_.Of(Source_, Tabs_.Shown(), Cursor_.Depth()), width(), height()};
-}
-
-// The station under the pointer has moved from under it: it is found again when the pointer moves.
-void TMapView::SetZoom(const TDrawingZoom& Zoom) {
-  if (Zoom == Tabs_.Zoom())
-    return;
-  Tabs_.SetZoom(Zoom);
-  ForgetHover();
-  Redraw();
-}
-
-TMapView::TShown TMapView::Now() const { return {Source_, Tabs_.Shown(), size(), Tabs_.Zoom(), Cursor_.Depth()}; }
-
-bool TMapView::Sharp() const { return PictureShows_ && *PictureShows_ == Now(); }
-
-void TMapView::Redraw() {
-  Ask();
-  update();
-}
-
-void TMapView::Ask() {
-  if (Blank_)
-    return;
-  const TShown Shown = Now();
-  if (!(Shown == Asked_) || AskedNumber_ == 0) {
-    Asked_ = Shown;
-    AskedNumber_ = Drawer_->Request({Source_, Tabs_.Shown(), width(), height(), Tabs_.Zoom(), Cursor_.Depth()});
-  }
-}
-
-void TMapView::Take(uint64_t Number, QImage Picture) {
-  if (Number != AskedNumber_)
-    return;
-  Picture_ = std::move(Picture);
-  PictureShows_ = Asked_;
-  update();
-}
-
-void TMapView::FitToWindow() { SetZoom({}); }
-
-void TMapView::SetSource(TWindowSource Source) {
-  Tabs_.Offer(Source.Scan.has_value());
-  Source_ = std::make_shared<const TWindowSource>(std::move(Source));
-  Blank_ = false;
-  Cursor_.Offer(*Source_);
-  ForgetHover();
-  Redraw();
-}
-
-void TMapView::Clear() {
-  Blank_ = true;
-  update();
-}
-
-void TMapView::SetNotice(const std::string& Notice) {
-  Notice_ = Notice;
-  NoticePicture_ = QImage();
-  update();
-}
-
-void TMapView::ShowView(TView View) {
-  if (!Tabs_.Show(View))
-    return;
-  ForgetHover();
-  Redraw();
-}
-
-bool TMapView::HasCursor() {
-  if (Blank_)
-    return false;
-  if (Source_->Scan)
-    return true;
-  if (Status_)
-    Status_(CursorWithoutReport);
-  return false;
-}
-
-void TMapView::SetCursorDepth(double Depth) {
-  if (!HasCursor())
-    return;
-  Cursor_.Set(Depth);
-  CursorMoved();
-}
-
-void TMapView::ClearCursor() {
-  Cursor_.Clear();
-  CursorMoved();
-}
-
-void TMapView::StepCursor(int Steps) {
-  if (HasCursor() && Cursor_.Step(Steps))
-    CursorMoved();
-}
-
-void TMapView::CursorMoved() {
-  if (Status_)
-    Status_(CursorLine(*Source_, Cursor_));
-  Redraw();
-}
-
-void TMapView::HoverAt(QPoint At) {
-  const bool Changed = Hover_.Update(Source_, Tabs_.Shown(), OnScreen(), Tabs_.Zoom(), {double(At.x()), double(At.y())},
-                                     HoverReach);
-  if (!Changed)
-    return;
-  const QString Text = QString::fromUtf8(Hover_.Text());
-  if (Text.isEmpty())
-    QToolTip::hideText();
-  else
-    QToolTip::showText(mapToGlobal(At), Text, this);
-  if (Status_)
-    Status_(Hover_.Text());
-  update();
-}
-
-void TMapView::ForgetHover() {
-  if (!Hover_.Clear())
-    return;
-  QToolTip::hideText();
-  if (Status_)
-    Status_({});
-  update();
-}
-
-// The picture, and the notice across its top.
-void TMapView::paintEvent(QPaintEvent*) {
-  // A widget resized while hidden hears of it first here.
-  Ask();
-  QPainter Painter(this);
-  Painter.fillRect(rect(), Qt::white);
-  if (!Blank_)
-    PaintPicture(Painter);
-  if (Notice_.empty())
-    return;
-  if (NoticePicture_.width() != width()) {
-    const TPicture Notice = NoticePicture(Notice_, width(), NoticeHeight);
-    NoticePicture_ = QImage(Notice.Pixels.data(), Notice.Width, Notice.Height, QImage::Format_RGBA8888).copy();
-  }
-  Painter.resetTransform();
-  Painter.setClipping(false);
-  Painter.drawImage(0, 0, NoticePicture_);
-}
-
-// The sharp picture as it is; until it comes, the last one, its drawing area moved and scaled from
-// its zoom to this one (when the size is the same); nothing of another view.
-void TMapView::PaintPicture(QPainter& Painter) {
-  if (Picture_.isNull() || PictureShows_->Shown != Tabs_.Shown())
-    return;
-  Painter.drawImage(0, 0, Picture_);
-  const TViewOnScreen Screen = OnScreen();
-  // The station under the pointer, ringed in black over white so that it shows on any colour.
-  if (const std::optional<THoverTarget>& Target = Hover_.Target())
-    if (const std::optional<TPoint> At = Screen.Pixel(Tabs_.Zoom(), Tabs_.Shown(), Target->X, Target->Y)) {
-      Painter.setRenderHint(QPainter::Antialiasing);
-      for (const auto& [Colour, Width] : {std::pair{Qt::white, 4.0}, {Qt::black, 2.0}}) {
-        Painter.setPen(QPen(Colour, Width));
-        Painter.drawEllipse(QPointF(At->X, At->Y), HoverReach + 1, HoverReach + 1);
-      }
-    }
-  if (PictureShows_->Size != size() || PictureShows_->Zoom == Tabs_.Zoom())
-    return;
-  const TPictureMove Move = Screen.Move(PictureShows_->Zoom, Tabs_.Zoom());
-  const TPixelRect Area = Screen.Area();
-  // Inside the area's frame line, which stays.
-  const QRectF Inside = QRectF(QPointF(Area.Left, Area.Top), QPointF(Area.Right, Area.Bottom)).adjusted(1, 1, -1, -1);
-  Painter.setClipRect(Inside);
-  Painter.fillRect(Inside, Qt::white);
-  Painter.setTransform(QTransform(Move.ScaleX, 0, 0, Move.ScaleY, Move.X, Move.Y));
-  Painter.drawImage(0, 0, Picture_);
-}
-
-void TMapView::resizeEvent(QResizeEvent*) { Redraw(); }
-
-void TMapView::wheelEvent(QWheelEvent* Event) {
-  Event->accept();
-  if (Blank_)
-    return;
-  // Some systems turn a wheel held with a modifier sideways.
-  const QPoint Angle = Event->angleDelta();
-  const double Notches = (Angle.y() != 0 ? Angle.y() : Angle.x()) / 120.0;
-  const QPointF At = Event->position();
-  SetZoom(OnScreen().Wheel(Tabs_.Zoom(), Notches, At.x(), At.y(), Event->modifiers() & Qt::ShiftModifier));
-}
-
-void TMapView::mousePressEvent(QMouseEvent* Event) {
-  const QPointF At = Event->position();
-  if (Blank_ || Event->button() != Qt::LeftButton || !OnScreen().InArea(At.x(), At.y()))
-    return;
-  Gesture_.Press({At.x(), At.y()}, QApplication::styleHints()->startDragDistance());
-}
-
-void TMapView::mouseMoveEvent(QMouseEvent* Event) {
-  const QPoint To = Event->position().toPoint();
-  if (!Gesture_.Pressed()) {
-    setCursor(!Blank_ && OnScreen().InArea(To.x(), To.y()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
-    if (!Blank_)
-      HoverAt(To);
-    return;
-  }
-  if (const std::optional<TPoint> Pan = Gesture_.Move({double(To.x()), double(To.y())})) {
-    setCursor(Qt::ClosedHandCursor);
-    ForgetHover();
-    SetZoom(OnScreen().Drag(Tabs_.Zoom(), Pan->X, Pan->Y));
-  }
-}
-
-// A click on a chart puts the cursor at the depth under the pointer.
-void TMapView::mouseReleaseEvent(QMouseEvent* Event) {
-  const QPointF At = Event->position();
-  if (Event->button() != Qt::LeftButton)
-    return;
-  const bool Click = Gesture_.Release();
-  setCursor(OnScreen().InArea(At.x(), At.y()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
-  if (!Click)
-    return;
-  if (const std::optional<TChartPixels> Chart = OnScreen().Chart(Tabs_.Zoom().Range))
-    SetCursorDepth(Chart->DepthAt(At.x()));
-}
-
-void TMapView::leaveEvent(QEvent*) { ForgetHover(); }
-
-void TMapView::mouseDoubleClickEvent(QMouseEvent*) { FitToWindow(); }
 
 namespace {
 
 QString Qt8(const std::string& Utf8) { return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size())); }
 
-// The dialog's filter of Type: "PNG picture (*.png)".
-QString FilterOf(const TSaveType& Type) {
-  return QString::fromUtf8(Type.Name.data(), static_cast<qsizetype>(Type.Name.size())) + " (*." +
-         QString::fromUtf8(Type.Extension.data(), static_cast<qsizetype>(Type.Extension.size())) + ")";
+TPoint PointOf(QPointF At) { return {At.x(), At.y()}; }
+
+// RGBA rows as Qt holds a picture.
+QImage ImageOf(int Width, int Height, const uint8_t* Pixels) {
+  return QImage(Pixels, Width, Height, Width * 4, QImage::Format_RGBA8888).copy();
+}
+
+// The dialog's filter of Format: "PNG picture (*.png)".
+QString FilterOf(TMapFormat Format) {
+  const TSaveType& Type = SaveTypeOf(Format);
+  return Qt8(std::string(Type.Name)) + " (*." + Qt8(std::string(Type.Extension)) + ")";
 }
 
 // The format of the dialog's filter Filter; the first one offered for none.
 TMapFormat FormatOfFilter(const QString& Filter) {
   for (const TSaveType& Type : SaveTypes)
-    if (FilterOf(Type) == Filter)
+    if (FilterOf(Type.Format) == Filter)
       return Type.Format;
   return FirstSaveFormat;
 }
 
 // Qt's own save dialog, its default suffix following the type chosen, so that the name it checks
 // for an earlier file is the one saved.
-TSaveAnswer RunSaveDialog(QWidget* Parent, const TSaveQuestion& Question) {
+TQtSaveAnswer RunSaveDialog(QWidget* Parent, const TQtSaveQuestion& Question) {
   QFileDialog Dialog(Parent, Question.Title);
   Dialog.setAcceptMode(QFileDialog::AcceptSave);
   Dialog.setNameFilters(Question.Filters);
@@ -305,16 +68,17 @@ TSaveAnswer RunSaveDialog(QWidget* Parent, const TSaveQuestion& Question) {
   return {Dialog.selectedFiles().front(), Dialog.selectedNameFilter()};
 }
 
-// Qt's printer, painted on by Painter: its printable area at its own pixels.
+// Qt's printer and the painter on it: its printable area at its own pixels.
 class TQtPrinter : public TPagePrinter {
 public:
-  TQtPrinter(QPrinter& Printer, QPainter& Painter) : Printer_(Printer), Painter_(Painter) {}
+  TQtPrinter() : Printer(QPrinter::HighResolution) { Printer.setPageOrientation(QPageLayout::Landscape); }
+  bool Begin() { return Begun_ = Painter_.begin(&Printer); }
   TPrinterPage Page() const override {
-    const QRect Page = Printer_.pageLayout().paintRectPixels(Printer_.resolution());
-    return {Page.width(), Page.height(), Printer_.resolution()};
+    const QRect Page = Printer.pageLayout().paintRectPixels(Printer.resolution());
+    return {Page.width(), Page.height(), Printer.resolution()};
   }
   bool Print(const TPicture& Picture) override {
-    if (!First_ && !Printer_.newPage())
+    if (!Begun_ || (!First_ && !Printer.newPage()))
       return false;
     First_ = false;
     const TPrinterPage Area = Page();
@@ -322,246 +86,243 @@ public:
                        QImage(Picture.Pixels.data(), Picture.Width, Picture.Height, QImage::Format_RGBA8888));
     return true;
   }
+  bool Finish() override { return Painter_.end(); }
+
+  QPrinter Printer;
 
 private:
-  QPrinter& Printer_;
-  QPainter& Painter_;
-  bool First_ = true;
+  QPainter Painter_;
+  bool Begun_ = false, First_ = true;
 };
+
+// The key as Qt's shortcuts name it; Shift+Tab is Qt's Backtab.
+QList<QKeySequence> SequencesOf(const TMapKey& Key) {
+  if (Key.Key == TKey::None)
+    return {};
+  const Qt::KeyboardModifiers Held =
+      (Key.Ctrl ? Qt::ControlModifier : Qt::NoModifier) | (Key.Shift ? Qt::ShiftModifier : Qt::NoModifier);
+  const auto Of = [Held](Qt::Key Code) { return QKeySequence(QKeyCombination(Held, Code)); };
+  switch (Key.Key) {
+  case TKey::Tab: return Key.Shift ? QList{Of(Qt::Key_Backtab), Of(Qt::Key_Tab)} : QList{Of(Qt::Key_Tab)};
+  case TKey::Up: return {Of(Qt::Key_Up)};
+  case TKey::Down: return {Of(Qt::Key_Down)};
+  case TKey::PageUp: return {Of(Qt::Key_PageUp)};
+  case TKey::PageDown: return {Of(Qt::Key_PageDown)};
+  case TKey::Escape: return {Of(Qt::Key_Escape)};
+  default: return {Of(static_cast<Qt::Key>(Qt::Key_A + (static_cast<char>(Key.Key) - 'A')))};
+  }
+}
 
 }  // namespace
 
-TMapWindow::TMapWindow(TWindowSource Source, const std::string& Path, TView First)
-    : Path_(Path), First_(First), View_(new TMapView(std::move(Source))), Tabs_(new QTabBar) {
-  File_.Read(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
-  TMapView* View = View_;
-  View->ShowView(First);
+TMapView::TMapView(QWidget* Parent) : QWidget(Parent) {
+  setMinimumSize(320, 240);
+  // The pointer's shape tells where a drag pans.
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TMapView::paintEvent(QPaintEvent*) {
+  const TMapPaint Plan = Presenter_->Paint();
+  QPainter Painter(this);
+  Painter.fillRect(rect(), Qt::white);
+  if (Plan.Picture && !Picture_.isNull()) {
+    Painter.drawImage(0, 0, Picture_);
+    if (Plan.Moved) {
+      const TPixelRect& In = Plan.Inside;
+      const QRectF Inside(QPointF(In.Left, In.Top), QPointF(In.Right, In.Bottom));
+      Painter.setClipRect(Inside);
+      Painter.fillRect(Inside, Qt::white);
+      Painter.setTransform(QTransform(Plan.Moved->ScaleX, 0, 0, Plan.Moved->ScaleY, Plan.Moved->X, Plan.Moved->Y));
+      Painter.drawImage(0, 0, Picture_);
+      Painter.resetTransform();
+      Painter.setClipping(false);
+    }
+  }
+  // The station under the pointer, ringed in black over white so that it shows on any colour.
+  if (Plan.Ring) {
+    Painter.setRenderHint(QPainter::Antialiasing);
+    for (const auto& [Colour, Width] : {std::pair{Qt::white, 4.0}, {Qt::black, 2.0}}) {
+      Painter.setPen(QPen(Colour, Width * Plan.Ring->Scale));
+      Painter.drawEllipse(QPointF(Plan.Ring->At.X, Plan.Ring->At.Y), Plan.Ring->Radius, Plan.Ring->Radius);
+    }
+  }
+  if (const TPicture* Notice = Presenter_->NoticePicture(width()))
+    Painter.drawImage(0, 0, QImage(Notice->Pixels.data(), Notice->Width, Notice->Height, QImage::Format_RGBA8888));
+}
+
+void TMapView::resizeEvent(QResizeEvent*) { Presenter_->Resized(); }
+
+void TMapView::wheelEvent(QWheelEvent* Event) {
+  Event->accept();
+  // Some systems turn a wheel held with a modifier sideways.
+  const QPoint Angle = Event->angleDelta();
+  Presenter_->Wheel(PointOf(Event->position()), (Angle.y() != 0 ? Angle.y() : Angle.x()) / 120.0,
+                    Event->modifiers() & Qt::ShiftModifier);
+}
+
+void TMapView::mousePressEvent(QMouseEvent* Event) {
+  if (Event->button() == Qt::LeftButton)
+    Presenter_->Press(PointOf(Event->position()), QApplication::styleHints()->startDragDistance());
+}
+
+void TMapView::mouseMoveEvent(QMouseEvent* Event) { Presenter_->Move(PointOf(Event->position())); }
+
+void TMapView::mouseReleaseEvent(QMouseEvent* Event) {
+  if (Event->button() == Qt::LeftButton)
+    Presenter_->Release(PointOf(Event->position()));
+}
+
+void TMapView::leaveEvent(QEvent*) { Presenter_->Leave(); }
+
+void TMapView::mouseDoubleClickEvent(QMouseEvent*) { Presenter_->DoubleClick(); }
+
+TMapWindow::TMapWindow(TWindowSource Source, const std::string& Path, TView First, TBatchOptions Reading)
+    : View_(new TMapView), Tabs_(new QTabBar), Settle_(new QTimer(this)),
+      Presenter_(*this, std::move(Source), Path, First, std::move(Reading)) {
+  View_->SetPresenter(Presenter_);
   auto* Central = new QWidget(this);
   auto* Layout = new QVBoxLayout(Central);
   Layout->setContentsMargins(0, 0, 0, 0);
   Layout->setSpacing(0);
   Layout->addWidget(Tabs_);
-  Layout->addWidget(View, 1);
+  Layout->addWidget(View_, 1);
   setCentralWidget(Central);
-  ShowTabs();
-  connect(Tabs_, &QTabBar::currentChanged, this, [this](int Index) {
-    if (Index >= 0 && static_cast<std::size_t>(Index) < View_->Tabs().Views().size())
-      View_->ShowView(View_->Tabs().Views()[static_cast<std::size_t>(Index)]);
+  connect(Tabs_, &QTabBar::currentChanged, this, [this](int Tab) {
+    if (Tab >= 0)
+      Presenter_.PickTab(static_cast<std::size_t>(Tab));
   });
+  Settle_->setSingleShot(true);
+  connect(Settle_, &QTimer::timeout, this, [this] { Presenter_.TimerFired(); });
   setWindowTitle(Qt8(Path) + QStringLiteral(" - kestovar-map"));
-
-  const auto Action = [this](const char* Text, const QKeySequence& Keys, auto Run) {
-    QAction* Made = new QAction(QString::fromUtf8(Text), this);
-    Made->setShortcut(Keys);
-    connect(Made, &QAction::triggered, this, Run);
-    return Made;
-  };
-  QAction* Save = Action("Save view as...", QKeySequence::Save, [this] { SaveMap(); });
-  QAction* SaveAll = Action("Save all views as PDF...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                            [this] { SaveAllViews(); });
-  QAction* PrintView = Action("Print view...", QKeySequence::Print, [this] { Print(false); });
-  QAction* PrintAll = Action("Print all views...", QKeySequence(), [this] { Print(true); });
-  QAction* Close = Action("Close", QKeySequence::Close, [this] { close(); });
-  QAction* Copy = Action("Copy view", QKeySequence::Copy, [this] { CopyView(); });
-  QAction* Fit = Action("Fit to window", QKeySequence(Qt::Key_F), [View] { View->FitToWindow(); });
-  QAction* Depth = Action("Depth cursor...", QKeySequence(Qt::CTRL | Qt::Key_G), [this] { AskDepth(); });
-  QAction* CopyText =
-      Action("Copy readout", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyReadout(); });
-  QMenu* File = menuBar()->addMenu(QStringLiteral("&File"));
-  File->addActions({Save, SaveAll});
-  File->addSeparator();
-  File->addActions({PrintView, PrintAll});
-  File->addSeparator();
-  File->addAction(Close);
-  menuBar()->addMenu(QStringLiteral("&Edit"))->addActions({Copy, CopyText});
-  menuBar()->addMenu(QStringLiteral("&View"))->addActions({Fit, Depth});
-  QToolBar* Tools = addToolBar(QStringLiteral("Map"));
-  Tools->addActions({Fit, Save, Copy, PrintView, Depth});
-  // The cursor's steps belong to the view whichever control has the focus.
-  const std::pair<QKeySequence, int> Steps[] = {{Qt::Key_Down, 1},
-                                                {Qt::Key_Up, -1},
-                                                {Qt::Key_PageDown, CursorPageSteps},
-                                                {Qt::Key_PageUp, -CursorPageSteps}};
-  for (const auto& [Key, Count] : Steps) {
-    auto* Step = new QAction(this);
-    Step->setShortcut(Key);
-    connect(Step, &QAction::triggered, View, [View, Count] { View->StepCursor(Count); });
-    addAction(Step);
+  // The commands' keys belong to the window whichever control has the focus.
+  for (const TMapMenuTitle& Title : MapMenus) {
+    QMenu* Menu = menuBar()->addMenu(Qt8(Title.Title));
+    for (const TMapCommandRow& Row : MapCommands()) {
+      if (Row.Menu != Title.Menu)
+        continue;
+      if (Row.Apart)
+        Menu->addSeparator();
+      QAction* Action = Menu->addAction(Qt8(Row.Label));
+      Action->setShortcuts(SequencesOf(Row.Key));
+      const TMapCommand Command = Row.Command;
+      connect(Action, &QAction::triggered, this, [this, Command] { Presenter_.Run(Command); });
+    }
   }
-  auto* Clear = new QAction(this);
-  Clear->setShortcut(Qt::Key_Escape);
-  connect(Clear, &QAction::triggered, View, &TMapView::ClearCursor);
-  addAction(Clear);
-  View->SetStatusSink([this](const std::string& Text) {
-    if (Text.empty())
-      ShowHint();
-    else
-      statusBar()->showMessage(QString::fromUtf8(Text));
-  });
-  ShowHint();
+  Presenter_.Start();
   resize(1200, 800);
 }
 
-void TMapWindow::ShowHint() { statusBar()->showMessage(Qt8(MapWindowHintFor(View_->Source()))); }
-
-void TMapWindow::SetSource(TWindowSource Source) {
-  View_->SetSource(std::move(Source));
-  ShowTabs();
+void TMapWindow::SetMapSize(int Width, int Height) {
+  layout()->activate();
+  centralWidget()->layout()->activate();
+  resize(size() + QSize(Width, Height) - View_->size());
 }
 
-void TMapWindow::ShowUnread(const std::string& Why) {
-  File_ = {};
-  File_.Unreadable(Why);
-  View_->Clear();
-  ShowFileState(Why);
-}
+TMapArea TMapWindow::Area() const { return {View_->width(), View_->height(), 1, View_->devicePixelRatioF()}; }
 
-void TMapWindow::TakeReload(TReloadedMap Reloaded) {
-  const bool Unread = View_->Blank();
-  if (Reloaded.Loaded)
-    SetSource({std::move(*Reloaded.Loaded), View_->Source().Levels});
-  // The view asked for at the start, now that the file offers its views.
-  if (Unread && !View_->Blank()) {
-    View_->ShowView(First_);
-    ShowTabs();
-  }
-  if (Reloaded.Failed)
-    File_.Unreadable(Reloaded.Status);
+void TMapWindow::Invalidate() { View_->update(); }
+
+void TMapWindow::SetStatus(const std::string& Text) { statusBar()->showMessage(Qt8(Text)); }
+
+void TMapWindow::SetTooltip(const std::string& Text, TPoint At) {
+  if (Text.empty())
+    QToolTip::hideText();
   else
-    File_.Read(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
-  ShowFileState(Reloaded.Status);
+    QToolTip::showText(View_->mapToGlobal(QPointF(At.X, At.Y)).toPoint(), Qt8(Text), View_);
 }
 
-void TMapWindow::ShowFileState(const std::string& Status) {
-  View_->SetNotice(File_.Notice());
-  if (Status.empty())
-    ShowHint();
-  else
-    statusBar()->showMessage(QString::fromLocal8Bit(Status.c_str()));
-}
-
-void TMapWindow::ShowTabs() {
+void TMapWindow::ShowTabs(const std::vector<std::string>& Names) {
   const QSignalBlocker Quiet(Tabs_);
   while (Tabs_->count() > 0)
     Tabs_->removeTab(0);
-  const std::vector<TView>& Views = View_->Tabs().Views();
-  for (const TView View : Views) {
-    Tabs_->addTab(QString::fromStdString(TViewTabs::Name(View)));
-    if (View == View_->Tabs().Shown())
-      Tabs_->setCurrentIndex(Tabs_->count() - 1);
-  }
-  Tabs_->setVisible(Views.size() > 1);
+  for (const std::string& Name : Names)
+    Tabs_->addTab(Qt8(Name));
+  Tabs_->setVisible(Names.size() > 1);
 }
 
-std::string TMapWindow::AskSaveName(const TSaveQuestion& Question) {
-  const TSaveAnswer Answer = SaveDialog_ ? SaveDialog_(Question) : RunSaveDialog(this, Question);
-  if (Answer.Name.isEmpty())
-    return {};
-  return WithExtension(QFile::encodeName(Answer.Name).toStdString(), FormatOfFilter(Answer.Filter));
+void TMapWindow::SelectTab(std::size_t Tab) {
+  const QSignalBlocker Quiet(Tabs_);
+  Tabs_->setCurrentIndex(static_cast<int>(Tab));
 }
 
-void TMapWindow::SaveMap() {
-  if (View_->Blank())
-    return;
-  QStringList Filters;
-  for (const TSaveType& Type : SaveTypes)
-    Filters << FilterOf(Type);
-  const TView Shown = View_->Tabs().Shown();
-  const QString Suggested = QFile::decodeName(SuggestedName(Path_, Shown, FirstSaveFormat).c_str());
-  const std::string Name =
-      AskSaveName({QStringLiteral("Save view as"), Suggested, Filters, FilterOf(SaveTypeOf(FirstSaveFormat))});
-  if (!Name.empty())
-    statusBar()->showMessage(
-        QString::fromLocal8Bit(SaveMapAs(View_->Source(), Shown, Name, View_->Cursor().Depth()).c_str()));
+void TMapWindow::SetPointer(TPointerShape Shape) {
+  View_->setCursor(Shape == TPointerShape::Grab   ? Qt::ClosedHandCursor
+                   : Shape == TPointerShape::Hand ? Qt::OpenHandCursor
+                                                  : Qt::ArrowCursor);
 }
 
-void TMapWindow::SaveAllViews() {
-  if (View_->Blank())
-    return;
-  const QString Pdf = FilterOf(SaveTypeOf(TMapFormat::Pdf));
-  const QString Suggested = QFile::decodeName(SuggestedName(Path_, TView::All, TMapFormat::Pdf).c_str());
-  const std::string Name = AskSaveName({QStringLiteral("Save all views as PDF"), Suggested, {Pdf}, Pdf});
-  if (!Name.empty())
-    statusBar()->showMessage(
-        QString::fromLocal8Bit(SaveAllViewsAs(View_->Source(), Name, View_->Cursor().Depth()).c_str()));
+void TMapWindow::WakeForPicture() {
+  QMetaObject::invokeMethod(this, [this] { Presenter_.PictureArrived(); }, Qt::QueuedConnection);
 }
 
-TDrawing TMapWindow::Drawing(TView View, const std::optional<TVerdict>& Verdict) const {
-  return DrawingOf(View_->Source(), View, Verdict, View_->Tabs().ZoomOf(View), File_.DrawnNotice());
+void TMapWindow::TakePicture(int Width, int Height, std::vector<uint8_t> Pixels) {
+  View_->SetPicture(ImageOf(Width, Height, Pixels.data()));
 }
 
-void TMapWindow::CopyView() {
-  if (View_->Blank())
-    return;
-  const QGuiApplication* Application = qGuiApp;
-  const std::optional<TVerdict> Verdict = VerdictOf(View_->Source(), View_->Cursor().Depth());
-  const TCopiedView Copied =
-      ::CopyView(Drawing(View_->Tabs().Shown(), Verdict), View_->width(), View_->height(), View_->devicePixelRatioF());
-  QImage Picture(Copied.Picture.Width, Copied.Picture.Height, QImage::Format_RGBA8888);
-  for (int Row = 0; Row < Copied.Picture.Height; ++Row)
-    std::memcpy(Picture.scanLine(Row),
-                Copied.Picture.Pixels.data() + static_cast<std::size_t>(Row) * Copied.Picture.Width * 4,
-                static_cast<std::size_t>(Copied.Picture.Width) * 4);
-  auto* Data = new QMimeData;
-  Data->setImageData(Picture);
-  Data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(Copied.Svg));
-  Application->clipboard()->setMimeData(Data);
-  statusBar()->showMessage(QStringLiteral("Copied the view: a picture of %1 x %2 pixels and SVG")
-                               .arg(Copied.Picture.Width)
-                               .arg(Copied.Picture.Height));
+TSaveAnswer TMapWindow::AskSaveName(const TSaveQuestion& Question) {
+  TQtSaveQuestion Asked{Qt8(Question.Title), QFile::decodeName(Question.Suggested.c_str()), {},
+                        FilterOf(Question.Selected)};
+  for (const TMapFormat Type : Question.Types)
+    Asked.Filters << FilterOf(Type);
+  const TQtSaveAnswer Answer = SaveDialog_ ? SaveDialog_(Asked) : RunSaveDialog(this, Asked);
+  return {QFile::encodeName(Answer.Name).toStdString(), FormatOfFilter(Answer.Filter)};
 }
 
-void TMapWindow::Print(bool All) {
-  if (View_->Blank())
-    return;
-  QPrinter Printer(QPrinter::HighResolution);
-  Printer.setPageOrientation(QPageLayout::Landscape);
-  const bool Go = PrintDialog_ ? PrintDialog_(Printer) : QPrintDialog(&Printer, this).exec() == QDialog::Accepted;
-  if (!Go)
-    return;
-  const std::optional<TVerdict> Verdict = VerdictOf(View_->Source(), View_->Cursor().Depth());
-  std::vector<TDrawing> Drawings;
-  for (const TView View : PrintedViews(View_->Tabs(), All))
-    Drawings.push_back(Drawing(View, Verdict));
-  QPainter Painter;
-  bool Printed = Painter.begin(&Printer);
-  if (Printed) {
-    TQtPrinter Pages(Printer, Painter);
-    Printed = PrintDrawings(Drawings, Pages);
-    Printed = Painter.end() && Printed;
-  }
-  statusBar()->showMessage(!Printed ? QStringLiteral("The printer failed: nothing or not all was printed")
-                           : All    ? QStringLiteral("Printed every view")
-                                    : QStringLiteral("Printed the view"));
-}
-
-void TMapWindow::AskDepth() {
-  std::optional<QString> Typed;
+std::optional<std::string> TMapWindow::AskDepth(const std::string& Initial) {
   if (AskDepth_) {
-    Typed = AskDepth_();
-  } else {
-    bool Given = false;
-    const QString Text =
-        QInputDialog::getText(this, QString::fromUtf8(DepthQuestionTitle), QString::fromUtf8(DepthQuestionLabel),
-                              QLineEdit::Normal, Qt8(DepthShown(View_->Cursor())), &Given);
-    if (Given)
-      Typed = Text;
+    const std::optional<QString> Typed = AskDepth_();
+    return Typed ? std::optional(Typed->toStdString()) : std::nullopt;
   }
-  if (!Typed)
-    return;
-  const TTypedDepth Depth = ReadTypedDepth(Typed->toStdString());
-  if (Depth.Depth)
-    View_->SetCursorDepth(*Depth.Depth);
-  else
-    statusBar()->showMessage(QString::fromStdString(Depth.Error));
+  bool Given = false;
+  const QString Text = QInputDialog::getText(this, Qt8(DepthQuestionTitle), Qt8(DepthQuestionLabel),
+                                             QLineEdit::Normal, Qt8(Initial), &Given);
+  return Given ? std::optional(Text.toStdString()) : std::nullopt;
 }
 
-void TMapWindow::CopyReadout() {
-  const std::string Text = CursorText(View_->Source(), View_->Cursor());
-  if (Text.empty()) {
-    statusBar()->showMessage(QString::fromUtf8(NoCursorToCopy));
-    return;
-  }
-  QApplication::clipboard()->setText(QString::fromUtf8(Text));
-  statusBar()->showMessage(Qt8(ReadoutCopied(View_->Cursor())));
+// A picture at the view's device pixels, and SVG.
+bool TMapWindow::PutViewOnClipboard(const TCopiedView& Copied) {
+  auto* Data = new QMimeData;
+  Data->setImageData(ImageOf(Copied.Picture.Width, Copied.Picture.Height, Copied.Picture.Pixels.data()));
+  Data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(Copied.Svg));
+  QApplication::clipboard()->setMimeData(Data);
+  return true;
 }
+
+bool TMapWindow::PutTextOnClipboard(const std::string& Text) {
+  QApplication::clipboard()->setText(Qt8(Text));
+  return true;
+}
+
+std::unique_ptr<TPagePrinter> TMapWindow::AskPrinter(const std::string& Name, std::string&) {
+  auto Printer = std::make_unique<TQtPrinter>();
+  Printer->Printer.setDocName(Qt8(Name));
+  const bool Go = PrintDialog_ ? PrintDialog_(Printer->Printer)
+                               : QPrintDialog(&Printer->Printer, this).exec() == QDialog::Accepted;
+  if (!Go)
+    return nullptr;
+  Printer->Begin();
+  return Printer;
+}
+
+// A file replaced by a rename drops out of a file watch, and the folder's change brings it back in.
+bool TMapWindow::WatchFile(const std::string& Path) {
+  const QString File = QFile::decodeName(Path.c_str());
+  Watcher_ = new QFileSystemWatcher(this);
+  const auto Changed = [this, File] {
+    if (!Watcher_->files().contains(File) && QFileInfo::exists(File))
+      Watcher_->addPath(File);
+    Presenter_.FileChanged();
+  };
+  connect(Watcher_, &QFileSystemWatcher::fileChanged, this, Changed);
+  connect(Watcher_, &QFileSystemWatcher::directoryChanged, this, Changed);
+  if (QFileInfo::exists(File))
+    Watcher_->addPath(File);
+  return Watcher_->addPath(QFileInfo(File).absolutePath());
+}
+
+void TMapWindow::StartTimer(int Milliseconds) { Settle_->start(Milliseconds); }
+
+void TMapWindow::StopTimer() { Settle_->stop(); }
+
+void TMapWindow::Close() { close(); }

@@ -18,7 +18,6 @@
 #include "map/files/MapFiles.h"
 #include "map/files/MapSource.h"
 #include "map/window/HandOn.h"
-#include "map/window/MapWatcher.h"
 #include "map/window/MapWindow.h"
 #include "paint/RasterPainter.h"
 #include "support/TempDir.h"
@@ -59,9 +58,9 @@ void Point(TMapView& View, QPointF At) {
 
 // The pixel where View draws station Station of well Well.
 QPointF PixelOf(TMapView& View, TView Shown, std::size_t Well, std::size_t Station) {
-  const TScanStation& S = View.Source().Scan->Wells[Well].Stations[Station];
+  const TScanStation& S = View.Presenter().Source().Scan->Wells[Well].Stations[Station];
   const bool OnMap = Shown == TView::Map;
-  const std::optional<TPoint> At = View.OnScreen().Pixel(View.Zoom(), Shown, OnMap ? S.X : S.RefDepth,
+  const std::optional<TPoint> At = View.Presenter().OnScreen().Pixel(View.Presenter().Zoom(), Shown, OnMap ? S.X : S.RefDepth,
                                                          OnMap ? S.Y : S.Distance);
   return At ? QPointF(At->X, At->Y) : QPointF(-1, -1);
 }
@@ -77,7 +76,7 @@ QImage Expected(const TWindowSource& Source, TView View, QSize Size, std::option
 
 QImage Sharp(TMapView& View) {
   View.grab();
-  if (!QTest::qWaitFor([&View] { return View.Sharp(); }, WaitMilliseconds))
+  if (!QTest::qWaitFor([&View] { return View.Presenter().Sharp(); }, WaitMilliseconds))
     return {};
   return View.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -99,7 +98,7 @@ private slots:
     Window.resize(1000, 700);
     Window.show();
     TMapView& View = Window.MapView();
-    const TScanWell& Stop = View.Source().Scan->Wells[1];
+    const TScanWell& Stop = View.Presenter().Source().Scan->Wells[1];
     const QString Readout = QString::fromStdString(StationReadout(Stop, Stop.Stations[0], {}));
     for (const TView Shown : {TView::Map, TView::Ladder}) {
       Window.Tabs().setCurrentIndex(Shown == TView::Map ? 0 : 1);
@@ -108,20 +107,20 @@ private slots:
       // Within reach, a few pixels off.
       Point(View, At + QPointF(3, -2));
       QCOMPARE(Status(Window), Readout);
-      QVERIFY(View.Hover().Target().has_value());
-      QCOMPARE(View.Hover().Target()->Well, std::size_t{1});
-      QCOMPARE(View.Hover().Target()->Item, std::size_t{0});
+      QVERIFY(View.Presenter().Hover().Target().has_value());
+      QCOMPARE(View.Presenter().Hover().Target()->Well, std::size_t{1});
+      QCOMPARE(View.Presenter().Hover().Target()->Item, std::size_t{0});
       // Off every station, the hint again.
       Point(View, At + QPointF(0, 40));
       QCOMPARE(Status(Window), ReportHint);
-      QVERIFY(!View.Hover().Target());
+      QVERIFY(!View.Presenter().Hover().Target());
       // A zoom takes the station from under the pointer: it is told no more.
       Point(View, At + QPointF(3, -2));
-      QVERIFY(View.Hover().Target().has_value());
+      QVERIFY(View.Presenter().Hover().Target().has_value());
       QWheelEvent Wheel(At, View.mapToGlobal(At), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                         Qt::NoScrollPhase, false);
       QApplication::sendEvent(&View, &Wheel);
-      QVERIFY(!View.Hover().Target());
+      QVERIFY(!View.Presenter().Hover().Target());
       QCOMPARE(Status(Window), ReportHint);
     }
   }
@@ -132,20 +131,20 @@ private slots:
     Window.show();
     Window.Tabs().setCurrentIndex(2);
     TMapView& View = Window.MapView();
-    const TPixelRect Area = View.OnScreen().Area();
+    const TPixelRect Area = View.Presenter().OnScreen().Area();
     const QPoint At(static_cast<int>((Area.Left + 2 * Area.Right) / 3), static_cast<int>((Area.Top + Area.Bottom) / 2));
-    const double Depth = View.OnScreen().Chart(View.Zoom().Range)->DepthAt(At.x());
+    const double Depth = View.Presenter().OnScreen().Chart(View.Presenter().Zoom().Range)->DepthAt(At.x());
     QTest::mousePress(&View, Qt::LeftButton, Qt::NoModifier, At);
     QTest::mouseRelease(&View, Qt::LeftButton, Qt::NoModifier, At);
-    QCOMPARE(View.Cursor().Depth(), std::optional(Depth));
-    QCOMPARE(Status(Window), QString::fromStdString(AtDepthLine(*View.Source().Scan, Depth, {})));
+    QCOMPARE(View.Presenter().Cursor().Depth(), std::optional(Depth));
+    QCOMPARE(Status(Window), QString::fromStdString(AtDepthLine(*View.Presenter().Source().Scan, Depth, {})));
 
-    const TDrawingZoom Before = View.Zoom();
+    const TDrawingZoom Before = View.Presenter().Zoom();
     QTest::mousePress(&View, Qt::LeftButton, Qt::NoModifier, At);
     QTest::mouseMove(&View, At + QPoint(60, 0));
     QTest::mouseRelease(&View, Qt::LeftButton, Qt::NoModifier, At + QPoint(60, 0));
-    QCOMPARE(View.Cursor().Depth(), std::optional(Depth));
-    QVERIFY(!(View.Zoom() == Before));
+    QCOMPARE(View.Presenter().Cursor().Depth(), std::optional(Depth));
+    QVERIFY(!(View.Presenter().Zoom() == Before));
   }
 
   void KeysStepAskClearAndCopy() {
@@ -157,27 +156,27 @@ private slots:
     std::optional<QString> Typed = QString::fromUtf8(CommaDepth);
     Window.SetDepthAsker([&Typed] { return Typed; });
     QTest::keyClick(&Window, Qt::Key_G, Qt::ControlModifier);
-    QCOMPARE(View.Cursor().Depth(), std::nullopt);
+    QCOMPARE(View.Presenter().Cursor().Depth(), std::nullopt);
     QCOMPARE(Status(Window), QString::fromUtf8(CommaDepthStatus));
     Typed = QStringLiteral("1000");
     QTest::keyClick(&Window, Qt::Key_G, Qt::ControlModifier);
-    QCOMPARE(View.Cursor().Depth(), std::optional(1000.0));
+    QCOMPARE(View.Presenter().Cursor().Depth(), std::optional(1000.0));
     QCOMPARE(Status(Window), QString::fromUtf8(StatusAt1000));
 
     for (const TCursorStep& Step : CursorSteps) {
       QTest::keyClick(&Window, KeyOf(Step.Key));
-      QCOMPARE(View.Cursor().Depth(), std::optional(Step.Depth));
+      QCOMPARE(View.Presenter().Cursor().Depth(), std::optional(Step.Depth));
     }
     // The keys are the view's after a click on a tab too.
     QTest::mouseClick(&Window.Tabs(), Qt::LeftButton, Qt::NoModifier, Window.Tabs().tabRect(1).center());
     QTest::keyClick(&Window.Tabs(), Qt::Key_Down);
-    QCOMPARE(View.Cursor().Depth(), std::optional(1050.0));
+    QCOMPARE(View.Presenter().Cursor().Depth(), std::optional(1050.0));
 
     QTest::keyClick(&Window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QApplication::clipboard()->text(),
-             QString::fromStdString(AtDepthTable(*View.Source().Scan, 1050, {}, {})));
+             QString::fromStdString(AtDepthTable(*View.Presenter().Source().Scan, 1050, {}, {})));
     QTest::keyClick(&Window, Qt::Key_Escape);
-    QCOMPARE(View.Cursor().Depth(), std::nullopt);
+    QCOMPARE(View.Presenter().Cursor().Depth(), std::nullopt);
     QCOMPARE(Status(Window), ReportHint);
   }
 
@@ -187,10 +186,10 @@ private slots:
     Window.resize(1000, 700);
     Window.show();
     TMapView& View = Window.MapView();
-    View.SetCursorDepth(1000);
+    View.Presenter().SetCursorDepth(1000);
     for (int Tab = 0; Tab < 4; ++Tab) {
       Window.Tabs().setCurrentIndex(Tab);
-      const TView Shown = View.Tabs().Shown();
+      const TView Shown = View.Presenter().Tabs().Shown();
       const QImage Picture = Sharp(View);
       QVERIFY(!Picture.isNull());
       QVERIFY(Picture == Expected(Source, Shown, View.size(), 1000));
@@ -208,10 +207,10 @@ private slots:
     Window.show();
     QVERIFY(QTest::qWaitForWindowActive(&Window));
     TMapView& View = Window.MapView();
-    View.SetCursorDepth(1050);
+    View.Presenter().SetCursorDepth(1050);
     const std::optional<TVerdict> Verdict = VerdictOf(Source, 1050);
     QString Saved;
-    Window.SetSaveDialog([&Saved](const TSaveQuestion& Question) { return TSaveAnswer{Saved, Question.Selected}; });
+    Window.SetSaveDialog([&Saved](const TQtSaveQuestion& Question) { return TQtSaveAnswer{Saved, Question.Selected}; });
     Saved = Dir_.filePath("sf.svg");
     QTest::keyClick(&Window, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(ReadBytes(Saved.toStdString()) ==
@@ -223,24 +222,24 @@ private slots:
     QTest::keyClick(&Window, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* Data = QApplication::clipboard()->mimeData();
     QVERIFY(Data);
-    const TCopiedView Copied = CopyView(DrawingOf(Source, TView::Sf, Verdict, View.Zoom()), View.width(),
+    const TCopiedView Copied = CopyView(DrawingOf(Source, TView::Sf, Verdict, View.Presenter().Zoom()), View.width(),
                                         View.height(), View.devicePixelRatioF());
     QCOMPARE(Data->data(QStringLiteral("image/svg+xml")), QByteArray::fromStdString(Copied.Svg));
   }
 
   void WatchingKeepsTheCursor() {
-    TMapWindow Window(Loaded(Path_), "r.txt");
+    TMapWindow Window(Loaded(Path_), Path_);
     Window.resize(1000, 700);
     Window.show();
-    WatchMapFile(Window, Path_, {});
+    Window.Presenter().Watch();
     TMapView& View = Window.MapView();
-    View.SetCursorDepth(1050);
+    View.Presenter().SetCursorDepth(1050);
     std::ofstream(Path_ + ".new", std::ios::binary) << CursorReport("80.00");
     std::filesystem::rename(Path_ + ".new", Path_);
-    QTRY_COMPARE_WITH_TIMEOUT(View.Source().Scan->Wells[0].Stations[0].Distance, 80.0, WaitMilliseconds);
-    QCOMPARE(View.Cursor().Depth(), std::optional(1050.0));
-    View.StepCursor(1);
-    QCOMPARE(View.Cursor().Depth(), std::optional(1100.0));
+    QTRY_COMPARE_WITH_TIMEOUT(View.Presenter().Source().Scan->Wells[0].Stations[0].Distance, 80.0, WaitMilliseconds);
+    QCOMPARE(View.Presenter().Cursor().Depth(), std::optional(1050.0));
+    View.Presenter().StepCursor(1);
+    QCOMPARE(View.Presenter().Cursor().Depth(), std::optional(1100.0));
   }
 
   void ACirFileHasNoCursor() {
@@ -250,8 +249,8 @@ private slots:
     Window.show();
     QCOMPARE(Status(Window), QString::fromUtf8(MapWindowHint.data(), static_cast<qsizetype>(MapWindowHint.size())));
     Window.SetDepthAsker([] { return std::optional(QStringLiteral("1000")); });
-    Window.AskDepth();
-    QCOMPARE(Window.MapView().Cursor().Depth(), std::nullopt);
+    Window.Presenter().Run(TMapCommand::AskDepth);
+    QCOMPARE(Window.Presenter().Cursor().Depth(), std::nullopt);
     QCOMPARE(Status(Window), QString::fromUtf8(CursorWithoutReport));
   }
 

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -21,7 +23,6 @@
 #include "map/files/MapFiles.h"
 #include "map/files/MapSource.h"
 #include "map/window/HandOn.h"
-#include "map/window/MapWatcher.h"
 #include "map/window/MapWindow.h"
 #include "paint/RasterPainter.h"
 #include "ViewChecks.h"
@@ -63,7 +64,7 @@ QImage Expected(const TWindowSource& Source, TView View, QSize Size, const TDraw
 // The sharp picture on screen.
 QImage Sharp(TMapView& View) {
   View.grab();
-  if (!QTest::qWaitFor([&View] { return View.Sharp(); }, WaitMilliseconds))
+  if (!QTest::qWaitFor([&View] { return View.Presenter().Sharp(); }, WaitMilliseconds))
     return {};
   return View.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -126,7 +127,7 @@ private slots:
     const TView Views[] = {TView::Map, TView::Ladder, TView::Sf, TView::Table};
     for (int Tab : {2, 0, 3, 1}) {
       Window.Tabs().setCurrentIndex(Tab);
-      QCOMPARE(View.Tabs().Shown(), Views[Tab]);
+      QCOMPARE(View.Presenter().Tabs().Shown(), Views[Tab]);
       QCOMPARE(Sharp(View), Expected(Source, Views[Tab], View.size()));
     }
   }
@@ -134,12 +135,56 @@ private slots:
   void TheWindowOpensOnTheViewAskedAndACirFileHasNoTabs() {
     TMapWindow Window(Loaded(Path_), "np04.txt", TView::Sf);
     QCOMPARE(Window.Tabs().currentIndex(), 2);
-    QCOMPARE(Window.MapView().Tabs().Shown(), TView::Sf);
+    QCOMPARE(Window.Presenter().Tabs().Shown(), TView::Sf);
     TMapWindow Cir({ReadCirFile(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir")}, "two-wells.cir", TView::Sf);
     Cir.show();
     QCOMPARE(TabNames(Cir.Tabs()), QStringLiteral("Map"));
     QVERIFY(!Cir.Tabs().isVisible());
-    QCOMPARE(Cir.MapView().Tabs().Shown(), TView::Map);
+    QCOMPARE(Cir.Presenter().Tabs().Shown(), TView::Map);
+  }
+
+  // The keys of the command table, wherever the focus is: the tab bar's own too.
+  void CtrlTabAndCtrlShiftTabGoRoundTheTabs() {
+    TMapWindow Window(Loaded(Path_), Path_, TView::Table);
+    Window.show();
+    Window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window));
+    Window.Tabs().setFocus();
+    QTest::keyClick(&Window, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(Window.Tabs().currentIndex(), 0);
+    QCOMPARE(Window.Presenter().Tabs().Shown(), TView::Map);
+    QTest::keyClick(&Window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Window.Tabs().currentIndex(), 3);
+    QCOMPARE(Window.Presenter().Tabs().Shown(), TView::Table);
+  }
+
+  // One action a row, in its menu, with its key.
+  void TheMenusOfferEveryCommandWithItsKey() {
+    TMapWindow Window(Loaded(Path_), Path_);
+    QStringList Menus;
+    for (QAction* Menu : Window.menuBar()->actions()) {
+      QStringList Items;
+      for (QAction* Item : Menu->menu()->actions())
+        Items << (Item->isSeparator() ? QStringLiteral("-") : Item->text() + ' ' + Item->shortcut().toString());
+      Menus << Menu->text() + ": " + Items.join("; ");
+    }
+    QCOMPARE(Menus.join('\n'),
+             QStringLiteral("&File: &Save view as... Ctrl+S; Save &all views as PDF... Ctrl+Shift+S; -; &Print "
+                            "view... Ctrl+P; Print all &views... ; -; &Close Ctrl+W\n"
+                            "&Edit: &Copy view Ctrl+C; Copy &readout Ctrl+Shift+C\n"
+                            "&View: &Fit to window F; &Next view Ctrl+Tab; &Previous view Ctrl+Shift+Backtab; -; "
+                            "&Depth cursor... Ctrl+G; Next station depth Down; Previous station depth Up; Ten "
+                            "station depths deeper PgDown; Ten station depths shallower PgUp; &Clear the depth "
+                            "cursor Esc"));
+  }
+
+  // --size is the map area's, as on Windows.
+  void TheSizeAskedIsTheMapAreas() {
+    TMapWindow Window(Loaded(Path_), Path_);
+    Window.SetMapSize(640, 480);
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Window));
+    QCOMPARE(Window.MapView().size(), QSize(640, 480));
   }
 
   void EachViewKeepsItsZoomAndPan() {
@@ -148,20 +193,20 @@ private slots:
     Window.show();
     TMapView& View = Window.MapView();
     Wheel(View, {300, 200}, 240);
-    const TDrawingZoom MapZoom = View.Zoom();
+    const TDrawingZoom MapZoom = View.Presenter().Zoom();
     QVERIFY(!MapZoom.Area.IsIdentity());
     Window.Tabs().setCurrentIndex(1);
-    QVERIFY(View.Zoom() == TDrawingZoom{});
+    QVERIFY(View.Presenter().Zoom() == TDrawingZoom{});
     QTest::mousePress(&View, Qt::LeftButton, Qt::NoModifier, {400, 300});
     QTest::mouseMove(&View, {430, 280});
     QTest::mouseRelease(&View, Qt::LeftButton, Qt::NoModifier, {430, 280});
-    const TDrawingZoom Ladder = View.Zoom();
+    const TDrawingZoom Ladder = View.Presenter().Zoom();
     QVERIFY(Ladder.Range.Depth.has_value());
     Window.Tabs().setCurrentIndex(0);
-    QVERIFY(View.Zoom() == MapZoom);
-    View.FitToWindow();
+    QVERIFY(View.Presenter().Zoom() == MapZoom);
+    View.Presenter().FitToWindow();
     Window.Tabs().setCurrentIndex(1);
-    QVERIFY(View.Zoom() == Ladder);
+    QVERIFY(View.Presenter().Zoom() == Ladder);
   }
 
   // The SF plot's axes show the values of the depths zoomed to, at the frame's edges; F brings back
@@ -174,10 +219,10 @@ private slots:
     TMapView& View = Window.MapView();
     const QSize Size = View.size();
     const std::vector<TAxisLabel> Whole = AxisLabels(Source, TView::Sf, {}, Size.width(), Size.height());
-    const TPixelRect Area = View.OnScreen().Area();
+    const TPixelRect Area = View.Presenter().OnScreen().Area();
     Wheel(View, {(Area.Left + Area.Right) / 2, (Area.Top + Area.Bottom) / 2}, 120);
-    QVERIFY(View.Zoom().Range.Depth.has_value());
-    const std::vector<TAxisLabel> Zoomed = AxisLabels(Source, TView::Sf, View.Zoom(), Size.width(), Size.height());
+    QVERIFY(View.Presenter().Zoom().Range.Depth.has_value());
+    const std::vector<TAxisLabel> Zoomed = AxisLabels(Source, TView::Sf, View.Presenter().Zoom(), Size.width(), Size.height());
     QVERIFY(Texts(Zoomed) != Texts(Whole));
     for (const TAxisLabel& Label : Zoomed) {
       QVERIFY2(Label.At.X >= 0 && Label.At.X <= Size.width() && Label.At.Y >= 0 && Label.At.Y <= Size.height(),
@@ -186,12 +231,12 @@ private slots:
                  Label.At.Y < Area.Bottom),
                Label.Text.c_str());
     }
-    QCOMPARE(Sharp(View), Expected(Source, TView::Sf, Size, View.Zoom()));
+    QCOMPARE(Sharp(View), Expected(Source, TView::Sf, Size, View.Presenter().Zoom()));
     Window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Window));
     QTest::keyClick(&Window, Qt::Key_F);
-    QVERIFY(View.Zoom() == TDrawingZoom{});
-    QVERIFY(Texts(AxisLabels(Source, TView::Sf, View.Zoom(), Size.width(), Size.height())) == Texts(Whole));
+    QVERIFY(View.Presenter().Zoom() == TDrawingZoom{});
+    QVERIFY(Texts(AxisLabels(Source, TView::Sf, View.Presenter().Zoom(), Size.width(), Size.height())) == Texts(Whole));
   }
 
   // On every view the wheel and a drag change the drawing area alone.
@@ -203,7 +248,7 @@ private slots:
     for (int Tab = 0; Tab < 4; ++Tab) {
       Window.Tabs().setCurrentIndex(Tab);
       const QImage Before = Sharp(View);
-      const TPixelRect Area = View.OnScreen().Area();
+      const TPixelRect Area = View.Presenter().OnScreen().Area();
       const QPointF Middle((Area.Left + Area.Right) / 2, (Area.Top + Area.Bottom) / 2);
       Wheel(View, Middle, 240);
       QTest::mousePress(&View, Qt::LeftButton, Qt::NoModifier, Middle.toPoint());
@@ -211,25 +256,25 @@ private slots:
       QTest::mouseRelease(&View, Qt::LeftButton, Qt::NoModifier, Middle.toPoint() + QPoint(25, 15));
       const QImage After = Sharp(View);
       QVERIFY(After != Before);
-      const int Left = PanelLeft(View.Source(), View.Tabs().Shown(), View.width(), View.height());
+      const int Left = PanelLeft(View.Presenter().Source(), View.Presenter().Tabs().Shown(), View.width(), View.height());
       QCOMPARE(After.copy(Left, 0, View.width() - Left, View.height()),
                Before.copy(Left, 0, View.width() - Left, View.height()));
     }
   }
 
   void WatchRedrawsEveryViewAndFallsBackToTheMapForACirFile() {
-    TMapWindow Window(Loaded(Path_), "np04.txt", TView::Table);
+    TMapWindow Window(Loaded(Path_), Path_, TView::Table);
     Window.resize(900, 700);
     Window.show();
-    WatchMapFile(Window, Path_, {});
+    Window.Presenter().Watch();
     TMapView& View = Window.MapView();
     const QImage Before = Sharp(View);
 
     Replace(Path_, Report("ZULU-99"));
-    QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(View.Source().Scan->Wells[0].Name).left(7),
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(View.Presenter().Source().Scan->Wells[0].Name).left(7),
                               QStringLiteral("ZULU-99"), WaitMilliseconds);
     const TWindowSource After = Loaded(Path_);
-    QCOMPARE(View.Tabs().Shown(), TView::Table);
+    QCOMPARE(View.Presenter().Tabs().Shown(), TView::Table);
     const QImage Table = Sharp(View);
     QVERIFY(Table != Before);
     QCOMPARE(Table, Expected(After, TView::Table, View.size()));
@@ -238,7 +283,7 @@ private slots:
 
     Replace(Path_, ReadAll(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir"));
     QTRY_COMPARE_WITH_TIMEOUT(TabNames(Window.Tabs()), QStringLiteral("Map"), WaitMilliseconds);
-    QCOMPARE(View.Tabs().Shown(), TView::Map);
+    QCOMPARE(View.Presenter().Tabs().Shown(), TView::Map);
     QVERIFY(!Window.Tabs().isVisible());
   }
 
@@ -247,9 +292,9 @@ private slots:
     TMapWindow Window(Loaded(Path_), "np04.txt", TView::Ladder);
     QAction* Save = ActionOf(Window, QKeySequence::Save);
     QVERIFY(Save);
-    QCOMPARE(Save->text(), QStringLiteral("Save view as..."));
+    QCOMPARE(Save->text(), QStringLiteral("&Save view as..."));
     const std::string Svg = Dir_.filePath("ladder.svg").toStdString();
-    Window.SetSaveDialog([&Svg](const TSaveQuestion&) { return TSaveAnswer{QString::fromStdString(Svg), {}}; });
+    Window.SetSaveDialog([&Svg](const TQtSaveQuestion&) { return TQtSaveAnswer{QString::fromStdString(Svg), {}}; });
     Save->trigger();
     const std::optional<TVerdict> Verdict = VerdictOf(Source);
     QVERIFY(ReadAll(Svg) ==
@@ -277,10 +322,10 @@ private slots:
     QFETCH(int, Format);
     const TWindowSource Source = Loaded(Path_);
     TMapWindow Window(Loaded(Path_), Path_, TView::Sf);
-    std::optional<TSaveQuestion> Asked;
-    Window.SetSaveDialog([&](const TSaveQuestion& Question) {
+    std::optional<TQtSaveQuestion> Asked;
+    Window.SetSaveDialog([&](const TQtSaveQuestion& Question) {
       Asked = Question;
-      return TSaveAnswer{Dir_.filePath(Typed), Filter};
+      return TQtSaveAnswer{Dir_.filePath(Typed), Filter};
     });
     ActionOf(Window, QKeySequence::Save)->trigger();
     QVERIFY(Asked);
@@ -301,10 +346,10 @@ private slots:
     TMapWindow Window(Loaded(Path_), Path_, TView::Table);
     QAction* SaveAll = ActionOf(Window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QVERIFY(SaveAll);
-    std::optional<TSaveQuestion> Asked;
-    Window.SetSaveDialog([&](const TSaveQuestion& Question) {
+    std::optional<TQtSaveQuestion> Asked;
+    Window.SetSaveDialog([&](const TQtSaveQuestion& Question) {
       Asked = Question;
-      return TSaveAnswer{Dir_.filePath("every-view"), Question.Selected};
+      return TQtSaveAnswer{Dir_.filePath("every-view"), Question.Selected};
     });
     SaveAll->trigger();
     QVERIFY(Asked);
@@ -324,7 +369,7 @@ private slots:
     Window.resize(900, 700);
     Window.show();
     TMapView& View = Window.MapView();
-    const TPixelRect Area = View.OnScreen().Area();
+    const TPixelRect Area = View.Presenter().OnScreen().Area();
     Wheel(View, {(Area.Left + Area.Right) / 2, (Area.Top + Area.Bottom) / 2}, 240);
     QAction* Copy = ActionOf(Window, QKeySequence::Copy);
     QVERIFY(Copy);
@@ -335,8 +380,8 @@ private slots:
     const qreal Ratio = View.devicePixelRatioF();
     QCOMPARE(Image.size(), View.size() * Ratio);
     const std::optional<TVerdict> Verdict = VerdictOf(Source);
-    const TDrawing Drawing = DrawingOf(Source, TView::Sf, Verdict, View.Zoom());
-    QCOMPARE(Image.convertToFormat(QImage::Format_RGB32), Expected(Source, TView::Sf, View.size(), View.Zoom()));
+    const TDrawing Drawing = DrawingOf(Source, TView::Sf, Verdict, View.Presenter().Zoom());
+    QCOMPARE(Image.convertToFormat(QImage::Format_RGB32), Expected(Source, TView::Sf, View.size(), View.Presenter().Zoom()));
     const TCopiedView Copied = CopyView(Drawing, View.width(), View.height(), Ratio);
     QCOMPARE(Data->data(QStringLiteral("image/svg+xml")), QByteArray::fromStdString(Copied.Svg));
   }
@@ -362,7 +407,7 @@ private slots:
     File = Dir_.filePath("every-view.pdf");
     QAction* PrintAll = nullptr;
     for (QAction* Action : Window.findChildren<QAction*>())
-      if (Action->text() == "Print all views...")
+      if (Action->text() == "Print all &views...")
         PrintAll = Action;
     QVERIFY(PrintAll);
     PrintAll->trigger();

@@ -16,7 +16,6 @@
 #include "cir/CirReader.h"
 #include "map/files/MapSource.h"
 #include "map/files/RasterPicture.h"
-#include "map/window/MapWatcher.h"
 #include "map/window/MapWindow.h"
 
 namespace {
@@ -42,16 +41,16 @@ std::string ReadAll(const std::string& Path) {
 // The sharp picture on screen.
 QImage Sharp(TMapView& View) {
   View.grab();
-  if (!QTest::qWaitFor([&View] { return View.Sharp(); }, WaitMilliseconds))
+  if (!QTest::qWaitFor([&View] { return View.Presenter().Sharp(); }, WaitMilliseconds))
     return {};
   return View.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The painter's picture of the view shown, from the row Top down.
 QImage Expected(const TMapView& View, int Top) {
-  const std::optional<TVerdict> Verdict = VerdictOf(View.Source());
+  const std::optional<TVerdict> Verdict = VerdictOf(View.Presenter().Source());
   const TPicture Picture =
-      DrawPicture(DrawingOf(View.Source(), View.Tabs().Shown(), Verdict, View.Zoom()), View.width(), View.height());
+      DrawPicture(DrawingOf(View.Presenter().Source(), View.Presenter().Tabs().Shown(), Verdict, View.Presenter().Zoom()), View.width(), View.height());
   return QImage(Picture.Pixels.data(), Picture.Width, Picture.Height, QImage::Format_RGBA8888)
       .convertToFormat(QImage::Format_RGB32)
       .copy(0, Top, Picture.Width, Picture.Height - Top);
@@ -81,28 +80,28 @@ private slots:
     QVERIFY(Dir.isValid());
     const std::string Path = Dir.filePath("plan.cir").toStdString();
     std::ofstream(Path, std::ios::binary) << CirWith(1);
-    TMapWindow Window({ReadCirFile(Path)}, "plan.cir");
+    TMapWindow Window({ReadCirFile(Path)}, Path);
     Window.resize(800, 600);
     Window.show();
-    WatchMapFile(Window, Path, {});
+    Window.Presenter().Watch();
     TMapView& View = Window.MapView();
-    const TPixelRect Area = View.OnScreen().Area();
+    const TPixelRect Area = View.Presenter().OnScreen().Area();
     const QPointF Middle((Area.Left + Area.Right) / 2, (Area.Top + Area.Bottom) / 2);
     QWheelEvent Wheel(Middle, Middle, QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                       false);
     QApplication::sendEvent(&View, &Wheel);
-    const TDrawingZoom Zoomed = View.Zoom();
+    const TDrawingZoom Zoomed = View.Presenter().Zoom();
     QVERIFY(!Zoomed.Area.IsIdentity());
 
     Replace(Path, CirWith(2));
-    QTRY_COMPARE_WITH_TIMEOUT(View.Map().Wells.size(), std::size_t{2}, WaitMilliseconds);
-    QVERIFY(View.Zoom() == Zoomed);
+    QTRY_COMPARE_WITH_TIMEOUT(View.Presenter().Map().Wells.size(), std::size_t{2}, WaitMilliseconds);
+    QVERIFY(View.Presenter().Zoom() == Zoomed);
 
     Replace(Path, "$SurvProg\r\n\r\njunk\r\n");
     QTRY_COMPARE_WITH_TIMEOUT(Window.statusBar()->currentMessage(),
                               QString::fromStdString(Path + ":4: expected \"$Head\", found the end of the file."),
                               WaitMilliseconds);
-    QCOMPARE(View.Map().Wells.size(), std::size_t{2});
+    QCOMPARE(View.Presenter().Map().Wells.size(), std::size_t{2});
 
     // A report saved with line feeds alone holds no wellpath the reader can see: the map empties
     // and the status bar says why.
@@ -113,11 +112,11 @@ private slots:
                                                      "no well. Its lines end in a line feed alone; save it with "
                                                      "CR LF line ends."),
                               WaitMilliseconds);
-    QCOMPARE(View.Map().Wells.size(), std::size_t{0});
+    QCOMPARE(View.Presenter().Map().Wells.size(), std::size_t{0});
 
     // Once readable again, it is followed again, and the status bar has its hint back.
     Replace(Path, CirWith(3));
-    QTRY_COMPARE_WITH_TIMEOUT(View.Map().Wells.size(), std::size_t{3}, WaitMilliseconds);
+    QTRY_COMPARE_WITH_TIMEOUT(View.Presenter().Map().Wells.size(), std::size_t{3}, WaitMilliseconds);
     QVERIFY(Window.statusBar()->currentMessage().startsWith("Wheel: zoom"));
   }
 
@@ -134,27 +133,27 @@ private slots:
     TMapWindow Window({std::move(Loaded), {}}, Path);
     Window.resize(800, 600);
     Window.show();
-    WatchMapFile(Window, Path, {});
+    Window.Presenter().Watch();
     TMapView& View = Window.MapView();
-    QVERIFY(View.Notice().empty());
+    QVERIFY(View.Presenter().Notice().empty());
     const QImage Current = Sharp(View);
 
     std::filesystem::remove(Path);
-    QTRY_VERIFY_WITH_TIMEOUT(!View.Notice().empty(), WaitMilliseconds);
+    QTRY_VERIFY_WITH_TIMEOUT(!View.Presenter().Notice().empty(), WaitMilliseconds);
     const QRegularExpression Stale("Not current: " + QRegularExpression::escape(QString::fromStdString(Path)) +
                                    ": File not found\\. Shown: the map read at \\d\\d:\\d\\d:\\d\\d");
-    QVERIFY2(Stale.match(QString::fromStdString(View.Notice())).hasMatch(), View.Notice().c_str());
+    QVERIFY2(Stale.match(QString::fromStdString(View.Presenter().Notice())).hasMatch(), View.Presenter().Notice().c_str());
     QCOMPARE(Window.statusBar()->currentMessage(), QString::fromStdString(Path + ": File not found."));
     for (int Tab : {0, 2, 3}) {
       Window.Tabs().setCurrentIndex(Tab);
       const QImage Shown = Sharp(View);
       QCOMPARE(Shown.copy(0, NoticeHeight, Shown.width(), Shown.height() - NoticeHeight),
                Expected(View, NoticeHeight));
-      QCOMPARE(Shown.copy(0, 0, Shown.width(), NoticeHeight), Notice(View.Notice(), Shown.width()));
+      QCOMPARE(Shown.copy(0, 0, Shown.width(), NoticeHeight), Notice(View.Presenter().Notice(), Shown.width()));
     }
 
     std::ofstream(Path, std::ios::binary) << Report;
-    QTRY_VERIFY_WITH_TIMEOUT(View.Notice().empty(), WaitMilliseconds);
+    QTRY_VERIFY_WITH_TIMEOUT(View.Presenter().Notice().empty(), WaitMilliseconds);
     Window.Tabs().setCurrentIndex(0);
     QCOMPARE(Sharp(View), Current);
     QVERIFY(!Window.statusBar()->currentMessage().contains("File not found"));
@@ -167,22 +166,22 @@ private slots:
     QVERIFY(Dir.isValid());
     const std::string Path = Dir.filePath("watch.txt").toStdString();
     TMapWindow Window({TCirMap{}}, Path, TView::Sf);
-    Window.ShowUnread(Path + ": File not found.");
+    Window.Presenter().ShowUnread(Path + ": File not found.");
     Window.resize(800, 600);
     Window.show();
-    WatchMapFile(Window, Path, {});
+    Window.Presenter().Watch();
     TMapView& View = Window.MapView();
-    QVERIFY(View.Blank());
-    QCOMPARE(View.Notice(),
+    QVERIFY(View.Presenter().Blank());
+    QCOMPARE(View.Presenter().Notice(),
              "Not current: " + Path + ": File not found. Nothing shown: the file has not been read yet.");
     const QImage Empty = View.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(Empty.copy(0, 0, Empty.width(), NoticeHeight), Notice(View.Notice(), Empty.width()));
+    QCOMPARE(Empty.copy(0, 0, Empty.width(), NoticeHeight), Notice(View.Presenter().Notice(), Empty.width()));
     QVERIFY(Empty.copy(0, NoticeHeight, Empty.width(), Empty.height() - NoticeHeight).allGray());
 
     Replace(Path, ReadAll(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"));
-    QTRY_VERIFY_WITH_TIMEOUT(!View.Blank(), WaitMilliseconds);
-    QVERIFY(View.Notice().empty());
-    QCOMPARE(View.Tabs().Shown(), TView::Sf);
+    QTRY_VERIFY_WITH_TIMEOUT(!View.Presenter().Blank(), WaitMilliseconds);
+    QVERIFY(View.Presenter().Notice().empty());
+    QCOMPARE(View.Presenter().Tabs().Shown(), TView::Sf);
     QCOMPARE(Window.Tabs().currentIndex(), 2);
     QCOMPARE(Sharp(View), Expected(View, 0));
   }

@@ -59,8 +59,8 @@ private slots:
     QVERIFY2(Loaded && Loaded->Scan, Messages.str().c_str());
     TMapWindow Window({std::move(*Loaded), {}}, "report.txt", static_cast<TView>(View));
     const std::string Saved = Dir / "saved.svg";
-    Window.SetSaveDialog([&Saved](const TSaveQuestion&) { return TSaveAnswer{QString::fromStdString(Saved), {}}; });
-    Window.SaveMap();
+    Window.SetSaveDialog([&Saved](const TQtSaveQuestion&) { return TQtSaveAnswer{QString::fromStdString(Saved), {}}; });
+    Window.Presenter().Run(TMapCommand::SaveView);
 
     const std::string Written = Dir / "written.svg";
     const TRun Run = RunProgram(Dir.Path(), KESTOVAR_MAP,

@@ -51,23 +51,25 @@ protected:
   static void TearDownTestSuite() { Application_.reset(); }
 
   void SetUp() override {
-    View_ = std::make_unique<TMapView>(TWindowSource{ReadCirFile(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir")});
-    View_->resize(800, 600);
+    Window_ = std::make_unique<TMapWindow>(TWindowSource{ReadCirFile(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir")},
+                                           "two-wells.cir");
+    Window_->SetMapSize(800, 600);
+    View_ = &Window_->MapView();
   }
 
   // The sharp picture, once the drawing thread has handed it over (ten seconds at most).
   QImage Picture() const {
     Shown();
     const QDeadlineTimer Deadline(10000);
-    while (!View_->Sharp() && !Deadline.hasExpired())
+    while (!View_->Presenter().Sharp() && !Deadline.hasExpired())
       QApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(View_->Sharp());
+    EXPECT_TRUE(View_->Presenter().Sharp());
     return View_->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
   // What the view shows now, sharp or not.
   QImage Shown() const { return View_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-  void Send(QEvent& Event) { QApplication::sendEvent(View_.get(), &Event); }
+  void Send(QEvent& Event) { QApplication::sendEvent(View_, &Event); }
 
   void Wheel(QPointF At, int Angle) {
     QWheelEvent Event(At, At, QPoint(), QPoint(0, Angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -80,7 +82,8 @@ protected:
   }
 
   static std::unique_ptr<QApplication> Application_;
-  std::unique_ptr<TMapView> View_;
+  std::unique_ptr<TMapWindow> Window_;
+  TMapView* View_ = nullptr;
 };
 
 std::unique_ptr<QApplication> MapWindow::Application_;
@@ -101,37 +104,37 @@ TEST_F(MapWindow, WheelZoomsAboutThePointerAndADoubleClickFitsAgain) {
 
 TEST_F(MapWindow, DragPansTheMapAloneAndFitToWindowBringsTheWholeMapBack) {
   const QImage Fitted = Picture();
-  const TPixelRect Area = View_->OnScreen().Area();
+  const TPixelRect Area = View_->Presenter().OnScreen().Area();
   Mouse(QEvent::MouseButtonPress, {400, 300}, Qt::LeftButton, Qt::LeftButton);
   Mouse(QEvent::MouseMove, {450, 320}, Qt::NoButton, Qt::LeftButton);
   Mouse(QEvent::MouseButtonRelease, {450, 320}, Qt::LeftButton, Qt::NoButton);
-  const TSheetFit Fit = FitSheet(PlaceOf({View_->Map()}).Sheet, 800, 600);
-  EXPECT_DOUBLE_EQ(View_->Zoom().Area.ShiftX, 50 / Fit.Scale);
-  EXPECT_DOUBLE_EQ(View_->Zoom().Area.ShiftY, -20 / Fit.Scale);
+  const TSheetFit Fit = FitSheet(PlaceOf({View_->Presenter().Map()}).Sheet, 800, 600);
+  EXPECT_DOUBLE_EQ(View_->Presenter().Zoom().Area.ShiftX, 50 / Fit.Scale);
+  EXPECT_DOUBLE_EQ(View_->Presenter().Zoom().Area.ShiftY, -20 / Fit.Scale);
   const QImage Panned = Picture();
-  EXPECT_EQ(Panned, Drawn(View_->Map(), View_->Zoom()));
+  EXPECT_EQ(Panned, Drawn(View_->Presenter().Map(), View_->Presenter().Zoom()));
   // The panel right of the map frame stays.
   const int Right = static_cast<int>(Area.Right) + 2;
   EXPECT_EQ(Panned.copy(Right, 0, 800 - Right, 600), Fitted.copy(Right, 0, 800 - Right, 600));
   EXPECT_NE(Panned, Fitted);
-  View_->FitToWindow();
+  View_->Presenter().FitToWindow();
   EXPECT_EQ(Picture(), Fitted);
   // A drag begun off the map frame pans nothing.
   Mouse(QEvent::MouseButtonPress, {Right + 20.0, 300}, Qt::LeftButton, Qt::LeftButton);
   Mouse(QEvent::MouseMove, {Right - 100.0, 320}, Qt::NoButton, Qt::LeftButton);
   Mouse(QEvent::MouseButtonRelease, {Right - 100.0, 320}, Qt::LeftButton, Qt::NoButton);
-  EXPECT_TRUE(View_->Zoom() == TDrawingZoom{});
+  EXPECT_TRUE(View_->Presenter().Zoom() == TDrawingZoom{});
 }
 
 TEST_F(MapWindow, TheLastPictureMovesAtOnceUntilTheSharpOneComes) {
   const QImage Fitted = Picture();
-  const TPixelRect Area = View_->OnScreen().Area();
+  const TPixelRect Area = View_->Presenter().OnScreen().Area();
   Mouse(QEvent::MouseButtonPress, {400, 300}, Qt::LeftButton, Qt::LeftButton);
   Mouse(QEvent::MouseMove, {430, 340}, Qt::NoButton, Qt::LeftButton);
   Mouse(QEvent::MouseButtonRelease, {430, 340}, Qt::LeftButton, Qt::NoButton);
   // No event handled since: the sharp picture cannot have been taken yet. Inside the map frame the
   // last picture, moved with the drag; the panel as it was.
-  EXPECT_FALSE(View_->Sharp());
+  EXPECT_FALSE(View_->Presenter().Sharp());
   const QImage Shown = this->Shown();
   const QRect Inside(static_cast<int>(Area.Left) + 2, static_cast<int>(Area.Top) + 2,
                      static_cast<int>(Area.Right - Area.Left) - 4, static_cast<int>(Area.Bottom - Area.Top) - 4);
@@ -139,14 +142,14 @@ TEST_F(MapWindow, TheLastPictureMovesAtOnceUntilTheSharpOneComes) {
   EXPECT_EQ(Shown.copy(From.translated(30, 40)), Fitted.copy(From));
   const int Right = static_cast<int>(Area.Right) + 2;
   EXPECT_EQ(Shown.copy(Right, 0, 800 - Right, 600), Fitted.copy(Right, 0, 800 - Right, 600));
-  EXPECT_EQ(Picture(), Drawn(View_->Map(), View_->Zoom()));
+  EXPECT_EQ(Picture(), Drawn(View_->Presenter().Map(), View_->Presenter().Zoom()));
 }
 
 TEST_F(MapWindow, TheWindowOffersFitToWindowOnF) {
   TMapWindow Window({ReadCirFile(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir")}, "two-wells.cir");
   QAction* Fit = nullptr;
   for (QAction* Action : Window.findChildren<QAction*>())
-    if (Action->text() == "Fit to window")
+    if (Action->text() == "&Fit to window")
       Fit = Action;
   ASSERT_NE(Fit, nullptr);
   EXPECT_EQ(Fit->shortcut(), QKeySequence(Qt::Key_F));
@@ -163,8 +166,8 @@ TEST_F(MapWindow, CtrlSSavesTheWholeMapAsKestovarMapWritesIt) {
       Save = Action;
   ASSERT_NE(Save, nullptr);
   QString Name;
-  Window.SetSaveDialog([&Name](const TSaveQuestion&) { return TSaveAnswer{Name, {}}; });
-  EXPECT_EQ(FaultText(RunSaveCases(Dir, Window.MapView().Source(), {}, [&](const std::string& Picked) {
+  Window.SetSaveDialog([&Name](const TQtSaveQuestion&) { return TQtSaveAnswer{Name, {}}; });
+  EXPECT_EQ(FaultText(RunSaveCases(Dir, Window.Presenter().Source(), {}, [&](const std::string& Picked) {
               Name = QString::fromStdString(Picked);
               Save->trigger();
               return Window.statusBar()->currentMessage().toStdString();

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "survey/os/WindowsText.h"
+
 namespace {
 
 // A movable global block of Bytes, as the clipboard takes them; null when there is no memory.
@@ -99,6 +101,22 @@ bool PutOnClipboard(HWND Owner, const TCopiedView& Copied) {
   const bool Put = ::Put(CF_DIB, Packed.data(), Packed.size()) &&
                    ::Put(RegisterClipboardFormatW(L"PNG"), Copied.Png.data(), Copied.Png.size()) &&
                    ::Put(RegisterClipboardFormatW(L"image/svg+xml"), Copied.Svg.data(), Copied.Svg.size());
+  CloseClipboard();
+  return Put;
+}
+
+bool PutTextOnClipboard(HWND Owner, const std::string& Text) {
+  std::string Lines;
+  for (const char C : Text) {
+    if (C == '\n')
+      Lines += '\r';
+    Lines += C;
+  }
+  const std::wstring Wide = Utf8ToWide(Lines);
+  if (!OpenClipboard(Owner))
+    return false;
+  EmptyClipboard();
+  const bool Put = ::Put(CF_UNICODETEXT, Wide.c_str(), (Wide.size() + 1) * sizeof(wchar_t));
   CloseClipboard();
   return Put;
 }

@@ -21,6 +21,9 @@ TDib DibOf(const TPicture& Picture);
 // Puts Copied on the clipboard for Owner: CF_DIB, the registered "PNG" and "image/svg+xml"; false
 // when the clipboard could not be had.
 bool PutOnClipboard(HWND Owner, const TCopiedView& Copied);
+// Puts Text (UTF-8) on the clipboard for Owner as CF_UNICODETEXT, with Windows' line ends; false
+// when the clipboard could not be had.
+bool PutTextOnClipboard(HWND Owner, const std::string& Text);
 
 // The system's print dialog over Owner, the page across unless the user turns it: the printer
 // chosen, printing the document Name; nothing when cancelled, or when no printer could be had (Why

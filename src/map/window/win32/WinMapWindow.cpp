@@ -1,4 +1,4 @@
-// The map window on Windows.
+// The map window on Windows: the system's side of the presenter's screen.
 #include "map/window/win32/WinMapWindow.h"
 
 #include <commctrl.h>
@@ -7,15 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <vector>
 
 #include "form/DisplayScale.h"
-#include "map/window/MapReload.h"
 #include "map/window/MapSave.h"
-#include "map/window/MapViewSteps.h"
 #include "map/window/win32/DepthDialog.h"
-#include "map/window/win32/MapKeys.h"
 #include "map/window/win32/WinHandOn.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
@@ -27,10 +23,11 @@ namespace {
 constexpr wchar_t ClassName[] = L"KestovarMapWindow";
 constexpr UINT PictureArrived = WM_APP + 1;
 constexpr UINT_PTR SettleTimer = 1;
-// A writer may need a moment to finish the file; changes within it are read once.
-constexpr UINT SettleMilliseconds = 150;
 // At 96 dots per inch; larger on a denser display.
 constexpr SIZE DefaultWindow{1200, 800};
+// A command's identifier: its row's place in the command table, above the identifiers the system's
+// own commands use.
+constexpr WORD FirstCommand = 100;
 
 void RegisterClassOnce(HINSTANCE Instance, WNDPROC Procedure) {
   WNDCLASSEXW Class{};
@@ -46,26 +43,6 @@ void RegisterClassOnce(HINSTANCE Instance, WNDPROC Procedure) {
   RegisterClassExW(&Class);
 }
 
-// The folder that holds Path, as the system names it.
-std::wstring WatchedFolder(const std::string& Path) {
-  const std::wstring Wide = Utf8ToWide(Path);
-  std::wstring Full(MAX_PATH * 4, L'\0');
-  wchar_t* Name = nullptr;
-  const DWORD Length = GetFullPathNameW(Wide.c_str(), static_cast<DWORD>(Full.size()), Full.data(), &Name);
-  if (Length == 0 || Length >= Full.size() || !Name)
-    return L".";
-  return Full.substr(0, static_cast<std::size_t>(Name - Full.data()));
-}
-
-// The time of day, as the notice of a map read earlier gives it: "14:02:31".
-std::string TimeOfDay() {
-  SYSTEMTIME Now{};
-  GetLocalTime(&Now);
-  char Text[16];
-  std::snprintf(Text, sizeof Text, "%02u:%02u:%02u", Now.wHour, Now.wMinute, Now.wSecond);
-  return Text;
-}
-
 // The filters of Types, as the save dialog takes them: "PNG picture (*.png)", "*.png", ...
 std::wstring FiltersOf(const std::vector<TMapFormat>& Types) {
   std::wstring Filters;
@@ -77,31 +54,68 @@ std::wstring FiltersOf(const std::vector<TMapFormat>& Types) {
   return Filters;
 }
 
-// Text with Windows' line ends, as the clipboard's text has them.
-std::wstring WithCrLf(const std::string& Text) {
-  std::string Lines;
-  for (const char C : Text) {
-    if (C == '\n')
-      Lines += '\r';
-    Lines += C;
+WORD VirtualKeyOf(TKey Key) {
+  switch (Key) {
+  case TKey::Tab: return VK_TAB;
+  case TKey::Up: return VK_UP;
+  case TKey::Down: return VK_DOWN;
+  case TKey::PageUp: return VK_PRIOR;
+  case TKey::PageDown: return VK_NEXT;
+  case TKey::Escape: return VK_ESCAPE;
+  default: return static_cast<WORD>(Key);
   }
-  return Utf8ToWide(Lines);
+}
+
+// The accelerator table of every command with a key; the caller destroys it.
+HACCEL CreateKeyTable() {
+  std::vector<ACCEL> Table;
+  WORD Command = FirstCommand;
+  for (const TMapCommandRow& Row : MapCommands()) {
+    const BYTE Held = static_cast<BYTE>(FVIRTKEY | (Row.Key.Ctrl ? FCONTROL : 0) | (Row.Key.Shift ? FSHIFT : 0));
+    if (Row.Key.Key != TKey::None)
+      Table.push_back(ACCEL{Held, VirtualKeyOf(Row.Key.Key), Command});
+    ++Command;
+  }
+  return CreateAcceleratorTableW(Table.data(), static_cast<int>(Table.size()));
+}
+
+// The menu bar, each item its label and its key after a tab; the window it is given to destroys it.
+HMENU CreateMenuBar() {
+  const HMENU Bar = CreateMenu();
+  for (const TMapMenuTitle& Title : MapMenus) {
+    const HMENU Items = CreatePopupMenu();
+    WORD Command = FirstCommand;
+    for (const TMapCommandRow& Row : MapCommands()) {
+      if (Row.Menu == Title.Menu) {
+        if (Row.Apart)
+          AppendMenuW(Items, MF_SEPARATOR, 0, nullptr);
+        const std::string Key = KeyText(Row.Key);
+        AppendMenuW(Items, MF_STRING, Command, Utf8ToWide(Row.Label + (Key.empty() ? "" : "\t" + Key)).c_str());
+      }
+      ++Command;
+    }
+    AppendMenuW(Bar, MF_POPUP, reinterpret_cast<UINT_PTR>(Items), Utf8ToWide(Title.Title).c_str());
+  }
+  return Bar;
+}
+
+// The painter's red, green, blue and alpha as the DIB's blue, green, red and unused byte.
+void SwapRedAndBlue(std::vector<uint8_t>& Pixels) {
+  for (std::size_t At = 0; At + 3 < Pixels.size(); At += 4)
+    std::swap(Pixels[At], Pixels[At + 2]);
+}
+
+BITMAPINFO TopDownInfo(int Width, int Height) {
+  BITMAPINFO Info{};
+  Info.bmiHeader = {sizeof Info.bmiHeader, Width, -Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  return Info;
 }
 
 }  // namespace
 
 TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std::string& Path,
-                             std::optional<TMapSize> MapSize, TBatchOptions Reading)
-    : Path_(Path), Reading_(std::move(Reading)),
-      Source_(std::make_shared<const TWindowSource>(std::move(Source))), Tabs_(Source_->Scan.has_value()),
-      Drawer_(std::make_unique<TBackgroundPicture>(
-          [this](uint64_t Number, int Width, int Height, std::vector<uint8_t> Pixels) {
-            {
-              const std::lock_guard Lock(ArrivedMutex_);
-              Arrived_ = TArrived{Number, Width, Height, std::move(Pixels)};
-            }
-            PostMessageW(Window_, PictureArrived, 0, 0);
-          })) {
+                             std::optional<TMapSize> MapSize, TView First, TBatchOptions Reading)
+    : Presenter_(*this, std::move(Source), Path, First, std::move(Reading)) {
   INITCOMMONCONTROLSEX Controls{sizeof Controls, ICC_BAR_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&Controls);
   RegisterClassOnce(Instance,
@@ -110,11 +124,11 @@ TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std
   const auto Scale = static_cast<int>(SystemDpi());
   Window_ = CreateWindowExW(0, ClassName, Title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                             ScaledLength(DefaultWindow.cx, Scale), ScaledLength(DefaultWindow.cy, Scale), nullptr,
-                            CreateMapMenu(), Instance, this);
+                            CreateMenuBar(), Instance, this);
   if (!Window_)
     throw EKestovarError("The map window cannot be created");
   Instance_ = Instance;
-  Keys_ = CreateMapKeyTable();
+  Keys_ = CreateKeyTable();
   StatusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Window_, nullptr,
                                Instance, nullptr);
   TabStrip_ = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, Window_, nullptr,
@@ -130,18 +144,14 @@ TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std
   Tool.lpszText = const_cast<wchar_t*>(L"");
   SendMessageW(Tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Tool));
   SendMessageW(Tooltip_, TTM_SETMAXTIPWIDTH, 0, 1000);
-  Cursor_.Offer(*Source_);
-  ShowTabs();
+  Presenter_.Start();
   if (MapSize) {
     const int Dpi = static_cast<int>(Dpi_);
     SetMapArea({ScaledLength(MapSize->Width, Dpi), ScaledLength(MapSize->Height, Dpi)});
   }
-  File_.Read(TimeOfDay());
-  ShowHint();
 }
 
 TWinMapWindow::~TWinMapWindow() {
-  Drawer_.reset();
   if (Picture_)
     DeleteObject(Picture_);
   if (Back_)
@@ -163,58 +173,27 @@ void TWinMapWindow::Show(int ShowCommand) {
   UpdateWindow(Window_);
 }
 
-void TWinMapWindow::Watch() {
+bool TWinMapWindow::WatchFile(const std::string& Path) {
   Change_ = FindFirstChangeNotificationW(
-      WatchedFolder(Path_).c_str(), FALSE,
+      Utf8ToWide(FolderOf(Path)).c_str(), FALSE,
       FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE);
-  if (Change_ == INVALID_HANDLE_VALUE) {
+  if (Change_ == INVALID_HANDLE_VALUE)
     Change_ = nullptr;
-    SetStatus(Path_ + ": its folder cannot be watched; the map is not redrawn when the file changes");
-  }
+  return Change_ != nullptr;
 }
 
 void TWinMapWindow::FolderChanged() {
   FindNextChangeNotification(Change_);
-  SetTimer(Window_, SettleTimer, SettleMilliseconds, nullptr);
+  Presenter_.FileChanged();
 }
 
-void TWinMapWindow::Reload() {
-  TReloadedMap Reloaded = ReloadMap(Path_, Blank_ ? nullptr : &Source_->Map, Reading_);
-  if (Reloaded.Loaded) {
-    Tabs_.Offer(Reloaded.Loaded->Scan.has_value());
-    Source_ = std::make_shared<const TWindowSource>(TWindowSource{std::move(*Reloaded.Loaded), Source_->Levels});
-    // The view asked for at the start, now that the file offers its views.
-    if (Blank_)
-      Tabs_.Show(First_);
-    Blank_ = false;
-    Cursor_.Offer(*Source_);
-    ForgetHover();
-    ShowTabs();
-    Redraw();
-  }
-  if (Reloaded.Failed)
-    File_.Unreadable(Reloaded.Status);
-  else
-    File_.Read(TimeOfDay());
-  ShowFileState(Reloaded.Status);
+void TWinMapWindow::StartTimer(int Milliseconds) {
+  SetTimer(Window_, SettleTimer, static_cast<UINT>(Milliseconds), nullptr);
 }
 
-void TWinMapWindow::ShowUnread(const std::string& Why, TView View) {
-  File_ = {};
-  File_.Unreadable(Why);
-  Blank_ = true;
-  First_ = View;
-  ShowFileState(Why);
-}
+void TWinMapWindow::StopTimer() { KillTimer(Window_, SettleTimer); }
 
-void TWinMapWindow::ShowFileState(const std::string& Status) {
-  NoticeWidth_ = 0;
-  InvalidateRect(Window_, nullptr, FALSE);
-  if (Status.empty())
-    ShowHint();
-  else
-    SetStatus(Status);
-}
+void TWinMapWindow::Close() { PostMessageW(Window_, WM_CLOSE, 0, 0); }
 
 // The strip's own height is where it would show a selected tab's page, which this window does not
 // use: the map area begins there.
@@ -232,6 +211,15 @@ SIZE TWinMapWindow::MapArea() const {
   GetClientRect(Window_, &Client);
   GetWindowRect(StatusBar_, &Bar);
   return {Client.right, std::max<LONG>(0, Client.bottom - MapTop() - (Bar.bottom - Bar.top))};
+}
+
+TMapArea TWinMapWindow::Area() const {
+  const SIZE Area = MapArea();
+  return {static_cast<int>(Area.cx), static_cast<int>(Area.cy), double(Dpi_) / USER_DEFAULT_SCREEN_DPI, 1};
+}
+
+TPoint TWinMapWindow::InArea(LPARAM Client) const {
+  return {double(GET_X_LPARAM(Client)), double(GET_Y_LPARAM(Client) - MapTop())};
 }
 
 void TWinMapWindow::Layout() {
@@ -261,123 +249,74 @@ void TWinMapWindow::SetMapArea(SIZE Area) {
                Frame.bottom - Frame.top + Area.cy - Now.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TWinMapWindow::ShowTabs() {
+void TWinMapWindow::ShowTabs(const std::vector<std::string>& Names) {
   TabCtrl_DeleteAllItems(TabStrip_);
-  const std::vector<TView>& Views = Tabs_.Views();
-  for (std::size_t At = 0; At < Views.size(); ++At) {
-    std::wstring Name = Utf8ToWide(TViewTabs::Name(Views[At]));
+  for (std::size_t At = 0; At < Names.size(); ++At) {
+    std::wstring Name = Utf8ToWide(Names[At]);
     TCITEMW Item{};
     Item.mask = TCIF_TEXT;
     Item.pszText = Name.data();
     TabCtrl_InsertItem(TabStrip_, static_cast<int>(At), &Item);
-    if (Views[At] == Tabs_.Shown())
-      TabCtrl_SetCurSel(TabStrip_, static_cast<int>(At));
   }
-  ShowWindow(TabStrip_, Views.size() > 1 ? SW_SHOWNA : SW_HIDE);
+  ShowWindow(TabStrip_, Names.size() > 1 ? SW_SHOWNA : SW_HIDE);
   Layout();
   InvalidateRect(Window_, nullptr, FALSE);
-}
-
-void TWinMapWindow::ShowView(TView View) {
-  if (!Tabs_.Show(View))
-    return;
-  ForgetHover();
-  const std::vector<TView>& Views = Tabs_.Views();
-  TabCtrl_SetCurSel(TabStrip_, static_cast<int>(std::find(Views.begin(), Views.end(), View) - Views.begin()));
-  Redraw();
-}
-
-void TWinMapWindow::ShowNeighbourView(int Step) {
-  const std::vector<TView>& Views = Tabs_.Views();
-  const auto Count = static_cast<int>(Views.size());
-  const auto At = static_cast<int>(std::find(Views.begin(), Views.end(), Tabs_.Shown()) - Views.begin());
-  ShowView(Views[static_cast<std::size_t>(((At + Step) % Count + Count) % Count)]);
 }
 
 bool TWinMapWindow::TranslateKey(MSG& Message) const {
   return Keys_ && TranslateAcceleratorW(Window_, Keys_, &Message);
 }
 
-TWinMapWindow::TShown TWinMapWindow::Now() const {
-  const SIZE Area = MapArea();
-  return {Source_, Tabs_.Shown(), Area.cx, Area.cy, Tabs_.Zoom(), Cursor_.Depth()};
-}
-
-bool TWinMapWindow::Sharp() const { return PictureShows_ && *PictureShows_ == Now(); }
-
-void TWinMapWindow::Ask() {
-  if (Blank_)
-    return;
-  const TShown Shown = Now();
-  if (Shown.Width <= 0 || Shown.Height <= 0)
-    return;
-  if (!(Shown == Asked_) || AskedNumber_ == 0) {
-    Asked_ = Shown;
-    AskedNumber_ = Drawer_->Request({Source_, Tabs_.Shown(), Shown.Width, Shown.Height, Tabs_.Zoom(), Cursor_.Depth()});
-  }
-}
-
-void TWinMapWindow::Redraw() {
-  Ask();
+void TWinMapWindow::Invalidate() {
   const SIZE Area = MapArea();
   const int Top = MapTop();
   const RECT MapRect{0, Top, Area.cx, Top + Area.cy};
   InvalidateRect(Window_, &MapRect, FALSE);
 }
 
-TViewOnScreen TWinMapWindow::OnScreen() {
-  const SIZE Area = MapArea();
-  return {Places_.Of(Source_, Tabs_.Shown(), Cursor_.Depth()), static_cast<int>(Area.cx), static_cast<int>(Area.cy)};
+void TWinMapWindow::SetStatus(const std::string& Text) {
+  SendMessageW(StatusBar_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(Utf8ToWide(Text).c_str()));
 }
 
-// The station under the pointer has moved from under it: it is found again when the pointer moves.
-void TWinMapWindow::SetZoom(const TDrawingZoom& Zoom) {
-  if (Zoom == Tabs_.Zoom())
+void TWinMapWindow::SetTooltip(const std::string& Text, TPoint At) {
+  TOOLINFOW Tool{};
+  Tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  Tool.hwnd = Window_;
+  if (Text.empty()) {
+    SendMessageW(Tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&Tool));
     return;
-  Tabs_.SetZoom(Zoom);
-  ForgetHover();
-  Redraw();
-}
-
-// The painter's red, green, blue and alpha become the DIB's blue, green, red and unused byte; the
-// picture is kept as the screen keeps pixels, so that showing it moved or scaled is the screen's own
-// copy.
-void TWinMapWindow::TakeArrived() {
-  std::optional<TArrived> Arrived;
-  {
-    const std::lock_guard Lock(ArrivedMutex_);
-    Arrived.swap(Arrived_);
   }
-  if (!Arrived || Arrived->Number != AskedNumber_)
-    return;
-  std::vector<uint8_t>& Pixels = Arrived->Pixels;
-  for (std::size_t At = 0; At + 3 < Pixels.size(); At += 4)
-    std::swap(Pixels[At], Pixels[At + 2]);
-  BITMAPINFO Info{};
-  Info.bmiHeader.biSize = sizeof Info.bmiHeader;
-  Info.bmiHeader.biWidth = Arrived->Width;
-  Info.bmiHeader.biHeight = -Arrived->Height;
-  Info.bmiHeader.biPlanes = 1;
-  Info.bmiHeader.biBitCount = 32;
-  Info.bmiHeader.biCompression = BI_RGB;
+  const std::wstring Wide = Utf8ToWide(Text);
+  Tool.lpszText = const_cast<wchar_t*>(Wide.c_str());
+  SendMessageW(Tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&Tool));
+  POINT Beside{static_cast<LONG>(At.X) + 16, static_cast<LONG>(At.Y) + MapTop() + 16};
+  ClientToScreen(Window_, &Beside);
+  SendMessageW(Tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(Beside.x, Beside.y));
+  SendMessageW(Tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&Tool));
+}
+
+void TWinMapWindow::WakeForPicture() { PostMessageW(Window_, PictureArrived, 0, 0); }
+
+// The picture is kept as the screen keeps pixels, so that showing it moved or scaled is the
+// screen's own copy.
+void TWinMapWindow::TakePicture(int Width, int Height, std::vector<uint8_t> Pixels) {
+  SwapRedAndBlue(Pixels);
+  const BITMAPINFO Info = TopDownInfo(Width, Height);
   const HDC Screen = GetDC(Window_);
-  const HBITMAP Picture = CreateCompatibleBitmap(Screen, Arrived->Width, Arrived->Height);
-  SetDIBits(Screen, Picture, 0, static_cast<UINT>(Arrived->Height), Pixels.data(), &Info, DIB_RGB_COLORS);
+  const HBITMAP Picture = CreateCompatibleBitmap(Screen, Width, Height);
+  SetDIBits(Screen, Picture, 0, static_cast<UINT>(Height), Pixels.data(), &Info, DIB_RGB_COLORS);
   ReleaseDC(Window_, Screen);
   if (Picture_)
     DeleteObject(Picture_);
   Picture_ = Picture;
-  PictureShows_ = Asked_;
-  Redraw();
+  PictureSize_ = {Width, Height};
 }
 
-// The sharp picture as it is; until it comes, the last one moved and scaled from its view to this
-// one (the same fit when the size is the same); nothing of another view. Drawn off screen first, so
-// nothing flickers.
+// Drawn off screen first, so nothing flickers.
 void TWinMapWindow::Paint() {
   PAINTSTRUCT Paint{};
   const HDC Screen = BeginPaint(Window_, &Paint);
-  Ask();
+  const TMapPaint Plan = Presenter_.Paint();
   const SIZE Area = MapArea();
   if (Area.cx > 0 && Area.cy > 0) {
     // The off-screen picture is kept from one step to the next: a window of millions of pixels
@@ -390,16 +329,16 @@ void TWinMapWindow::Paint() {
     }
     const HDC Memory = CreateCompatibleDC(Screen);
     const HGDIOBJ Old = SelectObject(Memory, Back_);
-    const bool Shown = !Blank_ && PictureShows_ && PictureShows_->Shown == Tabs_.Shown();
+    const bool Shown = Plan.Picture && Picture_;
     // White where no picture will cover the area.
-    if (!Shown || PictureShows_->Width != Area.cx || PictureShows_->Height != Area.cy) {
+    if (!Shown || PictureSize_.cx != Area.cx || PictureSize_.cy != Area.cy) {
       const RECT All{0, 0, Area.cx, Area.cy};
       FillRect(Memory, &All, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
-    if (Shown) {
-      PaintLastPicture(Memory, Area);
-      PaintHover(Memory);
-    }
+    if (Shown)
+      PaintPicture(Memory, Plan);
+    if (Plan.Ring)
+      PaintRing(Memory, *Plan.Ring);
     PaintNotice(Memory, Area);
     BitBlt(Screen, 0, MapTop(), Area.cx, Area.cy, Memory, 0, 0, SRCCOPY);
     SelectObject(Memory, Old);
@@ -408,8 +347,8 @@ void TWinMapWindow::Paint() {
   EndPaint(Window_, &Paint);
 }
 
-void TWinMapWindow::PaintLastPicture(HDC Memory, SIZE Area) {
-  const int Width = PictureShows_->Width, Height = PictureShows_->Height;
+void TWinMapWindow::PaintPicture(HDC Memory, const TMapPaint& Plan) {
+  const int Width = PictureSize_.cx, Height = PictureSize_.cy;
   const HDC Source = CreateCompatibleDC(Memory);
   const HGDIOBJ Old = SelectObject(Source, Picture_);
   const auto Draw = [&](const TPictureMove& Move) {
@@ -419,17 +358,14 @@ void TWinMapWindow::PaintLastPicture(HDC Memory, SIZE Area) {
   };
   SetStretchBltMode(Memory, COLORONCOLOR);
   Draw({});
-  if (Width == Area.cx && Height == Area.cy && !(PictureShows_->Zoom == Tabs_.Zoom())) {
-    const TViewOnScreen Screen = OnScreen();
-    const TPixelRect Drawing = Screen.Area();
-    // Inside the area's frame line, which stays.
+  if (Plan.Moved) {
     const auto Pixel = [](double At) { return static_cast<LONG>(At); };
-    const RECT Inside{Pixel(std::ceil(Drawing.Left)) + 1, Pixel(std::ceil(Drawing.Top)) + 1,
-                      Pixel(std::floor(Drawing.Right)) - 1, Pixel(std::floor(Drawing.Bottom)) - 1};
+    const RECT Inside{Pixel(std::ceil(Plan.Inside.Left)), Pixel(std::ceil(Plan.Inside.Top)),
+                      Pixel(std::floor(Plan.Inside.Right)), Pixel(std::floor(Plan.Inside.Bottom))};
     const int Saved = SaveDC(Memory);
     IntersectClipRect(Memory, Inside.left, Inside.top, Inside.right, Inside.bottom);
     FillRect(Memory, &Inside, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    Draw(Screen.Move(PictureShows_->Zoom, Tabs_.Zoom()));
+    Draw(*Plan.Moved);
     RestoreDC(Memory, Saved);
   }
   SelectObject(Source, Old);
@@ -437,36 +373,23 @@ void TWinMapWindow::PaintLastPicture(HDC Memory, SIZE Area) {
 }
 
 void TWinMapWindow::PaintNotice(HDC Memory, SIZE Area) {
-  const std::string Notice = File_.Notice();
-  if (Notice.empty())
+  const TPicture* Notice = Presenter_.NoticePicture(static_cast<int>(Area.cx));
+  if (!Notice)
     return;
-  if (NoticeWidth_ != Area.cx) {
-    NoticeWidth_ = Area.cx;
-    const TPicture Picture = NoticePicture(Notice, Area.cx, NoticeHeight);
-    NoticePicture_ = Picture.Pixels;
-    for (std::size_t At = 0; At + 3 < NoticePicture_.size(); At += 4)
-      std::swap(NoticePicture_[At], NoticePicture_[At + 2]);
-  }
-  BITMAPINFO Info{};
-  Info.bmiHeader = {sizeof Info.bmiHeader, Area.cx, -NoticeHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  SetDIBitsToDevice(Memory, 0, 0, static_cast<DWORD>(Area.cx), NoticeHeight, 0, 0, 0, NoticeHeight,
-                    NoticePicture_.data(), &Info, DIB_RGB_COLORS);
+  std::vector<uint8_t> Pixels = Notice->Pixels;
+  SwapRedAndBlue(Pixels);
+  const BITMAPINFO Info = TopDownInfo(Notice->Width, Notice->Height);
+  SetDIBitsToDevice(Memory, 0, 0, static_cast<DWORD>(Notice->Width), static_cast<DWORD>(Notice->Height), 0, 0, 0,
+                    static_cast<UINT>(Notice->Height), Pixels.data(), &Info, DIB_RGB_COLORS);
 }
 
-void TWinMapWindow::PaintHover(HDC Memory) {
-  const std::optional<THoverTarget>& Target = Hover_.Target();
-  if (!Target)
-    return;
-  const std::optional<TPoint> At = OnScreen().Pixel(Tabs_.Zoom(), Tabs_.Shown(), Target->X, Target->Y);
-  if (!At)
-    return;
-  const double Scale = double(Dpi_) / USER_DEFAULT_SCREEN_DPI;
-  const int Radius = static_cast<int>((HoverReach + 1) * Scale + 0.5);
-  const int X = static_cast<int>(At->X + 0.5), Y = static_cast<int>(At->Y + 0.5);
+// Black over white, so that it shows on any colour.
+void TWinMapWindow::PaintRing(HDC Memory, const THoverRing& Ring) {
+  const int Radius = static_cast<int>(Ring.Radius + 0.5);
+  const int X = static_cast<int>(Ring.At.X + 0.5), Y = static_cast<int>(Ring.At.Y + 0.5);
   const HGDIOBJ OldBrush = SelectObject(Memory, GetStockObject(NULL_BRUSH));
-  // Black over white, so that it shows on any colour.
   for (const auto& [Colour, Width] : {std::pair{RGB(255, 255, 255), 4.0}, {RGB(0, 0, 0), 2.0}}) {
-    const HPEN Pen = CreatePen(PS_SOLID, static_cast<int>(Width * Scale + 0.5), Colour);
+    const HPEN Pen = CreatePen(PS_SOLID, static_cast<int>(Width * Ring.Scale + 0.5), Colour);
     const HGDIOBJ OldPen = SelectObject(Memory, Pen);
     Ellipse(Memory, X - Radius, Y - Radius, X + Radius + 1, Y + Radius + 1);
     SelectObject(Memory, OldPen);
@@ -475,138 +398,25 @@ void TWinMapWindow::PaintHover(HDC Memory) {
   SelectObject(Memory, OldBrush);
 }
 
-bool TWinMapWindow::HasCursor() {
-  if (Blank_)
-    return false;
-  if (Source_->Scan)
-    return true;
-  SetStatus(CursorWithoutReport);
-  return false;
+std::optional<std::string> TWinMapWindow::AskDepth(const std::string& Initial) {
+  return AskDepth_ ? AskDepth_() : AskDepthText(Window_, Initial);
 }
 
-void TWinMapWindow::SetCursorDepth(double Depth) {
-  if (!HasCursor())
-    return;
-  Cursor_.Set(Depth);
-  CursorMoved();
+bool TWinMapWindow::PutViewOnClipboard(const TCopiedView& Copied) { return PutOnClipboard(Window_, Copied); }
+
+bool TWinMapWindow::PutTextOnClipboard(const std::string& Text) { return ::PutTextOnClipboard(Window_, Text); }
+
+std::unique_ptr<TPagePrinter> TWinMapWindow::AskPrinter(const std::string& Name, std::string& Why) {
+  return PrintDialog_ ? PrintDialog_() : RunPrintDialog(Window_, Utf8ToWide(Name), Why);
 }
 
-void TWinMapWindow::ClearCursor() {
-  Cursor_.Clear();
-  CursorMoved();
-}
-
-void TWinMapWindow::StepCursor(int Steps) {
-  if (HasCursor() && Cursor_.Step(Steps))
-    CursorMoved();
-}
-
-void TWinMapWindow::CursorMoved() {
-  const std::string Line = CursorLine(*Source_, Cursor_);
-  if (Line.empty())
-    ShowHint();
-  else
-    SetStatus(Line);
-  Redraw();
-}
-
-void TWinMapWindow::AskDepth() {
-  const std::optional<std::string> Typed = AskDepth_ ? AskDepth_() : AskDepthText(Window_, DepthShown(Cursor_));
-  if (!Typed)
-    return;
-  const TTypedDepth Depth = ReadTypedDepth(*Typed);
-  if (Depth.Depth)
-    SetCursorDepth(*Depth.Depth);
-  else
-    SetStatus(Depth.Error);
-}
-
-void TWinMapWindow::CopyReadout() {
-  const std::string Text = CursorText(*Source_, Cursor_);
-  if (Text.empty()) {
-    SetStatus(NoCursorToCopy);
-    return;
-  }
-  const std::wstring Wide = WithCrLf(Text);
-  const std::size_t Bytes = (Wide.size() + 1) * sizeof(wchar_t);
-  const HGLOBAL Memory = GlobalAlloc(GMEM_MOVEABLE, Bytes);
-  bool Copied = false;
-  if (Memory) {
-    std::memcpy(GlobalLock(Memory), Wide.c_str(), Bytes);
-    GlobalUnlock(Memory);
-    if (OpenClipboard(Window_)) {
-      EmptyClipboard();
-      Copied = SetClipboardData(CF_UNICODETEXT, Memory) != nullptr;
-      CloseClipboard();
-    }
-    if (!Copied)
-      GlobalFree(Memory);
-  }
-  SetStatus(Copied ? ReadoutCopied(Cursor_) : "The readout could not be put on the clipboard");
-}
-
-void TWinMapWindow::HoverAt(POINT At) {
-  if (!TrackingLeave_) {
-    TRACKMOUSEEVENT Track{sizeof Track, TME_LEAVE, Window_, 0};
-    TrackingLeave_ = TrackMouseEvent(&Track);
-  }
-  const bool Changed = Hover_.Update(Source_, Tabs_.Shown(), OnScreen(), Tabs_.Zoom(),
-                                     {double(At.x), double(At.y - MapTop())}, HoverReach * Dpi_ / USER_DEFAULT_SCREEN_DPI);
-  if (!Changed)
-    return;
-  TOOLINFOW Tool{};
-  Tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  Tool.hwnd = Window_;
-  if (Hover_.Target()) {
-    const std::wstring Text = Utf8ToWide(Hover_.Text());
-    Tool.lpszText = const_cast<wchar_t*>(Text.c_str());
-    SendMessageW(Tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&Tool));
-    POINT Beside{At.x + 16, At.y + 16};
-    ClientToScreen(Window_, &Beside);
-    SendMessageW(Tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(Beside.x, Beside.y));
-    SendMessageW(Tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&Tool));
-    SetStatus(Hover_.Text());
-  } else {
-    SendMessageW(Tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&Tool));
-    ShowHint();
-  }
-  Redraw();
-}
-
-void TWinMapWindow::ForgetHover() {
-  if (!Hover_.Clear())
-    return;
-  TOOLINFOW Tool{};
-  Tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  Tool.hwnd = Window_;
-  SendMessageW(Tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&Tool));
-  ShowHint();
-  Redraw();
-}
-
-void TWinMapWindow::Released(POINT At) {
-  if (!Gesture_.Release())
-    return;
-  if (const std::optional<TChartPixels> Chart = OnScreen().Chart(Tabs_.Zoom().Range))
-    SetCursorDepth(Chart->DepthAt(At.x));
-}
-
-void TWinMapWindow::FitToWindow() { SetZoom({}); }
-
-void TWinMapWindow::Close() { PostMessageW(Window_, WM_CLOSE, 0, 0); }
-
-void TWinMapWindow::SetStatus(const std::string& Text) {
-  StatusText_ = Text;
-  SendMessageW(StatusBar_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(Utf8ToWide(Text).c_str()));
-}
-
-void TWinMapWindow::ShowHint() {
-  SetStatus(Path_ + "   " + MapWindowHintFor(*Source_));
+TSaveAnswer TWinMapWindow::AskSaveName(const TSaveQuestion& Question) {
+  return SaveDialog_ ? SaveDialog_(Question) : RunSaveDialog(Question);
 }
 
 // The system's dialog appends the extension of the type chosen to a name typed without one (a
 // default extension asks it to), before it asks whether to replace an earlier file of that name.
-TWinSaveAnswer TWinMapWindow::RunSaveDialog(const TWinSaveQuestion& Question) {
+TSaveAnswer TWinMapWindow::RunSaveDialog(const TSaveQuestion& Question) {
   std::wstring File = Utf8ToWide(Question.Suggested);
   File.resize(32768, L'\0');
   const std::wstring Filters = FiltersOf(Question.Types);
@@ -629,69 +439,6 @@ TWinSaveAnswer TWinMapWindow::RunSaveDialog(const TWinSaveQuestion& Question) {
   return {WideToUtf8(File.c_str()), Question.Types[std::min(Chosen, Question.Types.size() - 1)]};
 }
 
-std::string TWinMapWindow::AskSaveName(const TWinSaveQuestion& Question) {
-  const TWinSaveAnswer Answer = SaveDialog_ ? SaveDialog_(Question) : RunSaveDialog(Question);
-  return Answer.Name.empty() ? std::string() : WithExtension(Answer.Name, Answer.Chosen);
-}
-
-void TWinMapWindow::SaveMap() {
-  if (Blank_)
-    return;
-  std::vector<TMapFormat> Types;
-  for (const TSaveType& Type : SaveTypes)
-    Types.push_back(Type.Format);
-  const std::string Name = AskSaveName(
-      {"Save view as", SuggestedName(Path_, Tabs_.Shown(), FirstSaveFormat), Types, FirstSaveFormat});
-  if (!Name.empty())
-    SetStatus(SaveMapAs(*Source_, Tabs_.Shown(), Name, Cursor_.Depth()));
-}
-
-void TWinMapWindow::SaveAllViews() {
-  if (Blank_)
-    return;
-  const std::string Name = AskSaveName({"Save all views as PDF", SuggestedName(Path_, TView::All, TMapFormat::Pdf),
-                                        {TMapFormat::Pdf}, TMapFormat::Pdf});
-  if (!Name.empty())
-    SetStatus(SaveAllViewsAs(*Source_, Name, Cursor_.Depth()));
-}
-
-TDrawing TWinMapWindow::Drawing(TView View, const std::optional<TVerdict>& Verdict) const {
-  return DrawingOf(*Source_, View, Verdict, Tabs_.ZoomOf(View), File_.DrawnNotice());
-}
-
-void TWinMapWindow::CopyView() {
-  if (Blank_)
-    return;
-  const SIZE Area = MapArea();
-  const std::optional<TVerdict> Verdict = VerdictOf(*Source_, Cursor_.Depth());
-  const TCopiedView Copied =
-      ::CopyView(Drawing(Tabs_.Shown(), Verdict), static_cast<int>(Area.cx), static_cast<int>(Area.cy), 1);
-  SetStatus(PutOnClipboard(Window_, Copied) ? "Copied the view: a picture of " + std::to_string(Copied.Picture.Width) +
-                                                  " x " + std::to_string(Copied.Picture.Height) + " pixels and SVG"
-                                            : "The clipboard could not be had: nothing was copied");
-}
-
-void TWinMapWindow::Print(bool All) {
-  if (Blank_)
-    return;
-  std::string Why;
-  const std::string Views = All ? "all views" : TViewTabs::Name(Tabs_.Shown());
-  const std::wstring Name = Utf8ToWide(BaseNameOf(Path_) + " - " + Views);
-  const std::unique_ptr<TPagePrinter> Printer = PrintDialog_ ? PrintDialog_() : RunPrintDialog(Window_, Name, Why);
-  if (!Printer) {
-    if (!Why.empty())
-      SetStatus(Why + ": nothing was printed");
-    return;
-  }
-  const std::optional<TVerdict> Verdict = VerdictOf(*Source_, Cursor_.Depth());
-  std::vector<TDrawing> Drawings;
-  for (const TView View : PrintedViews(Tabs_, All))
-    Drawings.push_back(Drawing(View, Verdict));
-  SetStatus(!PrintDrawings(Drawings, *Printer) ? "The printer failed: nothing or not all was printed"
-            : All                              ? "Printed every view"
-                                               : "Printed the view");
-}
-
 LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
   // Until its controls are made, the window is the system's alone.
   if (!TabStrip_)
@@ -704,7 +451,7 @@ LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     return 1;
   case WM_SIZE:
     Layout();
-    Redraw();
+    Presenter_.Resized();
     return 0;
   case WM_DPICHANGED: {
     // On a monitor of another density: the bars' font and the window as the system suggests; the
@@ -713,79 +460,64 @@ LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     const auto* Suggested = reinterpret_cast<const RECT*>(LParam);
     SetWindowPos(Window_, nullptr, Suggested->left, Suggested->top, Suggested->right - Suggested->left,
                  Suggested->bottom - Suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-    Redraw();
+    Presenter_.Resized();
     return 0;
   }
   case WM_NOTIFY: {
     const auto* Note = reinterpret_cast<const NMHDR*>(LParam);
-    if (Note->hwndFrom == TabStrip_ && Note->code == TCN_SELCHANGE) {
-      const int At = TabCtrl_GetCurSel(TabStrip_);
-      if (At >= 0 && static_cast<std::size_t>(At) < Tabs_.Views().size())
-        ShowView(Tabs_.Views()[static_cast<std::size_t>(At)]);
-    }
+    if (Note->hwndFrom == TabStrip_ && Note->code == TCN_SELCHANGE && TabCtrl_GetCurSel(TabStrip_) >= 0)
+      Presenter_.PickTab(static_cast<std::size_t>(TabCtrl_GetCurSel(TabStrip_)));
     return 0;
   }
   case PictureArrived:
-    TakeArrived();
+    Presenter_.PictureArrived();
     return 0;
   case WM_TIMER:
-    if (WParam == SettleTimer) {
-      KillTimer(Window_, SettleTimer);
-      Reload();
-    }
+    if (WParam == SettleTimer)
+      Presenter_.TimerFired();
     return 0;
   case WM_MOUSEWHEEL: {
-    if (Blank_)
-      return 0;
     POINT At{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
     ScreenToClient(Window_, &At);
-    SetZoom(OnScreen().Wheel(Tabs_.Zoom(), GET_WHEEL_DELTA_WPARAM(WParam) / double(WHEEL_DELTA), At.x,
-                             At.y - MapTop(), GET_KEYSTATE_WPARAM(WParam) & MK_SHIFT));
+    Presenter_.Wheel({double(At.x), double(At.y - MapTop())}, GET_WHEEL_DELTA_WPARAM(WParam) / double(WHEEL_DELTA),
+                     GET_KEYSTATE_WPARAM(WParam) & MK_SHIFT);
     return 0;
   }
   case WM_SETCURSOR:
-    if (LOWORD(LParam) == HTCLIENT) {
-      POINT At{};
-      GetCursorPos(&At);
-      ScreenToClient(Window_, &At);
-      const bool Pans = Gesture_.Pressed() || (!Blank_ && OnScreen().InArea(At.x, At.y - MapTop()));
-      SetCursor(LoadCursorW(nullptr, Pans ? IDC_HAND : IDC_ARROW));
+    if (reinterpret_cast<HWND>(WParam) == Window_ && LOWORD(LParam) == HTCLIENT) {
+      SetCursor(LoadCursorW(nullptr, Pointer_ == TPointerShape::Arrow ? IDC_ARROW : IDC_HAND));
       return TRUE;
     }
     return DefWindowProcW(Window_, Message, WParam, LParam);
   case WM_LBUTTONDOWN:
-    if (!Blank_ && OnScreen().InArea(GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam) - MapTop())) {
-      Gesture_.Press({double(GET_X_LPARAM(LParam)), double(GET_Y_LPARAM(LParam))},
-                     std::max(GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG)));
-      SetCapture(Window_);
-    }
+    Presenter_.Press(InArea(LParam), std::max(GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG)));
+    SetCapture(Window_);
     return 0;
-  case WM_MOUSEMOVE: {
-    const POINT To{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
-    if (!Gesture_.Pressed()) {
-      if (!Blank_)
-        HoverAt(To);
-    } else if (const std::optional<TPoint> Pan = Gesture_.Move({double(To.x), double(To.y)})) {
-      ForgetHover();
-      SetZoom(OnScreen().Drag(Tabs_.Zoom(), Pan->X, Pan->Y));
+  case WM_MOUSEMOVE:
+    if (!TrackingLeave_) {
+      TRACKMOUSEEVENT Track{sizeof Track, TME_LEAVE, Window_, 0};
+      TrackingLeave_ = TrackMouseEvent(&Track);
     }
+    Presenter_.Move(InArea(LParam));
     return 0;
-  }
   case WM_MOUSELEAVE:
     TrackingLeave_ = false;
-    ForgetHover();
+    Presenter_.Leave();
     return 0;
   case WM_LBUTTONUP:
     ReleaseCapture();
-    Released({GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam) - MapTop()});
+    Presenter_.Release(InArea(LParam));
     return 0;
   case WM_LBUTTONDBLCLK:
-    FitToWindow();
+    Presenter_.DoubleClick();
     return 0;
-  case WM_COMMAND:
-    if (RunMapKey(*this, LOWORD(WParam)))
-      return 0;
-    return DefWindowProcW(Window_, Message, WParam, LParam);
+  case WM_COMMAND: {
+    const std::size_t Row = LOWORD(WParam) - std::size_t{FirstCommand};
+    if (LOWORD(WParam) < FirstCommand || Row >= MapCommands().size())
+      return DefWindowProcW(Window_, Message, WParam, LParam);
+    Presenter_.Run(MapCommands()[Row].Command);
+    return 0;
+  }
   case WM_DESTROY:
     PostQuitMessage(0);
     return 0;

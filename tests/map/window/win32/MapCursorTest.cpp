@@ -59,9 +59,9 @@ void Click(const TWinMapWindow& Window, int X, int Y) {
 // The map area's pixel where the view shown draws station Station of well Well of Source.
 TPoint PixelOf(TWinMapWindow& Window, const TWindowSource& Source, std::size_t Well, std::size_t Station) {
   const TScanStation& S = Source.Scan->Wells[Well].Stations[Station];
-  const bool OnMap = Window.Tabs().Shown() == TView::Map;
+  const bool OnMap = Window.Presenter().Tabs().Shown() == TView::Map;
   const std::optional<TPoint> At =
-      Window.OnScreen().Pixel(Window.Zoom(), Window.Tabs().Shown(), OnMap ? S.X : S.RefDepth, OnMap ? S.Y : S.Distance);
+      Window.Presenter().OnScreen().Pixel(Window.Presenter().Zoom(), Window.Presenter().Tabs().Shown(), OnMap ? S.X : S.RefDepth, OnMap ? S.Y : S.Distance);
   return At.value_or(TPoint{-100, -100});
 }
 
@@ -90,15 +90,15 @@ protected:
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     Window.emplace(GetModuleHandleW(nullptr), SourceOf(Path), Path, Size);
     if (Watch)
-      Window->Watch();
+      Window->Presenter().Watch();
     Window->Show(SW_SHOWNORMAL);
-    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
   }
   void ShowTab(int Tab) {
     SelectTab(*Window, Tab);
-    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
   }
-  std::string Hint() const { return Path + "   " + ReportWindowHint; }
+  std::string Hint() const { return ReportWindowHint; }
   void TearDown() override {
     Window.reset();
     MSG Left{};
@@ -122,45 +122,45 @@ TEST_F(MapCursor, APointerOverAStationGivesItsReadoutAndOutlinesIt) {
     // Within reach, five device-independent pixels off: at 144 dots per inch beyond 6 of the
     // display's pixels.
     Point(*Window, {At.X + 5 * DisplayScale(), At.Y});
-    EXPECT_EQ(Window->StatusText(), Readout) << Tab;
-    ASSERT_TRUE(Window->Hover().Target().has_value()) << Tab;
-    EXPECT_EQ(Window->Hover().Target()->Well, 1u);
-    EXPECT_EQ(Window->Hover().Target()->Item, 0u);
+    EXPECT_EQ(StatusBarText(*Window), Readout) << Tab;
+    ASSERT_TRUE(Window->Presenter().Hover().Target().has_value()) << Tab;
+    EXPECT_EQ(Window->Presenter().Hover().Target()->Well, 1u);
+    EXPECT_EQ(Window->Presenter().Hover().Target()->Item, 0u);
     EXPECT_TRUE(IsWindowVisible(Window->Tooltip())) << Tab;
     UpdateWindow(Window->Handle());
     EXPECT_TRUE(ShownPixels(*Window) != Bare) << Tab;
     // Off every station, the hint again and the picture as it was.
     Point(*Window, {At.X, At.Y + 40});
-    EXPECT_EQ(Window->StatusText(), Hint()) << Tab;
-    EXPECT_FALSE(Window->Hover().Target().has_value()) << Tab;
+    EXPECT_EQ(StatusBarText(*Window), Hint()) << Tab;
+    EXPECT_FALSE(Window->Presenter().Hover().Target().has_value()) << Tab;
     EXPECT_FALSE(IsWindowVisible(Window->Tooltip())) << Tab;
     UpdateWindow(Window->Handle());
     EXPECT_TRUE(ShownPixels(*Window) == Bare) << Tab;
     // A zoom takes the station from under the pointer: it is told no more.
     Point(*Window, {At.X + 3, At.Y - 2});
-    ASSERT_TRUE(Window->Hover().Target().has_value()) << Tab;
+    ASSERT_TRUE(Window->Presenter().Hover().Target().has_value()) << Tab;
     POINT Screen{static_cast<LONG>(At.X), static_cast<LONG>(At.Y) + Window->MapTop()};
     ClientToScreen(Window->Handle(), &Screen);
     SendMessageW(Window->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(Screen.x, Screen.y));
-    EXPECT_FALSE(Window->Hover().Target().has_value()) << Tab;
-    EXPECT_EQ(Window->StatusText(), Hint()) << Tab;
+    EXPECT_FALSE(Window->Presenter().Hover().Target().has_value()) << Tab;
+    EXPECT_EQ(StatusBarText(*Window), Hint()) << Tab;
   }
 }
 
 TEST_F(MapCursor, AClickOnTheSfPlotSetsTheCursorAndADragPansInstead) {
   Open(CursorReport());
   ShowTab(2);
-  const TPixelRect Area = Window->OnScreen().Area();
+  const TPixelRect Area = Window->Presenter().OnScreen().Area();
   const int X = static_cast<int>((Area.Left + 2 * Area.Right) / 3), Y = static_cast<int>((Area.Top + Area.Bottom) / 2);
-  const double Depth = Window->OnScreen().Chart(Window->Zoom().Range)->DepthAt(X);
+  const double Depth = Window->Presenter().OnScreen().Chart(Window->Presenter().Zoom().Range)->DepthAt(X);
   Click(*Window, X, Y);
-  EXPECT_EQ(Window->Cursor().Depth(), std::optional(Depth));
-  EXPECT_EQ(Window->StatusText(), AtDepthLine(*Source->Scan, Depth, {}));
+  EXPECT_EQ(Window->Presenter().Cursor().Depth(), std::optional(Depth));
+  EXPECT_EQ(StatusBarText(*Window), AtDepthLine(*Source->Scan, Depth, {}));
 
-  const TDrawingZoom Before = Window->Zoom();
+  const TDrawingZoom Before = Window->Presenter().Zoom();
   Drag(*Window, X, Y, 60, 0);
-  EXPECT_EQ(Window->Cursor().Depth(), std::optional(Depth));
-  EXPECT_FALSE(Window->Zoom() == Before);
+  EXPECT_EQ(Window->Presenter().Cursor().Depth(), std::optional(Depth));
+  EXPECT_FALSE(Window->Presenter().Zoom() == Before);
 }
 
 TEST_F(MapCursor, KeysStepAskClearAndCopy) {
@@ -168,39 +168,39 @@ TEST_F(MapCursor, KeysStepAskClearAndCopy) {
   std::optional<std::string> Typed = CommaDepth;
   Window->SetDepthAsker([&Typed] { return Typed; });
   Press(*Window, 'G', FCONTROL);
-  EXPECT_EQ(Window->Cursor().Depth(), std::nullopt);
-  EXPECT_EQ(Window->StatusText(), CommaDepthStatus);
+  EXPECT_EQ(Window->Presenter().Cursor().Depth(), std::nullopt);
+  EXPECT_EQ(StatusBarText(*Window), CommaDepthStatus);
   Typed = "1000";
   Press(*Window, 'G', FCONTROL);
-  EXPECT_EQ(Window->Cursor().Depth(), std::optional(1000.0));
-  EXPECT_EQ(Window->StatusText(), StatusAt1000);
+  EXPECT_EQ(Window->Presenter().Cursor().Depth(), std::optional(1000.0));
+  EXPECT_EQ(StatusBarText(*Window), StatusAt1000);
 
   for (const TCursorStep& Step : CursorSteps) {
     Press(*Window, KeyOf(Step.Key));
-    EXPECT_EQ(Window->Cursor().Depth(), std::optional(Step.Depth));
+    EXPECT_EQ(Window->Presenter().Cursor().Depth(), std::optional(Step.Depth));
   }
   // The keys are the view's after a click on a tab too, which gives the strip the focus.
   ClickTab(*Window, 1);
   ASSERT_EQ(GetFocus(), Window->TabStrip());
   Press(*Window, VK_DOWN);
-  EXPECT_EQ(Window->Cursor().Depth(), std::optional(1050.0));
-  EXPECT_EQ(Window->Tabs().Shown(), TView::Ladder);
+  EXPECT_EQ(Window->Presenter().Cursor().Depth(), std::optional(1050.0));
+  EXPECT_EQ(Window->Presenter().Tabs().Shown(), TView::Ladder);
 
   Press(*Window, 'C', FCONTROL | FSHIFT);
   EXPECT_EQ(ClipboardText(), WithCrLf(AtDepthTable(*Source->Scan, 1050, {}, {})));
-  EXPECT_EQ(Window->StatusText(), "Copied the readout at 1050.00");
+  EXPECT_EQ(StatusBarText(*Window), "Copied the readout at 1050.00");
   Press(*Window, VK_ESCAPE);
-  EXPECT_EQ(Window->Cursor().Depth(), std::nullopt);
-  EXPECT_EQ(Window->StatusText(), Hint());
+  EXPECT_EQ(Window->Presenter().Cursor().Depth(), std::nullopt);
+  EXPECT_EQ(StatusBarText(*Window), Hint());
 }
 
 TEST_F(MapCursor, EveryViewShowsTheCursorWithTheReadoutPanelInSfOrder) {
   Open(CursorReport());
-  Window->SetCursorDepth(1000);
+  Window->Presenter().SetCursorDepth(1000);
   const std::optional<TVerdict> With = VerdictOf(*Source, 1000), Without = VerdictOf(*Source);
   for (int Tab = 0; Tab < 4; ++Tab) {
     ShowTab(Tab);
-    const TView Shown = Window->Tabs().Shown();
+    const TView Shown = Window->Presenter().Tabs().Shown();
     const std::vector<uint8_t> Pixels = ShownPixels(*Window);
     const SIZE Area = Window->MapArea();
     EXPECT_TRUE(Pixels == DrawPicture(DrawingOf(*Source, Shown, With), Area.cx, Area.cy).Pixels) << Tab;
@@ -213,10 +213,10 @@ TEST_F(MapCursor, EveryViewShowsTheCursorWithTheReadoutPanelInSfOrder) {
 TEST_F(MapCursor, SavesAndCopiesCarryTheCursor) {
   Open(CursorReport());
   ShowTab(2);
-  Window->SetCursorDepth(1050);
+  Window->Presenter().SetCursorDepth(1050);
   const std::optional<TVerdict> Verdict = VerdictOf(*Source, 1050);
   std::string Name;
-  Window->SetSaveDialog([&Name](const TWinSaveQuestion& Question) { return TWinSaveAnswer{Name, Question.Selected}; });
+  Window->SetSaveDialog([&Name](const TSaveQuestion& Question) { return TSaveAnswer{Name, Question.Selected}; });
   Name = Dir / "sf.svg";
   Press(*Window, 'S', FCONTROL);
   EXPECT_TRUE(ReadBytes(Name) ==
@@ -227,29 +227,29 @@ TEST_F(MapCursor, SavesAndCopiesCarryTheCursor) {
               RenderMap(DrawingOf(*Source, TView::All, Verdict), TMapFormat::Pdf, DefaultMapSize(TMapFormat::Pdf)));
   Press(*Window, 'C', FCONTROL);
   EXPECT_EQ(ClipboardBytes(RegisterClipboardFormatW(L"image/svg+xml")),
-            CopyView(DrawingOf(*Source, TView::Sf, Verdict, Window->Zoom()), Size.Width, Size.Height, 1).Svg);
+            CopyView(DrawingOf(*Source, TView::Sf, Verdict, Window->Presenter().Zoom()), Size.Width, Size.Height, 1).Svg);
 }
 
 TEST_F(MapCursor, WatchingKeepsTheCursor) {
   Open(CursorReport(), "r.txt", true);
-  Window->SetCursorDepth(1050);
+  Window->Presenter().SetCursorDepth(1050);
   WriteBytes(Path + ".new", CursorReport("80.00"));
   ASSERT_TRUE(MoveFileExW(Utf8ToWide(Path + ".new").c_str(), Utf8ToWide(Path).c_str(), MOVEFILE_REPLACE_EXISTING));
   const TCirMap Changed = SourceOf(Path).Map;
   ASSERT_FALSE(Changed == Source->Map);
-  ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->Map() == Changed; }));
-  EXPECT_EQ(Window->Cursor().Depth(), std::optional(1050.0));
+  ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->Presenter().Map() == Changed; }));
+  EXPECT_EQ(Window->Presenter().Cursor().Depth(), std::optional(1050.0));
   Press(*Window, VK_DOWN);
-  EXPECT_EQ(Window->Cursor().Depth(), std::optional(1100.0));
+  EXPECT_EQ(Window->Presenter().Cursor().Depth(), std::optional(1100.0));
 }
 
 TEST_F(MapCursor, ACirFileHasNoCursor) {
   Open(ReadBytes(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir"), "plan.cir");
-  EXPECT_EQ(Window->StatusText(), Path + "   " + std::string(MapWindowHint));
+  EXPECT_EQ(StatusBarText(*Window), std::string(MapWindowHint));
   Window->SetDepthAsker([] { return std::optional<std::string>("1000"); });
   Press(*Window, 'G', FCONTROL);
-  EXPECT_EQ(Window->Cursor().Depth(), std::nullopt);
-  EXPECT_EQ(Window->StatusText(), CursorWithoutReport);
+  EXPECT_EQ(Window->Presenter().Cursor().Depth(), std::nullopt);
+  EXPECT_EQ(StatusBarText(*Window), CursorWithoutReport);
 }
 
 }  // namespace

@@ -90,9 +90,9 @@ void WheelStep(const TWinMapWindow& Window, int X = 100, int Y = 80, WORD Keys =
 
 // The map after one WheelStep from the fit: zoomed by 1.25 about (100, 80), which stays in place.
 void ExpectWheelStepped(TWinMapWindow& Window) {
-  const TZoom& Zoom = Window.Zoom().Area;
+  const TZoom& Zoom = Window.Presenter().Zoom().Area;
   EXPECT_DOUBLE_EQ(Zoom.Scale, 1.25);
-  const TSheetFit Fit = FitSheet(PlaceOf({Window.Map()}).Sheet, Size.Width, Size.Height);
+  const TSheetFit Fit = FitSheet(PlaceOf({Window.Presenter().Map()}).Sheet, Size.Width, Size.Height);
   const TPoint At = Fit.SheetPoint(100, 80);
   const TPoint Stays = Fit.Pixel(Zoom.Of(At));
   EXPECT_NEAR(Stays.X, 100, 1e-9);
@@ -121,9 +121,9 @@ protected:
     WriteBytes(Dir / "map.cir", ReadBytes(From));
     Window.emplace(GetModuleHandleW(nullptr), SourceOf(Dir / "map.cir"), Dir / "map.cir", Size);
     if (Watch)
-      Window->Watch();
+      Window->Presenter().Watch();
     Window->Show(SW_SHOWNORMAL);
-    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
   }
   void TearDown() override {
     Window.reset();
@@ -140,65 +140,64 @@ TEST_F(MapWindow, ShowsThePaintersPictureAndTheWheelAndFitChangeIt) {
   const SIZE Area = Window->MapArea();
   ASSERT_EQ(Area.cx, Size.Width);
   ASSERT_EQ(Area.cy, Size.Height);
-  const std::vector<uint8_t> Fitted = PainterPixels(Window->Source(), TView::Map, {});
+  const std::vector<uint8_t> Fitted = PainterPixels(Window->Presenter().Source(), TView::Map, {});
   EXPECT_TRUE(ShownPixels(*Window) == Fitted);
 
   WheelStep(*Window);
-  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
   ExpectWheelStepped(*Window);
   const std::vector<uint8_t> Zoomed = ShownPixels(*Window);
   EXPECT_TRUE(Zoomed != Fitted);
-  EXPECT_TRUE(Zoomed == PainterPixels(Window->Source(), TView::Map, Window->Zoom()));
+  EXPECT_TRUE(Zoomed == PainterPixels(Window->Presenter().Source(), TView::Map, Window->Presenter().Zoom()));
 
   Press(*Window, 'F');
-  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
   EXPECT_TRUE(ShownPixels(*Window) == Fitted);
 }
 
 TEST_F(MapWindow, WatchedFileIsRedrawnAndJunkKeepsTheLastMap) {
   Open(true);
   WheelStep(*Window);
-  const std::string Hint = Dir / "map.cir" +
-                           "   Wheel: zoom (Shift: the values)   Drag: pan   F or double click: fit to window   "
-                           "Ctrl+S: save the view";
-  EXPECT_EQ(Window->StatusText(), Hint);
+  const std::string Hint = std::string("Wheel: zoom (Shift: the values)   Drag: pan   F or double click: fit to window   "
+                           "Ctrl+S: save the view");
+  EXPECT_EQ(StatusBarText(*Window), Hint);
 
   const std::string Three = WithOneMoreWell(ReadBytes(TwoWells));
   Replace(Dir / "map.cir", Three);
   const TWindowSource ThreeWellsSource = SourceOf(Dir / "map.cir");
   const TCirMap& ThreeWells = ThreeWellsSource.Map;
   ASSERT_EQ(ThreeWells.Wells.size(), 3u);
-  ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->Map() == ThreeWells && Window->Sharp(); }));
-  EXPECT_DOUBLE_EQ(Window->Zoom().Area.Scale, 1.25);
-  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(ThreeWellsSource, TView::Map, Window->Zoom()));
+  ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->Presenter().Map() == ThreeWells && Window->Presenter().Sharp(); }));
+  EXPECT_DOUBLE_EQ(Window->Presenter().Zoom().Area.Scale, 1.25);
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(ThreeWellsSource, TView::Map, Window->Presenter().Zoom()));
 
   Replace(Dir / "map.cir", "$SurvProg\r\n\r\njunk\r\n");
-  ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->StatusText() != Hint; }));
-  EXPECT_EQ(Window->StatusText(), Dir / "map.cir" + ":4: expected \"$Head\", found the end of the file.");
-  EXPECT_TRUE(Window->Map() == ThreeWells);
+  ASSERT_TRUE(PumpUntil(*Window, [&] { return StatusBarText(*Window) != Hint; }));
+  EXPECT_EQ(StatusBarText(*Window), Dir / "map.cir" + ":4: expected \"$Head\", found the end of the file.");
+  EXPECT_TRUE(Window->Presenter().Map() == ThreeWells);
 
   // A report saved with line feeds alone holds no wellpath the reader can see: the map empties
   // and the status bar says why.
   Replace(Dir / "map.cir", "Wellpath: A\nSite: B\n");
-  ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->Map().Wells.empty(); }));
-  EXPECT_EQ(Window->StatusText(), Dir / "map.cir" +
+  ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->Presenter().Map().Wells.empty(); }));
+  EXPECT_EQ(StatusBarText(*Window), Dir / "map.cir" +
                                       ": No wellpath was found in the report, so the CIR file holds no well. Its "
                                       "lines end in a line feed alone; save it with CR LF line ends.");
 
   Replace(Dir / "map.cir", ReadBytes(TwoWells));
-  ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->StatusText() == Hint && Window->Sharp(); }));
-  EXPECT_TRUE(Window->Map() == MapOf(TwoWells));
+  ASSERT_TRUE(PumpUntil(*Window, [&] { return StatusBarText(*Window) == Hint && Window->Presenter().Sharp(); }));
+  EXPECT_TRUE(Window->Presenter().Map() == MapOf(TwoWells));
 }
 
 // The saves both windows meet (SaveCases.cpp).
 TEST_F(MapWindow, CtrlSSavesWhatKestovarMapWrites) {
   Open(false);
   std::string Name;
-  Window->SetSaveDialog([&Name](const TWinSaveQuestion&) { return TWinSaveAnswer{Name, TMapFormat::Pdf}; });
-  EXPECT_EQ(FaultText(RunSaveCases(Dir, Window->Source(), {"map.cir"}, [&](const std::string& Picked) {
+  Window->SetSaveDialog([&Name](const TSaveQuestion&) { return TSaveAnswer{Name, TMapFormat::Pdf}; });
+  EXPECT_EQ(FaultText(RunSaveCases(Dir, Window->Presenter().Source(), {"map.cir"}, [&](const std::string& Picked) {
               Name = Picked;
               CtrlS(*Window);
-              return Window->StatusText();
+              return StatusBarText(*Window);
             })),
             "");
 }
@@ -226,20 +225,20 @@ TEST_F(MapWindow, ReportShowsEachViewOnItsTabWithItsOwnZoom) {
   } Tabs[] = {{1, TView::Ladder}, {2, TView::Sf}, {3, TView::Table}, {0, TView::Map}};
   for (const auto& Tab : Tabs) {
     SelectTab(*Window, Tab.Tab);
-    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
-    EXPECT_EQ(Window->Tabs().Shown(), Tab.View);
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
+    EXPECT_EQ(Window->Presenter().Tabs().Shown(), Tab.View);
     EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, Tab.View, {})) << TViewTabs::Name(Tab.View);
   }
 
   SelectTab(*Window, 1);
   WheelStep(*Window);
-  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
-  EXPECT_TRUE(Window->Zoom().Range.Depth.has_value());
-  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Ladder, Window->Zoom()));
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
+  EXPECT_TRUE(Window->Presenter().Zoom().Range.Depth.has_value());
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Ladder, Window->Presenter().Zoom()));
 
   SelectTab(*Window, 0);
-  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
-  EXPECT_TRUE(Window->Zoom() == TDrawingZoom{});
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
+  EXPECT_TRUE(Window->Presenter().Zoom() == TDrawingZoom{});
   EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Map, {}));
 }
 
@@ -252,17 +251,17 @@ TEST_F(MapWindow, KeysWorkAfterATabClick) {
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
   ClickTab(*Window, 1);
   ASSERT_EQ(GetFocus(), Window->TabStrip());
-  ASSERT_EQ(Window->Tabs().Shown(), TView::Ladder);
+  ASSERT_EQ(Window->Presenter().Tabs().Shown(), TView::Ladder);
 
   WheelStep(*Window);
-  ASSERT_TRUE(Window->Zoom().Range.Depth.has_value());
+  ASSERT_TRUE(Window->Presenter().Zoom().Range.Depth.has_value());
   Press(*Window, 'F');
-  EXPECT_TRUE(Window->Zoom() == TDrawingZoom{});
+  EXPECT_TRUE(Window->Presenter().Zoom() == TDrawingZoom{});
 
   const std::string Name = Dir / "ladder.png";
-  Window->SetSaveDialog([&Name](const TWinSaveQuestion&) { return TWinSaveAnswer{Name, TMapFormat::Pdf}; });
+  Window->SetSaveDialog([&Name](const TSaveQuestion&) { return TSaveAnswer{Name, TMapFormat::Pdf}; });
   CtrlS(*Window);
-  EXPECT_EQ(Window->StatusText(), "Saved " + Name);
+  EXPECT_EQ(StatusBarText(*Window), "Saved " + Name);
   EXPECT_TRUE(ReadBytes(Name) ==
               RenderMap(DrawingOf(Source, TView::Ladder, Verdict), TMapFormat::Png, DefaultMapSize(TMapFormat::Png)));
 
@@ -276,10 +275,10 @@ TEST_F(MapWindow, KeysWorkAfterATabClick) {
                {VK_TAB, FCONTROL, TView::Map}};
   for (const auto& Step : Steps) {
     Press(*Window, Step.Key, Step.Held);
-    EXPECT_EQ(Window->Tabs().Shown(), Step.Shown) << "to " << TViewTabs::Name(Step.Shown);
+    EXPECT_EQ(Window->Presenter().Tabs().Shown(), Step.Shown) << "to " << TViewTabs::Name(Step.Shown);
     EXPECT_EQ(TabCtrl_GetCurSel(Window->TabStrip()),
-              std::find(Window->Tabs().Views().begin(), Window->Tabs().Views().end(), Step.Shown) -
-                  Window->Tabs().Views().begin());
+              std::find(Window->Presenter().Tabs().Views().begin(), Window->Presenter().Tabs().Views().end(), Step.Shown) -
+                  Window->Presenter().Tabs().Views().begin());
   }
   EXPECT_EQ(GetFocus(), Window->TabStrip());
 }
@@ -294,13 +293,13 @@ TEST_F(MapWindow, AWheelStepOverTheSfPlotZoomsItsAxesAndFRestoresThem) {
   const std::vector<TAxisLabel> Whole = AxisLabels(Source, TView::Sf, {}, Size.Width, Size.Height);
   const POINT Middle = AreaMiddle(*Window);
   WheelStep(*Window, Middle.x, Middle.y);
-  ASSERT_TRUE(Window->Zoom().Range.Depth.has_value());
-  EXPECT_FALSE(Window->Zoom().Range.Value.has_value());
+  ASSERT_TRUE(Window->Presenter().Zoom().Range.Depth.has_value());
+  EXPECT_FALSE(Window->Presenter().Zoom().Range.Value.has_value());
   WheelStep(*Window, Middle.x, Middle.y, MK_SHIFT);
-  ASSERT_TRUE(Window->Zoom().Range.Value.has_value());
-  const std::vector<TAxisLabel> Zoomed = AxisLabels(Source, TView::Sf, Window->Zoom(), Size.Width, Size.Height);
+  ASSERT_TRUE(Window->Presenter().Zoom().Range.Value.has_value());
+  const std::vector<TAxisLabel> Zoomed = AxisLabels(Source, TView::Sf, Window->Presenter().Zoom(), Size.Width, Size.Height);
   EXPECT_NE(Texts(Zoomed), Texts(Whole));
-  const TPixelRect Area = Window->OnScreen().Area();
+  const TPixelRect Area = Window->Presenter().OnScreen().Area();
   for (const TAxisLabel& Label : Zoomed) {
     EXPECT_TRUE(Label.At.X >= 0 && Label.At.X <= Size.Width && Label.At.Y >= 0 && Label.At.Y <= Size.Height)
         << Label.Text;
@@ -308,12 +307,12 @@ TEST_F(MapWindow, AWheelStepOverTheSfPlotZoomsItsAxesAndFRestoresThem) {
                  Label.At.Y < Area.Bottom)
         << Label.Text;
   }
-  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
-  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Sf, Window->Zoom()));
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, TView::Sf, Window->Presenter().Zoom()));
 
   Press(*Window, 'F');
-  EXPECT_TRUE(Window->Zoom() == TDrawingZoom{});
-  EXPECT_EQ(Texts(AxisLabels(Source, TView::Sf, Window->Zoom(), Size.Width, Size.Height)), Texts(Whole));
+  EXPECT_TRUE(Window->Presenter().Zoom() == TDrawingZoom{});
+  EXPECT_EQ(Texts(AxisLabels(Source, TView::Sf, Window->Presenter().Zoom(), Size.Width, Size.Height)), Texts(Whole));
 }
 
 // On every view the wheel and a drag change the drawing area alone.
@@ -321,16 +320,16 @@ TEST_F(MapWindow, TheTitleBlockStaysWhereItIsOnEveryView) {
   Open(false, Report);
   for (int Tab = 0; Tab < 4; ++Tab) {
     SelectTab(*Window, Tab);
-    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
     const std::vector<uint8_t> Before = ShownPixels(*Window);
     const POINT Middle = AreaMiddle(*Window);
     WheelStep(*Window, Middle.x, Middle.y);
     WheelStep(*Window, Middle.x, Middle.y);
     Drag(*Window, Middle.x, Middle.y, 25, 15);
-    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
     const std::vector<uint8_t> After = ShownPixels(*Window);
     EXPECT_TRUE(After != Before) << Tab;
-    const int Left = PanelLeft(SourceOf(Dir / "map.cir"), Window->Tabs().Shown(), Size.Width, Size.Height);
+    const int Left = PanelLeft(SourceOf(Dir / "map.cir"), Window->Presenter().Tabs().Shown(), Size.Width, Size.Height);
     EXPECT_TRUE(SameFrom(After, Before, Size.Width, Left)) << Tab;
   }
 }
@@ -369,7 +368,7 @@ TEST_F(MapWindow, IsDrawnAgainOnAMonitorOfAnotherDensity) {
     EXPECT_TRUE(EqualRect(&Now, &Suggested));
     EXPECT_EQ(FontHeight(Window->TabStrip()), MessageFontHeight(Dpi));
     EXPECT_EQ(FontHeight(Window->StatusBar()), MessageFontHeight(Dpi));
-    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
     const SIZE Area = Window->MapArea();
     RECT Client{}, Bar{};
     GetClientRect(Window->Handle(), &Client);
@@ -387,9 +386,9 @@ TEST_F(MapWindow, CtrlSSavesTheViewShown) {
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
   SelectTab(*Window, 2);
   const std::string Name = Dir / "sf.png";
-  Window->SetSaveDialog([&Name](const TWinSaveQuestion&) { return TWinSaveAnswer{Name, TMapFormat::Pdf}; });
+  Window->SetSaveDialog([&Name](const TSaveQuestion&) { return TSaveAnswer{Name, TMapFormat::Pdf}; });
   CtrlS(*Window);
-  EXPECT_EQ(Window->StatusText(), "Saved " + Name);
+  EXPECT_EQ(StatusBarText(*Window), "Saved " + Name);
   EXPECT_EQ(ReadBytes(Name), RenderMap(DrawingOf(Source, TView::Sf, Verdict), TMapFormat::Png,
                                        DefaultMapSize(TMapFormat::Png)));
 }
@@ -402,9 +401,9 @@ TEST_F(MapWindow, TheSaveDialogSuggestsANameAndAddsTheChosenTypesExtension) {
   const TWindowSource Source = SourceOf(Dir / "map.cir");
   const std::optional<TVerdict> Verdict = VerdictOf(Source);
   SelectTab(*Window, 2);
-  std::optional<TWinSaveQuestion> Asked;
-  TWinSaveAnswer Answer;
-  Window->SetSaveDialog([&](const TWinSaveQuestion& Question) {
+  std::optional<TSaveQuestion> Asked;
+  TSaveAnswer Answer;
+  Window->SetSaveDialog([&](const TSaveQuestion& Question) {
     Asked = Question;
     return Answer;
   });
@@ -423,7 +422,7 @@ TEST_F(MapWindow, TheSaveDialogSuggestsANameAndAddsTheChosenTypesExtension) {
     EXPECT_EQ(Asked->Suggested, Dir / "map-sf.pdf");
     EXPECT_EQ(Asked->Types, (std::vector{TMapFormat::Png, TMapFormat::Svg, TMapFormat::Pdf, TMapFormat::Dxf}));
     EXPECT_EQ(Asked->Selected, TMapFormat::Pdf);
-    EXPECT_EQ(Window->StatusText(), "Saved " + Dir / Row.Saved);
+    EXPECT_EQ(StatusBarText(*Window), "Saved " + Dir / Row.Saved);
     EXPECT_EQ(ReadBytes(Dir / Row.Saved),
               RenderMap(DrawingOf(Source, TView::Sf, Verdict), MapFormatOf(Row.Saved).value(),
                         DefaultMapSize(MapFormatOf(Row.Saved).value())));
@@ -450,7 +449,7 @@ TEST_F(MapWindow, CtrlCPutsTheViewOnTheClipboardAsABitmapPngAndSvg) {
   const POINT Middle = AreaMiddle(*Window);
   WheelStep(*Window, Middle.x, Middle.y);
   Press(*Window, 'C', FCONTROL);
-  const TDrawing Drawing = DrawingOf(Source, TView::Ladder, Verdict, Window->Zoom());
+  const TDrawing Drawing = DrawingOf(Source, TView::Ladder, Verdict, Window->Presenter().Zoom());
   const TPicture Picture = DrawPicture(Drawing, Size.Width, Size.Height);
 
   const std::string Dib = ClipboardBytes(CF_DIB);
@@ -522,13 +521,13 @@ TEST_F(MapWindow, CtrlPPrintsTheViewAtThePrintersResolution) {
   SelectTab(*Window, 2);
   const POINT Middle = AreaMiddle(*Window);
   WheelStep(*Window, Middle.x, Middle.y);
-  const TDrawingZoom SfZoom = Window->Zoom();
+  const TDrawingZoom SfZoom = Window->Presenter().Zoom();
   Press(*Window, 'P', FCONTROL);
   ASSERT_EQ(Pages.size(), 1u);
   EXPECT_EQ(Pages[0].Width, 3508);
   EXPECT_EQ(Pages[0].Height, 2480);
   EXPECT_TRUE(Pages[0].Pixels == DrawPicture(DrawingOf(Source, TView::Sf, Verdict, SfZoom), 3508, 2480).Pixels);
-  EXPECT_EQ(Window->StatusText(), "Printed the view");
+  EXPECT_EQ(StatusBarText(*Window), "Printed the view");
 
   Pages.clear();
   const UINT PrintAll = MenuCommand(Window->Handle(), L"Print all &views");
@@ -560,7 +559,7 @@ TEST_F(MapWindow, TheMenusOfferEveryCommandWithItsKey) {
   }
   EXPECT_EQ(WideToUtf8(Items),
             "&File: &Save view as...\tCtrl+S; Save &all views as PDF...\tCtrl+Shift+S; -; &Print view...\tCtrl+P; "
-            "Print all &views...; -; &Close\tAlt+F4;\n"
+            "Print all &views...; -; &Close\tCtrl+W;\n"
             "&Edit: &Copy view\tCtrl+C; Copy &readout\tCtrl+Shift+C;\n"
             "&View: &Fit to window\tF; &Next view\tCtrl+Tab; &Previous view\tCtrl+Shift+Tab; -; &Depth "
             "cursor...\tCtrl+G; Next station depth\tDown; Previous station depth\tUp; Ten station depths "
@@ -574,54 +573,54 @@ TEST_F(MapWindow, AMissingFileIsNoticedOnEveryViewUntilItComesBack) {
   const std::string Path = Dir / "map.cir";
   // The file the window opened, read before it goes: its name is in the title block.
   const TWindowSource Source = SourceOf(Path);
-  EXPECT_EQ(Window->Notice(), "");
+  EXPECT_EQ(Window->Presenter().Notice(), "");
   ASSERT_TRUE(DeleteFileW(Utf8ToWide(Path).c_str()));
-  ASSERT_TRUE(PumpUntil(*Window, [this] { return !Window->Notice().empty(); }));
-  const std::string Notice = Window->Notice();
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return !Window->Presenter().Notice().empty(); }));
+  const std::string Notice = Window->Presenter().Notice();
   const std::string Start = "Not current: " + Path + ": File not found. Shown: the map read at ";
   ASSERT_EQ(Notice.substr(0, Start.size()), Start);
   EXPECT_EQ(Notice.size(), Start.size() + 8);
-  EXPECT_EQ(Window->StatusText(), Path + ": File not found.");
+  EXPECT_EQ(StatusBarText(*Window), Path + ": File not found.");
   const TPicture Strip = NoticePicture(Notice, Size.Width, NoticeHeight);
   for (int Tab : {0, 2}) {
     SelectTab(*Window, Tab);
-    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Sharp(); }));
+    ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
     const std::vector<uint8_t> Shown = ShownPixels(*Window);
     const std::size_t Row = static_cast<std::size_t>(Size.Width) * 4;
     EXPECT_TRUE(std::equal(Strip.Pixels.begin(), Strip.Pixels.end(), Shown.begin())) << Tab;
     EXPECT_TRUE(std::equal(Shown.begin() + static_cast<long>(Row * NoticeHeight), Shown.end(),
-                           PainterPixels(Source, Window->Tabs().Shown(), {}).begin() +
+                           PainterPixels(Source, Window->Presenter().Tabs().Shown(), {}).begin() +
                                static_cast<long>(Row * NoticeHeight)))
         << Tab;
   }
   WriteBytes(Path, ReadBytes(Report));
-  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Notice().empty() && Window->Sharp(); }));
-  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, Window->Tabs().Shown(), {}));
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Notice().empty() && Window->Presenter().Sharp(); }));
+  EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, Window->Presenter().Tabs().Shown(), {}));
 }
 
 // A file that is not there as the window opens: the window says so across an empty map area, and
 // shows the file on the view asked for once it is written.
 TEST_F(MapWindow, AFileNotThereYetOpensTheWindowWithItsNotice) {
   const std::string Path = Dir / "watch.txt";
-  Window.emplace(GetModuleHandleW(nullptr), TWindowSource{TCirMap{}}, Path, Size);
-  Window->ShowUnread(Path + ": File not found.", TView::Sf);
-  Window->Watch();
+  Window.emplace(GetModuleHandleW(nullptr), TWindowSource{TCirMap{}}, Path, Size, TView::Sf);
+  Window->Presenter().ShowUnread(Path + ": File not found.");
+  Window->Presenter().Watch();
   Window->Show(SW_SHOWNORMAL);
   PumpMapWindow(*Window, 100);
-  EXPECT_TRUE(Window->Blank());
-  EXPECT_EQ(Window->Notice(),
+  EXPECT_TRUE(Window->Presenter().Blank());
+  EXPECT_EQ(Window->Presenter().Notice(),
             "Not current: " + Path + ": File not found. Nothing shown: the file has not been read yet.");
-  EXPECT_EQ(Window->StatusText(), Path + ": File not found.");
+  EXPECT_EQ(StatusBarText(*Window), Path + ": File not found.");
   const std::vector<uint8_t> Shown = ShownPixels(*Window);
-  const TPicture Strip = NoticePicture(Window->Notice(), Size.Width, NoticeHeight);
+  const TPicture Strip = NoticePicture(Window->Presenter().Notice(), Size.Width, NoticeHeight);
   EXPECT_TRUE(std::equal(Strip.Pixels.begin(), Strip.Pixels.end(), Shown.begin()));
   EXPECT_TRUE(std::all_of(Shown.begin() + static_cast<long>(Strip.Pixels.size()), Shown.end(),
                           [](uint8_t Byte) { return Byte == 255; }));
 
   WriteBytes(Path, ReadBytes(Report));
-  ASSERT_TRUE(PumpUntil(*Window, [this] { return !Window->Blank() && Window->Sharp(); }));
-  EXPECT_EQ(Window->Notice(), "");
-  EXPECT_EQ(Window->Tabs().Shown(), TView::Sf);
+  ASSERT_TRUE(PumpUntil(*Window, [this] { return !Window->Presenter().Blank() && Window->Presenter().Sharp(); }));
+  EXPECT_EQ(Window->Presenter().Notice(), "");
+  EXPECT_EQ(Window->Presenter().Tabs().Shown(), TView::Sf);
   EXPECT_EQ(TabCtrl_GetCurSel(Window->TabStrip()), 2);
   // The tab strip has come above the map area.
   const SIZE Area = Window->MapArea();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "map/files/MapSource.h"
+#include "survey/os/WindowsText.h"
 
 std::vector<uint8_t> ShownPixels(const TWinMapWindow& Window) {
   const SIZE Area = Window.MapArea();
@@ -45,7 +46,7 @@ void SelectTab(const TWinMapWindow& Window, int At) {
 }
 
 POINT AreaMiddle(TWinMapWindow& Window) {
-  const TPixelRect Area = Window.OnScreen().Area();
+  const TPixelRect Area = Window.Presenter().OnScreen().Area();
   return {static_cast<LONG>((Area.Left + Area.Right) / 2), static_cast<LONG>((Area.Top + Area.Bottom) / 2)};
 }
 
@@ -87,4 +88,10 @@ std::string ClipboardBytes(UINT Format) {
   }
   CloseClipboard();
   return Bytes;
+}
+
+std::string StatusBarText(const TWinMapWindow& Window) {
+  std::wstring Text(LOWORD(SendMessageW(Window.StatusBar(), SB_GETTEXTLENGTHW, 0, 0)) + 1, L'\0');
+  SendMessageW(Window.StatusBar(), SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(Text.data()));
+  return WideToUtf8(Text.c_str());
 }

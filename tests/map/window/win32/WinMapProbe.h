@@ -46,5 +46,8 @@ void Drag(const TWinMapWindow& Window, int X, int Y, int Dx, int Dy);
 // the focus, handled by the window's message loop.
 void Press(TWinMapWindow& Window, WORD Key, BYTE Held = 0);
 
+// The status bar's text, UTF-8.
+std::string StatusBarText(const TWinMapWindow& Window);
+
 // What the clipboard holds of a format, read back through the clipboard as another program reads it.
 std::string ClipboardBytes(UINT Format);

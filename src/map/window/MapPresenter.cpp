@@ -1,0 +1,408 @@
+// The map presenter.
+#include "map/window/MapPresenter.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "map/window/MapReload.h"
+#include "map/window/MapSave.h"
+#include "survey/FileSystem.h"
+
+namespace {
+
+// The time of day, as the notice of a map read earlier gives it: "14:02:31".
+std::string TimeOfDay() {
+  const std::time_t Now = std::time(nullptr);
+  char Text[16] = "";
+  std::strftime(Text, sizeof Text, "%H:%M:%S", std::localtime(&Now));
+  return Text;
+}
+
+}  // namespace
+
+TMapPresenter::TMapPresenter(TMapScreen& Screen, TWindowSource Source, std::string Path, TView First,
+                             TBatchOptions Reading)
+    : Screen_(Screen), Path_(std::move(Path)), First_(First), Reading_(std::move(Reading)),
+      Source_(std::make_shared<const TWindowSource>(std::move(Source))), Tabs_(Source_->Scan.has_value()),
+      Drawer_(std::make_unique<TBackgroundPicture>(
+          [this](uint64_t Number, int Width, int Height, std::vector<uint8_t> Pixels) {
+            {
+              const std::lock_guard Lock(ArrivedMutex_);
+              Arrived_ = TArrived{Number, Width, Height, std::move(Pixels)};
+            }
+            Screen_.WakeForPicture();
+          })) {
+  Tabs_.Show(First);
+  Cursor_.Offer(*Source_);
+  File_.Read(TimeOfDay());
+}
+
+void TMapPresenter::Start() {
+  ShowTabs();
+  Say({});
+}
+
+void TMapPresenter::ShowUnread(const std::string& Why) {
+  File_ = {};
+  File_.Unreadable(Why);
+  Blank_ = true;
+  ShowFileState(Why);
+}
+
+void TMapPresenter::Watch() {
+  if (!Screen_.WatchFile(Path_))
+    Say(Path_ + ": its folder cannot be watched; the map is not redrawn when the file changes");
+}
+
+void TMapPresenter::FileChanged() { Screen_.StartTimer(SettleMilliseconds); }
+
+void TMapPresenter::TimerFired() {
+  Screen_.StopTimer();
+  ReadFile();
+}
+
+void TMapPresenter::ReadFile() {
+  TReloadedMap Reloaded = ReloadMap(Path_, Blank_ ? nullptr : &Source_->Map, Reading_);
+  if (Reloaded.Loaded) {
+    const bool Unread = Blank_;
+    SetSource({std::move(*Reloaded.Loaded), Source_->Levels});
+    // The view asked for at the start, now that the file offers its views.
+    if (Unread)
+      Tabs_.Show(First_);
+    ShowTabs();
+    Redraw();
+  }
+  if (Reloaded.Failed)
+    File_.Unreadable(Reloaded.Status);
+  else
+    File_.Read(TimeOfDay());
+  ShowFileState(Reloaded.Status);
+}
+
+void TMapPresenter::SetSource(TWindowSource Source) {
+  Tabs_.Offer(Source.Scan.has_value());
+  Source_ = std::make_shared<const TWindowSource>(std::move(Source));
+  Blank_ = false;
+  Cursor_.Offer(*Source_);
+  ForgetHover();
+}
+
+void TMapPresenter::ShowFileState(const std::string& Status) {
+  Notice_ = {};
+  Screen_.Invalidate();
+  Say(Status);
+}
+
+void TMapPresenter::Say(const std::string& Text) {
+  Status_ = Text.empty() ? MapWindowHintFor(*Source_) : Text;
+  Screen_.SetStatus(Status_);
+}
+
+void TMapPresenter::ShowTabs() {
+  std::vector<std::string> Names;
+  std::size_t Shown = 0;
+  for (const TView View : Tabs_.Views()) {
+    if (View == Tabs_.Shown())
+      Shown = Names.size();
+    Names.push_back(TViewTabs::Name(View));
+  }
+  if (Names != TabNames_)
+    Screen_.ShowTabs(TabNames_ = Names);
+  Screen_.SelectTab(Shown);
+  Screen_.Invalidate();
+}
+
+void TMapPresenter::ShowView(TView View) {
+  if (!Tabs_.Show(View))
+    return;
+  ForgetHover();
+  ShowTabs();
+  Redraw();
+}
+
+void TMapPresenter::ShowNeighbourView(int Step) {
+  const std::vector<TView>& Views = Tabs_.Views();
+  const auto Count = static_cast<int>(Views.size());
+  const auto At = static_cast<int>(std::find(Views.begin(), Views.end(), Tabs_.Shown()) - Views.begin());
+  ShowView(Views[static_cast<std::size_t>(((At + Step) % Count + Count) % Count)]);
+}
+
+void TMapPresenter::PickTab(std::size_t Tab) {
+  if (Tab < Tabs_.Views().size())
+    ShowView(Tabs_.Views()[Tab]);
+}
+
+TMapPresenter::TShown TMapPresenter::Now() const {
+  const TMapArea Area = Screen_.Area();
+  return {Source_, Tabs_.Shown(), Area.Width, Area.Height, Tabs_.Zoom(), Cursor_.Depth()};
+}
+
+bool TMapPresenter::Sharp() const { return PictureShows_ && *PictureShows_ == Now(); }
+
+TViewOnScreen TMapPresenter::OnScreen() {
+  const TMapArea Area = Screen_.Area();
+  return {Places_.Of(Source_, Tabs_.Shown(), Cursor_.Depth()), Area.Width, Area.Height};
+}
+
+void TMapPresenter::Ask() {
+  if (Blank_)
+    return;
+  const TShown Shown = Now();
+  if (Shown.Width <= 0 || Shown.Height <= 0)
+    return;
+  if (!(Shown == Asked_) || AskedNumber_ == 0) {
+    Asked_ = Shown;
+    AskedNumber_ = Drawer_->Request({Source_, Tabs_.Shown(), Shown.Width, Shown.Height, Tabs_.Zoom(), Cursor_.Depth()});
+  }
+}
+
+void TMapPresenter::Redraw() {
+  Ask();
+  Screen_.Invalidate();
+}
+
+void TMapPresenter::Resized() { Redraw(); }
+
+void TMapPresenter::PictureArrived() {
+  std::optional<TArrived> Arrived;
+  {
+    const std::lock_guard Lock(ArrivedMutex_);
+    Arrived.swap(Arrived_);
+  }
+  if (!Arrived || Arrived->Number != AskedNumber_)
+    return;
+  Screen_.TakePicture(Arrived->Width, Arrived->Height, std::move(Arrived->Pixels));
+  PictureShows_ = Asked_;
+  Screen_.Invalidate();
+}
+
+// The sharp picture as it is; until it comes, the last one, its drawing area moved and scaled from
+// its zoom to this one (when the size is the same); nothing of another view.
+TMapPaint TMapPresenter::Paint() {
+  // A window resized while hidden hears of it first here.
+  Ask();
+  TMapPaint Paint;
+  Paint.Picture = !Blank_ && PictureShows_ && PictureShows_->Shown == Tabs_.Shown();
+  if (!Paint.Picture)
+    return Paint;
+  const TViewOnScreen Screen = OnScreen();
+  const TMapArea Area = Screen_.Area();
+  if (PictureShows_->Width == Area.Width && PictureShows_->Height == Area.Height &&
+      !(PictureShows_->Zoom == Tabs_.Zoom())) {
+    Paint.Moved = Screen.Move(PictureShows_->Zoom, Tabs_.Zoom());
+    // Inside the area's frame line, which stays.
+    const TPixelRect Frame = Screen.Area();
+    Paint.Inside = {Frame.Left + 1, Frame.Top + 1, Frame.Right - 1, Frame.Bottom - 1};
+  }
+  if (const std::optional<THoverTarget>& Target = Hover_.Target())
+    if (const std::optional<TPoint> At = Screen.Pixel(Tabs_.Zoom(), Tabs_.Shown(), Target->X, Target->Y))
+      Paint.Ring = THoverRing{*At, (HoverReach + 1) * Area.PixelsPerDip, Area.PixelsPerDip};
+  return Paint;
+}
+
+const TPicture* TMapPresenter::NoticePicture(int Width) {
+  const std::string Notice = File_.Notice();
+  if (Notice.empty() || Width <= 0)
+    return nullptr;
+  if (Notice_.Width != Width)
+    Notice_ = ::NoticePicture(Notice, Width, NoticeHeight);
+  return &Notice_;
+}
+
+// The station under the pointer has moved from under it: it is found again when the pointer moves.
+void TMapPresenter::SetZoom(const TDrawingZoom& Zoom) {
+  if (Zoom == Tabs_.Zoom())
+    return;
+  Tabs_.SetZoom(Zoom);
+  ForgetHover();
+  Redraw();
+}
+
+void TMapPresenter::FitToWindow() { SetZoom({}); }
+
+void TMapPresenter::Wheel(TPoint At, double Notches, bool Values) {
+  if (!Blank_)
+    SetZoom(OnScreen().Wheel(Tabs_.Zoom(), Notches, At.X, At.Y, Values));
+}
+
+void TMapPresenter::Press(TPoint At, double Slop) {
+  if (Blank_ || !OnScreen().InArea(At.X, At.Y))
+    return;
+  Gesture_.Press(At, Slop);
+  Screen_.SetPointer(TPointerShape::Hand);
+}
+
+void TMapPresenter::Move(TPoint At) {
+  if (!Gesture_.Pressed()) {
+    Screen_.SetPointer(!Blank_ && OnScreen().InArea(At.X, At.Y) ? TPointerShape::Hand : TPointerShape::Arrow);
+    if (!Blank_)
+      HoverAt(At);
+  } else if (const std::optional<TPoint> Pan = Gesture_.Move(At)) {
+    Screen_.SetPointer(TPointerShape::Grab);
+    ForgetHover();
+    SetZoom(OnScreen().Drag(Tabs_.Zoom(), Pan->X, Pan->Y));
+  }
+}
+
+// A click on a chart puts the cursor at the depth under the pointer.
+void TMapPresenter::Release(TPoint At) {
+  const bool Click = Gesture_.Release();
+  Screen_.SetPointer(!Blank_ && OnScreen().InArea(At.X, At.Y) ? TPointerShape::Hand : TPointerShape::Arrow);
+  if (!Click)
+    return;
+  if (const std::optional<TChartPixels> Chart = OnScreen().Chart(Tabs_.Zoom().Range))
+    SetCursorDepth(Chart->DepthAt(At.X));
+}
+
+void TMapPresenter::Leave() { ForgetHover(); }
+
+void TMapPresenter::DoubleClick() { FitToWindow(); }
+
+void TMapPresenter::HoverAt(TPoint At) {
+  const TMapArea Area = Screen_.Area();
+  if (!Hover_.Update(Source_, Tabs_.Shown(), OnScreen(), Tabs_.Zoom(), At, HoverReach * Area.PixelsPerDip))
+    return;
+  Screen_.SetTooltip(Hover_.Text(), At);
+  Say(Hover_.Text());
+  Screen_.Invalidate();
+}
+
+void TMapPresenter::ForgetHover() {
+  if (!Hover_.Clear())
+    return;
+  Screen_.SetTooltip({}, {0, 0});
+  Say({});
+  Screen_.Invalidate();
+}
+
+bool TMapPresenter::Allowed(TCommandNeeds Needs) {
+  if (Needs == TCommandNeeds::Nothing)
+    return true;
+  if (Blank_)
+    return false;
+  if (Needs == TCommandNeeds::Report && !Source_->Scan) {
+    Say(CursorWithoutReport);
+    return false;
+  }
+  return true;
+}
+
+void TMapPresenter::Run(TMapCommand Command) {
+  const auto Rows = MapCommands();
+  const auto Row =
+      std::find_if(Rows.begin(), Rows.end(), [Command](const TMapCommandRow& Row) { return Row.Command == Command; });
+  if (Row == Rows.end() || !Allowed(Row->Needs))
+    return;
+  switch (Command) {
+  case TMapCommand::SaveView: return SaveView();
+  case TMapCommand::SaveAllViews: return SaveAllViews();
+  case TMapCommand::PrintView: return Print(false);
+  case TMapCommand::PrintAllViews: return Print(true);
+  case TMapCommand::Close: return Screen_.Close();
+  case TMapCommand::CopyView: return CopyView();
+  case TMapCommand::CopyReadout: return CopyReadout();
+  case TMapCommand::FitToWindow: return FitToWindow();
+  case TMapCommand::NextView: return ShowNeighbourView(1);
+  case TMapCommand::PreviousView: return ShowNeighbourView(-1);
+  case TMapCommand::AskDepth: return AskDepth();
+  case TMapCommand::StepDeeper: return StepCursor(1);
+  case TMapCommand::StepShallower: return StepCursor(-1);
+  case TMapCommand::PageDeeper: return StepCursor(CursorPageSteps);
+  case TMapCommand::PageShallower: return StepCursor(-CursorPageSteps);
+  case TMapCommand::ClearCursor: return ClearCursor();
+  }
+}
+
+void TMapPresenter::SetCursorDepth(double Depth) {
+  if (!Allowed(TCommandNeeds::Report))
+    return;
+  Cursor_.Set(Depth);
+  CursorMoved();
+}
+
+void TMapPresenter::ClearCursor() {
+  Cursor_.Clear();
+  CursorMoved();
+}
+
+void TMapPresenter::StepCursor(int Steps) {
+  if (Allowed(TCommandNeeds::Report) && Cursor_.Step(Steps))
+    CursorMoved();
+}
+
+void TMapPresenter::CursorMoved() {
+  Say(CursorLine(*Source_, Cursor_));
+  Redraw();
+}
+
+void TMapPresenter::AskDepth() {
+  const std::optional<std::string> Typed = Screen_.AskDepth(DepthShown(Cursor_));
+  if (!Typed)
+    return;
+  const TTypedDepth Depth = ReadTypedDepth(*Typed);
+  if (Depth.Depth)
+    SetCursorDepth(*Depth.Depth);
+  else
+    Say(Depth.Error);
+}
+
+void TMapPresenter::CopyReadout() {
+  const std::string Text = CursorText(*Source_, Cursor_);
+  if (Text.empty())
+    Say(NoCursorToCopy);
+  else
+    Say(Screen_.PutTextOnClipboard(Text) ? ReadoutCopied(Cursor_) : "The readout could not be put on the clipboard");
+}
+
+std::string TMapPresenter::AskSaveName(const TSaveQuestion& Question) {
+  const TSaveAnswer Answer = Screen_.AskSaveName(Question);
+  return Answer.Name.empty() ? std::string() : WithExtension(Answer.Name, Answer.Chosen);
+}
+
+void TMapPresenter::SaveView() {
+  std::vector<TMapFormat> Types;
+  for (const TSaveType& Type : SaveTypes)
+    Types.push_back(Type.Format);
+  const std::string Name =
+      AskSaveName({"Save view as", SuggestedName(Path_, Tabs_.Shown(), FirstSaveFormat), Types, FirstSaveFormat});
+  if (!Name.empty())
+    Say(SaveMapAs(*Source_, Tabs_.Shown(), Name, Cursor_.Depth()));
+}
+
+void TMapPresenter::SaveAllViews() {
+  const std::string Name = AskSaveName(
+      {"Save all views as PDF", SuggestedName(Path_, TView::All, TMapFormat::Pdf), {TMapFormat::Pdf}, TMapFormat::Pdf});
+  if (!Name.empty())
+    Say(SaveAllViewsAs(*Source_, Name, Cursor_.Depth()));
+}
+
+TDrawing TMapPresenter::Drawing(TView View, const std::optional<TVerdict>& Verdict) const {
+  return DrawingOf(*Source_, View, Verdict, Tabs_.ZoomOf(View), File_.DrawnNotice());
+}
+
+void TMapPresenter::CopyView() {
+  const TMapArea Area = Screen_.Area();
+  const std::optional<TVerdict> Verdict = VerdictOf(*Source_, Cursor_.Depth());
+  const TCopiedView Copied = ::CopyView(Drawing(Tabs_.Shown(), Verdict), Area.Width, Area.Height, Area.DeviceRatio);
+  Say(Screen_.PutViewOnClipboard(Copied) ? "Copied the view: a picture of " + std::to_string(Copied.Picture.Width) +
+                                               " x " + std::to_string(Copied.Picture.Height) + " pixels and SVG"
+                                         : "The clipboard could not be had: nothing was copied");
+}
+
+void TMapPresenter::Print(bool All) {
+  std::string Why;
+  const std::string Views = All ? "all views" : TViewTabs::Name(Tabs_.Shown());
+  const std::unique_ptr<TPagePrinter> Printer = Screen_.AskPrinter(BaseNameOf(Path_) + " - " + Views, Why);
+  if (!Printer) {
+    if (!Why.empty())
+      Say(Why + ": nothing was printed");
+    return;
+  }
+  const std::optional<TVerdict> Verdict = VerdictOf(*Source_, Cursor_.Depth());
+  std::vector<TDrawing> Drawings;
+  for (const TView View : PrintedViews(Tabs_, All))
+    Drawings.push_back(Drawing(View, Verdict));
+  Say(!PrintDrawings(Drawings, *Printer) ? "The printer failed: nothing or not all was printed"
+      : All                              ? "Printed every view"
+                                         : "Printed the view");
+}

@@ -1,0 +1,179 @@
+// Everything a map window decides, apart from any toolkit: the file shown and its reading again,
+// the views' tabs and each view's zoom, the picture asked for and the one shown (drawn on a thread
+// of its own, the last one moved and scaled at once meanwhile), the depth cursor, the hover, the
+// pointer's gesture, the notice of a file that cannot be read, the status bar's texts, when a
+// watched file is read again, and the commands of MapCommands.h. Its window is a TMapScreen: it
+// hands the presenter its input as plain events in map area pixels and paints what Paint says.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "convert/BatchConvert.h"
+#include "map/window/BackgroundPicture.h"
+#include "map/window/DepthCursor.h"
+#include "map/window/MapCommands.h"
+#include "map/window/MapScreen.h"
+#include "map/window/MapViewSteps.h"
+#include "map/window/PointerGesture.h"
+#include "map/window/ShownFile.h"
+#include "map/window/StationHover.h"
+#include "map/window/ViewTabs.h"
+
+// A watched file is read once its writer has had this long to finish it: changes within it are
+// read once.
+inline constexpr int SettleMilliseconds = 150;
+
+// The ring round the station under the pointer: its middle and radius, map area pixels, and how
+// many pixels a device-independent pixel of its lines is.
+struct THoverRing {
+  TPoint At;
+  double Radius;
+  double Scale;
+};
+
+// What the map area shows, painted in this order: white; the last picture at its top left corner
+// (when Picture); when Moved, inside Inside white again and the picture moved so; the ring; the
+// notice across the top (NoticePicture).
+struct TMapPaint {
+  bool Picture = false;
+  std::optional<TPictureMove> Moved;
+  TPixelRect Inside;
+  std::optional<THoverRing> Ring;
+};
+
+class TMapPresenter {
+public:
+  // The window on Source, read from the file Path (read again with Reading); it opens on First when
+  // that is offered, on the map otherwise. Screen must outlive it; Start once the screen is ready.
+  TMapPresenter(TMapScreen& Screen, TWindowSource Source, std::string Path, TView First = TView::Map,
+                TBatchOptions Reading = {});
+  TMapPresenter(const TMapPresenter&) = delete;
+  TMapPresenter& operator=(const TMapPresenter&) = delete;
+
+  // The tabs and the status bar's hint shown.
+  void Start();
+  // The file could not be read when the window opened: Why across an empty view until it is read.
+  void ShowUnread(const std::string& Why);
+  // From now on the map follows its file.
+  void Watch();
+
+  // The toolkit's events, map area pixels.
+  void Wheel(TPoint At, double Notches, bool Values);
+  // The left button; Slop is the system's drag distance.
+  void Press(TPoint At, double Slop);
+  void Move(TPoint At);
+  void Release(TPoint At);
+  void Leave();
+  void DoubleClick();
+  void Resized();
+  void PickTab(std::size_t Tab);
+  // The command's row run, as its key or menu item asks.
+  void Run(TMapCommand Command);
+  // The watched file or its folder changed; the timer of StartTimer fired.
+  void FileChanged();
+  void TimerFired();
+  // On the window's thread, after TMapScreen::WakeForPicture.
+  void PictureArrived();
+
+  // What to paint now; asks for the sharp picture when it is not asked yet.
+  TMapPaint Paint();
+  // The notice across the top of the area, Width pixels wide; none without a notice.
+  const TPicture* NoticePicture(int Width);
+
+  // The file read again, and what it holds shown: the one place the file is read after the start.
+  void ReadFile();
+
+  // What the window shows.
+  const TWindowSource& Source() const { return *Source_; }
+  const TCirMap& Map() const { return Source_->Map; }
+  const std::string& Path() const { return Path_; }
+  const TViewTabs& Tabs() const { return Tabs_; }
+  const TDrawingZoom& Zoom() const { return Tabs_.Zoom(); }
+  // Whether the view shows nothing: the file has not been read yet.
+  bool Blank() const { return Blank_; }
+  // The notice across the top of every view (UTF-8); empty when the map shown is the file's.
+  std::string Notice() const { return File_.Notice(); }
+  const TDepthCursor& Cursor() const { return Cursor_; }
+  const THover& Hover() const { return Hover_; }
+  const std::string& Status() const { return Status_; }
+  // The view shown at the area's size.
+  TViewOnScreen OnScreen();
+  // Whether the picture shown is the sharp one of the map, the view and the size shown.
+  bool Sharp() const;
+
+  // What the commands do, by name.
+  void ShowView(TView View);
+  // The view Step tabs to the right (to the left when negative), round the end.
+  void ShowNeighbourView(int Step);
+  void FitToWindow();
+  void SetCursorDepth(double Depth);
+  void ClearCursor();
+  void StepCursor(int Steps);
+
+private:
+  struct TShown {
+    std::shared_ptr<const TWindowSource> Source;
+    TView Shown = TView::Map;
+    int Width = 0, Height = 0;
+    TDrawingZoom Zoom;
+    std::optional<double> At;
+    bool operator==(const TShown&) const = default;
+  };
+  struct TArrived {
+    uint64_t Number = 0;
+    int Width = 0, Height = 0;
+    std::vector<uint8_t> Pixels;
+  };
+
+  TShown Now() const;
+  void Ask();
+  void Redraw();
+  void SetZoom(const TDrawingZoom& Zoom);
+  void SetSource(TWindowSource Source);
+  // Text in the status bar; the usual hint for none.
+  void Say(const std::string& Text);
+  void ShowTabs();
+  void ShowFileState(const std::string& Status);
+  void CursorMoved();
+  void HoverAt(TPoint At);
+  void ForgetHover();
+  bool Allowed(TCommandNeeds Needs);
+  void SaveView();
+  void SaveAllViews();
+  void CopyView();
+  void Print(bool All);
+  void AskDepth();
+  void CopyReadout();
+  std::string AskSaveName(const TSaveQuestion& Question);
+  TDrawing Drawing(TView View, const std::optional<TVerdict>& Verdict) const;
+
+  TMapScreen& Screen_;
+  std::string Path_;
+  TView First_;
+  TBatchOptions Reading_;
+  // Shared with the drawing thread, which may still draw an older one while it is replaced.
+  std::shared_ptr<const TWindowSource> Source_;
+  TViewTabs Tabs_;
+  TViewPlaces Places_;
+  TShownFile File_;
+  bool Blank_ = false;
+  TPointerGesture Gesture_;
+  TDepthCursor Cursor_;
+  THover Hover_;
+  std::string Status_;
+  std::vector<std::string> TabNames_;
+  TPicture Notice_;
+  std::optional<TShown> PictureShows_;
+  TShown Asked_;
+  uint64_t AskedNumber_ = 0;
+  // The drawing thread leaves its latest picture here.
+  std::mutex ArrivedMutex_;
+  std::optional<TArrived> Arrived_;
+  // Last: its thread hands pictures to this presenter, so it stops before the members above go.
+  std::unique_ptr<TBackgroundPicture> Drawer_;
+};
