@@ -290,7 +290,7 @@ bool TMapPresenter::Allowed(TCommandNeeds Needs) {
 void TMapPresenter::Run(TMapCommand Command) {
   const auto Rows = MapCommands();
   const auto Row =
-      std::find_if(Rows.begin(), Rows.end(), [Command](const TMapCommandRow& Row) { return Row.Command == Command; });
+      std::find_if(Rows.begin(), Rows.end(), [Command](const TMapCommandRow& Each) { return Each.Command == Command; });
   if (Row == Rows.end() || !Allowed(Row->Needs))
     return;
   switch (Command) {
