@@ -155,20 +155,32 @@ EOF
 }
 
 # kestovar-map.exe draws the same bytes as the Linux build in every format: the map calls no
-# transcendental function of either system's C library.
+# transcendental function of either system's C library. A CIR file and a report named beyond ASCII
+# are named in the title block as the user wrote them.
 map_exe=$(realpath "$windows_dir/bin/kestovar-map.exe")
+map=$(realpath "$linux_dir/bin/kestovar-map")
 cp examples/expected/np04-tc-report.cir "$work/windows/"
-for format in svg pdf dxf png; do
-  "$linux_dir/bin/kestovar-map" examples/expected/np04-tc-report.cir -o "$work/linux/map.$format"
-  (cd "$work/windows" && wine_run "$map_exe" np04-tc-report.cir -o "map.$format" >>map.log 2>&1)
-  if ! cmp "$work/linux/map.$format" "$work/windows/map.$format"; then
-    echo "expected the same $format bytes from Linux and Windows, found the difference above"
+for folder in linux windows; do
+  cp examples/expected/np04-tc-report.cir "$work/$folder/karte-ø.cir"
+  cp examples/np04-tc-report.txt "$work/$folder/rapport-ø.txt"
+done
+for source in karte-ø.cir rapport-ø.txt; do
+  for format in svg pdf dxf png; do
+    (cd "$work/linux" && "$map" "$source" --decimal-separator . -o "map.$format" 2>>map.log)
+    (cd "$work/windows" && wine_run "$map_exe" "$source" --decimal-separator . -o "map.$format" >>map.log 2>&1)
+    if ! cmp "$work/linux/map.$format" "$work/windows/map.$format"; then
+      echo "$source: expected the same $format bytes from Linux and Windows, found the difference above"
+      exit 1
+    fi
+  done
+  if ! grep -q ">$source</text>" "$work/windows/map.svg"; then
+    echo "$source: expected the title block to name it so, found: $(grep -o '>[^<]*-[^<]*\.\(cir\|txt\)</text>' "$work/windows/map.svg")"
     exit 1
   fi
 done
 (cd "$work/windows" && wine_run "$map_exe" np04-tc-report.cir -o map.png --size 800x500 >map-png.log 2>&1)
 expect_png "$work/windows/map.png" 800x500
-echo "Map: kestovar-map.exe draws the SVG, PDF, DXF and PNG bytes of the Linux build"
+echo "Map: kestovar-map.exe draws the SVG, PDF, DXF and PNG bytes of the Linux build, names beyond ASCII as written"
 
 # --draw-map: every format drawn in process, names with blanks as they are.
 cp examples/np04-tc-report.txt "$work/windows/np04 report.txt"

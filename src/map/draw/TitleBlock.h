@@ -25,7 +25,7 @@ struct THeaderGiven {
 // What a title block tells besides the header: where the drawing comes from, and when.
 struct TTitleFacts {
   THeaderGiven Given;
-  // The name of the file drawn from, without its folder; empty when not known.
+  // The name of the file drawn from, without its folder, in Windows-1252; empty when not known.
   std::string Source;
   bool FromReport = false;
   // The report's own date and time, as its header gives them; empty when it gives none.

@@ -15,8 +15,10 @@ struct TReportHeader {
   // Line 12 from column 21, trimmed: the well's whole text, of which the CIR file keeps up to
   // column 63.
   std::string Well;
-  // The unit of the report's lengths: what its first "Dist (...)" column heading holds within the
-  // brackets, among its first thousand lines; empty when there is none.
+  // The unit of the report's lengths, among its first thousand lines: what its first distance
+  // column heading holds within brackets, beside it ("Dist (ft)") or in the row of units below a
+  // bare "Dist"; else the word after the depths of its "Depth Range:" line ("500.00 to 12600.00
+  // ft"); empty when there is none.
   std::string Unit;
 };
 
@@ -32,6 +34,7 @@ std::string DrawingDate();
 // The title block's facts of a drawing from the file at Path (a report when Report is given, its
 // header), with Header made what the drawing shows: each header text that Options give replaces the
 // file's (a report's were converted with them already), and a report's well is its whole line
-// unless Options give one.
+// unless Options give one; the file's well has each run of blanks made one. The source's name is
+// in Windows-1252, as every text drawn.
 TTitleFacts SourceTitle(const std::string& Path, const TReportHeader* Report, const TBatchOptions& Options,
                         TMapHeader& Header);

@@ -55,7 +55,9 @@ void PrintTo(const TTitleCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 const std::string Drawn = std::string("2026-12-01, Kestovar ") + KestovarVersion;
 const std::pair<std::string, std::string> Field{"Field", "\xC5sgard West"};
-const std::pair<std::string, std::string> WholeWell{"Well", "NP-04  (Ref: Slot 04 / Wellpath NP-04 Plan 3)"};
+// The report's well line, its runs of blanks made one.
+const std::pair<std::string, std::string> WholeWell{"Well", "NP-04 (Ref: Slot 04 / Wellpath NP-04 Plan 3)"};
+const std::pair<std::string, std::string> CutWell{"Well", "NP-04 (Ref: Slot 04 / Wellpath NP-04 Plan"};
 const std::pair<std::string, std::string> Scale{"Scale", "20"};
 const std::pair<std::string, std::string> FeetDepths{"Depths", "500.00 to 12600.00 ft"};
 const std::pair<std::string, std::string> ReportName{"Report", "np04-tc-report.txt"};
@@ -73,6 +75,9 @@ TEST_P(TitleBlock, ReadBackFromTheSvg) {
                         "--plan", "3", Example})
                 .Status,
             0);
+  // Names beyond ASCII, UTF-8 as the file system holds them.
+  WriteBytes(Dir / "rapport-\xC3\xB8.txt", ReadBytes(Example));
+  WriteBytes(Dir / "karte-\xC3\x98.cir", ReadBytes(ExampleCir));
   const TTitleCase& Case = GetParam();
   const std::string Program = std::string(Case.Program) == "map" ? KESTOVAR_MAP : KESTOVAR_CONVERT;
   const TRun Run = RunProgram(Dir.Path(), Program, Case.Arguments);
@@ -110,12 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
         TTitleCase{"a CIR file with the designed defaults: the well as the file cuts it, no unit",
                    "map",
                    {ExampleCir, "-o", "t.svg"},
-                   {Title, Field, {"Well", "NP-04  (Ref: Slot 04 / Wellpath NP-04 Plan"}, Scale,
+                   {Title, Field, CutWell, Scale,
                     {"Depths", "500.00 to 12600.00"}, {"CIR file", "np04-tc-report.cir"}, DrawnRow}},
         TTitleCase{"a CIR file with real texts",
                    "map",
                    {"real.cir", "-o", "t.svg"},
-                   {Title, {"Client", "ACME"}, Field, {"Well", "NP-04  (Ref: Slot 04 / Wellpath NP-04 Plan"},
+                   {Title, {"Client", "ACME"}, Field, CutWell,
                     {"Rig", "Rig 7"}, {"Map no.", "M-12"}, {"Plan no.", "3"}, Scale, {"Depths", "500.00 to 12600.00"},
                     {"CIR file", "real.cir"}, DrawnRow}},
         TTitleCase{"a CIR file with header options, in the drawing only",
@@ -123,12 +128,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {ExampleCir, "-o", "t.svg", "--client", "Quarlex", "--field", "Esgard", "--from", "600",
                     "--to", "700"},
                    {Title, {"Client", "Quarlex"}, {"Field", "Esgard"},
-                    {"Well", "NP-04  (Ref: Slot 04 / Wellpath NP-04 Plan"}, Scale, {"Depths", "600 to 700"},
+                    CutWell, Scale, {"Depths", "600 to 700"},
                     {"CIR file", "np04-tc-report.cir"}, DrawnRow}},
         TTitleCase{"kestovar-convert --draw-map, as kestovar-map draws the report",
                    "convert",
                    {"-o", "d.cir", "--side", "d.bla", "--draw-map", "t.svg", Example},
                    {Title, Field, WholeWell, Scale, FeetDepths, ReportName, ReportDate, DrawnRow}},
+        TTitleCase{"a report named beyond ASCII: the name as the user wrote it",
+                   "map",
+                   {"rapport-\xC3\xB8.txt", "-o", "t.svg"},
+                   {Title, Field, WholeWell, Scale, FeetDepths, {"Report", "rapport-\xF8.txt"}, ReportDate, DrawnRow}},
+        TTitleCase{"a CIR file named beyond ASCII",
+                   "map",
+                   {"karte-\xC3\x98.cir", "-o", "t.svg"},
+                   {Title, Field, CutWell, Scale, {"Depths", "500.00 to 12600.00"}, {"CIR file", "karte-\xD8.cir"},
+                    DrawnRow}},
+        TTitleCase{"kestovar-convert --draw-map of a report named beyond ASCII",
+                   "convert",
+                   {"-o", "d.cir", "--side", "d.bla", "--draw-map", "t.svg", "rapport-\xC3\xB8.txt"},
+                   {Title, Field, WholeWell, Scale, FeetDepths, {"Report", "rapport-\xF8.txt"}, ReportDate, DrawnRow}},
         TTitleCase{"kestovar-convert --draw-map with header options",
                    "convert",
                    {"-o", "d.cir", "--side", "d.bla", "--draw-map", "t.svg", "--rig", "myRig", Example},

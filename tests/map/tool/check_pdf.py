@@ -1,13 +1,15 @@
 """Draws a CIR file's map as PDF with kestovar-map and reads it with poppler, an independent
-reader: pdfinfo finds one page of the asked size and the well's name as the title, pdftotext
-finds every well's name in the legend, and the page rendered by pdftoppm shows each well drawn
-on the map in the colour the SVG map gives it. Poppler says nothing on stderr throughout, where
-it would report a damaged file.
+reader: pdfinfo finds one page of the asked size and the well's name as the title (its runs of
+blanks made one, as the title block shows it), pdftotext finds every well's name in the legend
+and the file's name, beyond ASCII, as the user wrote it, and the page rendered by pdftoppm shows
+each well drawn on the map in the colour the SVG map gives it. Poppler says nothing on stderr
+throughout, where it would report a damaged file.
 
 Usage: check_pdf.py KESTOVAR_MAP CIR_FILE OUTPUT_FOLDER
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -48,18 +50,22 @@ def ppm_pixels(data):
 
 def check(kestovar_map, cir, folder):
     stem = os.path.join(folder, os.path.splitext(os.path.basename(cir))[0])
-    subprocess.run([kestovar_map, cir, "-o", stem + ".pdf", "--size", "842x595"], check=True)
+    named = stem + "-\u00f8\u20ac.cir"
+    shutil.copyfile(cir, named)
+    subprocess.run([kestovar_map, named, "-o", stem + ".pdf", "--size", "842x595"], check=True)
     subprocess.run([kestovar_map, cir, "-o", stem + ".svg"], check=True)
 
     info = run("pdfinfo", stem + ".pdf").decode("utf-8")
     title, names = cir_names(cir)
     assert re.search(r"^Pages:\s+1$", info, re.M), info
     assert re.search(r"^Page size:\s+842 x 595 pts", info, re.M), info
-    assert re.search(r"^Title:\s+" + re.escape(title.strip()) + "$", info, re.M), (title, info)
+    shown = re.sub(" +", " ", title.strip())
+    assert re.search(r"^Title:\s+" + re.escape(shown) + "$", info, re.M), (shown, info)
 
     text = run("pdftotext", "-enc", "UTF-8", stem + ".pdf", "-").decode("utf-8")
     for name in names:
         assert name in text, (name, text)
+    assert os.path.basename(named) in text, (named, text)
 
     pixels = ppm_pixels(run("pdftoppm", "-r", "72", stem + ".pdf"))
     colours = svg_well_colours(open(stem + ".svg", "rb").read())
