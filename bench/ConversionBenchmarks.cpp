@@ -136,12 +136,14 @@ BENCHMARK(BM_ReadNumber);
 
 void BM_AppendFixed(benchmark::State& State) {
   TWellPlot Plot;
-  PlotWell(OneWell().Well.FirstStation, CirPlotScale, TPlotRoute::FastWithFallback, Plot);
+  const TCSurveyRpt* First = OneWell().Well.FirstStation;
+  PlotWell(First, CirPlotScale, TPlotRoute::FastWithFallback, Plot);
   std::vector<double> Values;
-  for (const TCircleEntry& C : Plot.Circles)
-    Values.insert(Values.end(), {C.X, C.Y, C.Radius});
-  for (const TTicEntry& T : Plot.Tics)
-    Values.insert(Values.end(), {T.X2, T.Y2, T.Depth});
+  std::vector<double> TicValues;
+  WalkPlot(First, CirPlotScale, Plot,
+           {[&](const TCircleEntry& C) { Values.insert(Values.end(), {C.X, C.Y, C.Radius}); }, {},
+            [&](const TTicEntry& T) { TicValues.insert(TicValues.end(), {T.X2, T.Y2, T.Depth}); }});
+  Values.insert(Values.end(), TicValues.begin(), TicValues.end());
   std::string Out;
   for (auto _ : State) {
     Out.clear();
@@ -161,7 +163,7 @@ void BM_PlotWell(benchmark::State& State, TPlotRoute Route) {
   TWellPlot Plot;
   for (auto _ : State) {
     PlotWell(Well.FirstStation, CirPlotScale, Route, Plot);
-    benchmark::DoNotOptimize(Plot.Circles.data());
+    benchmark::DoNotOptimize(Plot.Places.data());
   }
   SetRate(State, "stations/s", Well.StationCount);
 }
@@ -222,7 +224,7 @@ void BM_PlotBigReport(benchmark::State& State, TPlotRoute Route) {
   for (auto _ : State)
     for (const TCWell* Well = Root; Well != nullptr; Well = Well->NextWell) {
       PlotWell(Well->FirstStation, CirPlotScale, Route, Plot);
-      benchmark::DoNotOptimize(Plot.Circles.data());
+      benchmark::DoNotOptimize(Plot.Places.data());
     }
   State.counters["wells"] = static_cast<double>(Wells);
   State.counters["wells_replotted"] = static_cast<double>(Replotted);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "cir/NumberForms.h"
@@ -99,46 +100,49 @@ void WriteHeader(TLineWriter& Cir, const TWindowOps& Window) {
   WriteQuotedLine(Cir, {Window.GetEditText(TControl::EFrom), Window.GetEditText(TControl::ETo)});
 }
 
-void WriteWellBlock(TLineWriter& Cir, const TWellPlot& Plot, const std::string& WellName) {
-  Cir.WriteLine("$Circle");
-  WriteCountLine(Cir, Plot.Circles.size(), "All Circles");
-  for (const TCircleEntry& C : Plot.Circles)
-    WriteCirNumbers(Cir, {C.X, C.Y, C.Radius});
-  Cir.WriteLine("$Well");
-  WriteCountLine(Cir, Plot.Points.size(), WellName);
-  for (const TWellPoint& P : Plot.Points)
-    WriteCirNumbers(Cir, {P.X, P.Y});
-  Cir.WriteLine("$Tics");
-  AppendInteger(Cir.Begin(), static_cast<int64_t>(Plot.Tics.size()));
-  Cir.End();
-  for (const TTicEntry& T : Plot.Tics)
-    WriteCirNumbers(Cir, {T.X, T.Y, T.X2, T.Y2, T.Zero, T.Depth});
+void WriteSideRecord(TLineWriter& Side, const TSideRecord& R, char Separator) {
+  char Line[NumberLineRoom];
+  char* At = WriteFixed(Line, R.X, OutputPrecision, SideDecimals, Separator);
+  *At++ = ' ';
+  At = WriteFixed(At, R.Y, OutputPrecision, SideDecimals, Separator);
+  *At++ = ' ';
+  At = WriteFixed(At, R.Radius, OutputPrecision, SideDecimals, Separator);
+  if (R.Interpolated) {
+    *At++ = ' ';
+    At = WriteFixed(At, R.TicDepth, OutputPrecision, SideDepthDecimals, Separator);
+    *At++ = ' ';
+  } else {
+    // A first record has no tic depth; its place always reads 0.00, full stop included.
+    constexpr std::string_view NoTicDepth = " 0.00 ";
+    At = std::copy(NoTicDepth.begin(), NoTicDepth.end(), At);
+  }
+  At = WriteFixed(At, R.Depth, OutputPrecision, SideDepthDecimals, Separator);
+  WriteNumberLine(Side, Line, At);
 }
 
-void WriteSideRecords(TLineWriter& Side, const TWellPlot& Plot, char Separator) {
-  for (std::size_t i = 0; i < Plot.Circles.size(); ++i) {
-    const std::optional<TSideRecord> Record = SideRecordOf(Plot.Circles, i);
-    if (!Record)
-      continue;
-    const TSideRecord& R = *Record;
-    char Line[NumberLineRoom];
-    char* At = WriteFixed(Line, R.X, OutputPrecision, SideDecimals, Separator);
-    *At++ = ' ';
-    At = WriteFixed(At, R.Y, OutputPrecision, SideDecimals, Separator);
-    *At++ = ' ';
-    At = WriteFixed(At, R.Radius, OutputPrecision, SideDecimals, Separator);
-    if (R.Interpolated) {
-      *At++ = ' ';
-      At = WriteFixed(At, R.TicDepth, OutputPrecision, SideDepthDecimals, Separator);
-      *At++ = ' ';
-    } else {
-      // A first record has no tic depth; its place always reads 0.00, full stop included.
-      constexpr std::string_view NoTicDepth = " 0.00 ";
-      At = std::copy(NoTicDepth.begin(), NoTicDepth.end(), At);
-    }
-    At = WriteFixed(At, R.Depth, OutputPrecision, SideDepthDecimals, Separator);
-    WriteNumberLine(Side, Line, At);
-  }
+// A well's three CIR sections, each a walk along its stations, and its side records, taken from
+// its circles on the first walk.
+void WriteWell(TLineWriter& Cir, TLineWriter& Side, const TCWell& Well, double PlotScale, const TWellPlot& Plot,
+               char Separator) {
+  Cir.WriteLine("$Circle");
+  WriteCountLine(Cir, Plot.Circles, "All Circles");
+  std::optional<TCircleEntry> Previous;
+  WalkPlot(Well.FirstStation, PlotScale, Plot, {.Circle = [&](const TCircleEntry& C) {
+             WriteCirNumbers(Cir, {C.X, C.Y, C.Radius});
+             if (const std::optional<TSideRecord> Record = SideRecordOf(Previous ? &*Previous : nullptr, C))
+               WriteSideRecord(Side, *Record, Separator);
+             Previous = C;
+           }});
+  Cir.WriteLine("$Well");
+  WriteCountLine(Cir, Plot.Points, Well.WellName);
+  WalkPlot(Well.FirstStation, PlotScale, Plot,
+           {.Point = [&](const TWellPoint& P) { WriteCirNumbers(Cir, {P.X, P.Y}); }});
+  Cir.WriteLine("$Tics");
+  AppendInteger(Cir.Begin(), static_cast<int64_t>(Plot.Tics));
+  Cir.End();
+  WalkPlot(Well.FirstStation, PlotScale, Plot, {.Tic = [&](const TTicEntry& T) {
+             WriteCirNumbers(Cir, {T.X, T.Y, T.X2, T.Y2, T.Zero, T.Depth});
+           }});
 }
 
 // The outputs stay in their report's folder and may replace neither the report they come from nor
@@ -177,9 +181,8 @@ void WriteCirText(const TWindowOps& Window, const TCWell* Root, double PlotScale
   for (const TCWell* Well = Root; Well != nullptr; Well = Well->NextWell) {
     Side.WriteLine("");
     PlotWell(Well->FirstStation, PlotScale, Route, Plot);
-    WriteSideRecords(Side, Plot, DecimalSeparator);
     if (Well->FirstStation != nullptr)
-      WriteWellBlock(Cir, Plot, Well->WellName);
+      WriteWell(Cir, Side, *Well, PlotScale, Plot, DecimalSeparator);
   }
 }
 

@@ -88,14 +88,30 @@ TBoundedPlace PlaceBy(TPlotRoute Route, const TCSurveyRpt& Station, double PlotS
   return {StationPlace(Station, PlotScale), 0};
 }
 
-// The entries of station S placed at Place, appended to Plot; CircleSlack becomes the place's slack
-// where S gives a circle. False where a text of a value could differ from the extended route's;
-// what was appended is then the caller's to take back.
-bool PlotStation(const TCSurveyRpt& S, const TBoundedPlace& Place, double PlotScale, double PreviousCircleSlack,
-                 double& CircleSlack, TWellPlot& Plot) {
+// A station's circle entry at its place At.
+TCircleEntry CircleEntry(const TCSurveyRpt& S, const TWellPoint& At, double PlotScale) {
+  return {At.X, At.Y,
+          StoreDouble(Divide(static_cast<TExtended>(S.Distance) - S.Separation, static_cast<TExtended>(PlotScale))),
+          S.RefDepth};
+}
+
+// A station's tic entry at its place At: the place and the place moved by the tic offset.
+TTicEntry TicEntry(const TCSurveyRpt& S, const TWellPoint& At) {
+  return {At.X, At.Y, StoreDouble(At.X + TicOffset), StoreDouble(At.Y + TicOffset), 0, S.RefDepth};
+}
+
+// What the stations plotted so far leave for the next: the latest circle and the slack of its place.
+struct TLatestCircle {
+  std::optional<TCircleEntry> Circle;
+  double Slack = 0;
+};
+
+// Station S placed at Place, added to Plot, and Latest moved on where S gives a circle. False where
+// a text of a value could differ from the extended route's; Plot and Latest are then the caller's
+// to take back.
+bool PlotStation(const TCSurveyRpt& S, const TBoundedPlace& Place, double PlotScale, TLatestCircle& Latest,
+                 TWellPlot& Plot) {
   const auto [At, Slack] = Place;
-  const auto [X, Y] = At;
-  const TExtended Scale = PlotScale;
   const bool IsCircle = GivesCircle(S, PlotScale);
   const bool IsPoint = GivesWellPoint(S, PlotScale);
   // The circle, the well point and the tic each write X and Y in the CIR file's form.
@@ -103,50 +119,47 @@ bool PlotStation(const TCSurveyRpt& S, const TBoundedPlace& Place, double PlotSc
     return false;
 
   if (IsCircle) {
-    const TCircleEntry C{X, Y, StoreDouble(Divide(static_cast<TExtended>(S.Distance) - S.Separation, Scale)),
-                         S.RefDepth};
-    Plot.Circles.push_back(C);
+    const TCircleEntry C = CircleEntry(S, At, PlotScale);
     // The record itself is written from the circles (SideRecordOf); here its texts are checked.
     const auto TicDepthOfC = static_cast<double>(TicDepth(S.RefDepth));
-    if (Plot.Circles.size() == 1) {
+    if (!Latest.Circle) {
       if (!PlaceHolds(At, Slack, SideDecimals))
         return false;
     } else if (S.RefDepth > InterpolationMinDepth) {
-      const TCircleEntry& P = Plot.Circles[Plot.Circles.size() - 2];
+      const TCircleEntry& P = *Latest.Circle;
       const double F = StepFraction(P, C, TicDepthOfC);
       const TSideRecord R = InterpolatedRecord(P, C, F, TicDepthOfC);
-      if (!PlaceHolds({R.X, R.Y}, InterpolatedSlack(P, C, F, PreviousCircleSlack, Slack), SideDecimals))
+      if (!PlaceHolds({R.X, R.Y}, InterpolatedSlack(P, C, F, Latest.Slack, Slack), SideDecimals))
         return false;
     }
-    CircleSlack = Slack;
+    Latest = {C, Slack};
+    ++Plot.Circles;
   }
 
   if (IsPoint) {
-    Plot.Points.push_back({X, Y});
+    ++Plot.Points;
     // A station off the circle limit is judged by the latest circle before it.
-    if (!Plot.Circles.empty() && Plot.Circles.back().Depth > TicBlackoutDepth) {
-      const TTicEntry T{X, Y, StoreDouble(X + TicOffset), StoreDouble(Y + TicOffset), 0, S.RefDepth};
-      const double Size = std::fabs(X) + std::fabs(Y) + Slack + static_cast<double>(TicOffset);
+    if (Latest.Circle && Latest.Circle->Depth > TicBlackoutDepth) {
+      const TTicEntry T = TicEntry(S, At);
+      const double Size = std::fabs(At.X) + std::fabs(At.Y) + Slack + static_cast<double>(TicOffset);
       if (!PlaceHolds({T.X2, T.Y2}, DerivedSlack(Slack, Size), CirDecimals))
         return false;
-      Plot.Tics.push_back(T);
+      ++Plot.Tics;
     }
   }
+  if (IsCircle || IsPoint)
+    Plot.Places.push_back(At);
   return true;
 }
 
-// Room for as many circles and points as the stations give, and for a tic at each point, counted
-// first: a well of a million stations then holds its lists once, where lists that grow by doubling
-// would hold each one twice while it moves.
-void ReserveLists(const TCSurveyRpt* FirstStation, double PlotScale, TWellPlot& Plot) {
-  std::size_t Circles = 0, Points = 0;
-  for (const TCSurveyRpt* S = FirstStation; S != nullptr; S = S->Next) {
-    Circles += GivesCircle(*S, PlotScale) ? 1 : 0;
-    Points += GivesWellPoint(*S, PlotScale) ? 1 : 0;
-  }
-  Plot.Circles.reserve(Circles);
-  Plot.Points.reserve(Points);
-  Plot.Tics.reserve(Points);
+// Room for a place at every station, counted first: a well of a million stations then holds its
+// places once, where a list that grows by doubling would hold them twice while it moves. The room
+// of stations that give no place is never touched, so it takes no memory.
+void ReservePlaces(const TCSurveyRpt* FirstStation, TWellPlot& Plot) {
+  std::size_t Stations = 0;
+  for (const TCSurveyRpt* S = FirstStation; S != nullptr; S = S->Next)
+    ++Stations;
+  Plot.Places.reserve(Stations);
 }
 
 // PlotWell by Route, one station after another. A station whose texts could differ is placed again
@@ -154,26 +167,25 @@ void ReserveLists(const TCSurveyRpt* FirstStation, double PlotScale, TWellPlot& 
 // leans on the previous circle's slack). The checks raise nothing, and a station the fast route
 // places would raise nothing the extended way, so the faults come as the extended route raises them.
 bool PlotStations(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot) {
-  Plot.Circles.clear();
-  Plot.Points.clear();
-  Plot.Tics.clear();
+  Plot.Places.clear();
+  Plot.Circles = Plot.Points = Plot.Tics = 0;
   Plot.StationsPlacedAgain = 0;
-  ReserveLists(FirstStation, PlotScale, Plot);
+  ReservePlaces(FirstStation, Plot);
 
-  double PreviousCircleSlack = 0;
+  TLatestCircle Latest;
   for (const TCSurveyRpt* S = FirstStation; S != nullptr; S = S->Next) {
-    const std::size_t Sizes[] = {Plot.Circles.size(), Plot.Points.size(), Plot.Tics.size()};
-    double CircleSlack = PreviousCircleSlack;
-    if (!PlotStation(*S, PlaceBy(Route, *S, PlotScale), PlotScale, PreviousCircleSlack, CircleSlack, Plot)) {
-      Plot.Circles.resize(Sizes[0]);
-      Plot.Points.resize(Sizes[1]);
-      Plot.Tics.resize(Sizes[2]);
+    const TLatestCircle Before = Latest;
+    const std::size_t Sizes[] = {Plot.Places.size(), Plot.Circles, Plot.Points, Plot.Tics};
+    if (!PlotStation(*S, PlaceBy(Route, *S, PlotScale), PlotScale, Latest, Plot)) {
+      Plot.Places.resize(Sizes[0]);
+      Plot.Circles = Sizes[1];
+      Plot.Points = Sizes[2];
+      Plot.Tics = Sizes[3];
+      Latest = Before;
       ++Plot.StationsPlacedAgain;
-      CircleSlack = PreviousCircleSlack;
-      if (!PlotStation(*S, {StationPlace(*S, PlotScale), 0}, PlotScale, PreviousCircleSlack, CircleSlack, Plot))
+      if (!PlotStation(*S, {StationPlace(*S, PlotScale), 0}, PlotScale, Latest, Plot))
         return false;
     }
-    PreviousCircleSlack = CircleSlack;
   }
   return true;
 }
@@ -203,15 +215,36 @@ bool GivesWellPoint(const TCSurveyRpt& Station, double PlotScale) {
   return static_cast<TExtended>(PlotScale) * TraceLimit > Station.Distance;
 }
 
-std::optional<TSideRecord> SideRecordOf(const std::vector<TCircleEntry>& Circles, std::size_t Index) {
-  const TCircleEntry& C = Circles[Index];
-  if (Index == 0)
+void WalkPlot(const TCSurveyRpt* FirstStation, double PlotScale, const TWellPlot& Plot, const TPlotVisitor& Visit) {
+  std::size_t Next = 0;
+  std::optional<double> LatestCircleDepth;
+  for (const TCSurveyRpt* S = FirstStation; S != nullptr; S = S->Next) {
+    const bool IsCircle = GivesCircle(*S, PlotScale);
+    const bool IsPoint = GivesWellPoint(*S, PlotScale);
+    if (!IsCircle && !IsPoint)
+      continue;
+    const TWellPoint& At = Plot.Places[Next++];
+    if (IsCircle) {
+      LatestCircleDepth = S->RefDepth;
+      if (Visit.Circle)
+        Visit.Circle(CircleEntry(*S, At, PlotScale));
+    }
+    if (IsPoint) {
+      if (Visit.Point)
+        Visit.Point(At);
+      if (Visit.Tic && LatestCircleDepth && *LatestCircleDepth > TicBlackoutDepth)
+        Visit.Tic(TicEntry(*S, At));
+    }
+  }
+}
+
+std::optional<TSideRecord> SideRecordOf(const TCircleEntry* Previous, const TCircleEntry& C) {
+  if (Previous == nullptr)
     return FirstRecord(C);
   if (!(C.Depth > InterpolationMinDepth))
     return std::nullopt;
-  const TCircleEntry& P = Circles[Index - 1];
   const auto TicDepthOfC = static_cast<double>(TicDepth(C.Depth));
-  return InterpolatedRecord(P, C, StepFraction(P, C, TicDepthOfC), TicDepthOfC);
+  return InterpolatedRecord(*Previous, C, StepFraction(*Previous, C, TicDepthOfC), TicDepthOfC);
 }
 
 TPlotRoute PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot) {

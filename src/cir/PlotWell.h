@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,11 +29,12 @@ struct TSideRecord {
   double Depth;
 };
 
-// A well's map geometry. Its side records follow from its circles (SideRecordOf), so it keeps none.
+// A well's map geometry, kept as the place of each station that gives a circle or a trace point, in
+// station order, 16 bytes each: the circles, trace points, tics and side records follow from those
+// places and the stations (WalkPlot), so that a well of a million stations holds no more.
 struct TWellPlot {
-  std::vector<TCircleEntry> Circles;
-  std::vector<TWellPoint> Points;
-  std::vector<TTicEntry> Tics;
+  std::vector<TWellPoint> Places;
+  std::size_t Circles = 0, Points = 0, Tics = 0;
   // Stations the fast route placed, then placed again the extended way, as a text of theirs could
   // have differed.
   int StationsPlacedAgain = 0;
@@ -54,10 +56,22 @@ TWellPoint MapPlace(double Bearing, double Distance, double PlotScale);
 bool GivesCircle(const TCSurveyRpt& Station, double PlotScale);
 bool GivesWellPoint(const TCSurveyRpt& Station, double PlotScale);
 
-// The side record of the circle at Index of Circles: the first circle's own, for a later circle
-// deeper than the interpolation depth the record between it and the circle before, at its tic
-// depth; none for the others.
-std::optional<TSideRecord> SideRecordOf(const std::vector<TCircleEntry>& Circles, std::size_t Index);
+// What WalkPlot hands on, entry by entry; an empty one is skipped.
+struct TPlotVisitor {
+  std::function<void(const TCircleEntry&)> Circle;
+  std::function<void(const TWellPoint&)> Point;
+  std::function<void(const TTicEntry&)> Tic;
+};
+
+// Hands Visit the entries of the stations from FirstStation that PlotWell plotted into Plot at
+// PlotScale, in station order: each circle, each trace point and each tic. Raises nothing that
+// PlotWell did not raise first.
+void WalkPlot(const TCSurveyRpt* FirstStation, double PlotScale, const TWellPlot& Plot, const TPlotVisitor& Visit);
+
+// The side record of circle C after the circle before it, Previous (null for the well's first
+// circle): the first circle's own, for a later circle deeper than the interpolation depth the record
+// between it and Previous, at its tic depth; none for the others.
+std::optional<TSideRecord> SideRecordOf(const TCircleEntry* Previous, const TCircleEntry& C);
 
 // How the stations are placed. Both give the same texts in both outputs and the same faults.
 enum class TPlotRoute {

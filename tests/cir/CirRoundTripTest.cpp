@@ -9,6 +9,7 @@
 #include "cir/CirReader.h"
 #include "cir/CirWriter.h"
 #include "cir/PlotWell.h"
+#include "support/PlotLists.h"
 #include "reader/Reader.h"
 #include "support/FakeWindow.h"
 #include "support/TempDir.h"
@@ -42,8 +43,9 @@ TCirMap ExpectedMap(const TFakeWindow& Window, TCWell* Root) {
   for (TCWell* Well = Root; Well; Well = Well->NextWell) {
     if (!Well->FirstStation)
       continue;
-    TWellPlot Plot;
-    PlotWell(Well->FirstStation, 20, TPlotRoute::FastWithFallback, Plot);
+    TWellPlot Plotted;
+    PlotWell(Well->FirstStation, 20, TPlotRoute::FastWithFallback, Plotted);
+    const TPlotLists Plot = ListsOf(Well->FirstStation, 20, Plotted);
     TMapWell& Expected = Map.Wells.emplace_back();
     Expected.Name = Well->WellName;
     for (const auto& C : Plot.Circles)

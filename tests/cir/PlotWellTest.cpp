@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cir/PlotWell.h"
+#include "support/PlotLists.h"
 #include "survey/Errors.h"
 
 using ::testing::StrEq;
@@ -17,26 +18,17 @@ struct TStation {
   double RefDepth, Bearing, Distance, Separation;
 };
 
-// The side records the writer writes of P, in order.
-std::vector<TSideRecord> SideRecords(const TWellPlot& P) {
-  std::vector<TSideRecord> Records;
-  for (std::size_t i = 0; i < P.Circles.size(); ++i)
-    if (const auto R = SideRecordOf(P.Circles, i))
-      Records.push_back(*R);
-  return Records;
-}
-
-TWellPlot Plot(std::initializer_list<TStation> Stations) {
+TPlotLists Plot(std::initializer_list<TStation> Stations) {
   TCWell Well;
   for (const TStation& S : Stations)
     Well.AddStation(S.RefDepth, 0, 0, 0, S.Bearing, 0, S.Distance, S.Separation);
   TWellPlot Result;
   PlotWell(Well.FirstStation, Scale, TPlotRoute::ExtendedOnly, Result);
-  return Result;
+  return ListsOf(Well.FirstStation, Scale, Result);
 }
 
 TEST(PlotWell, OneStationGivesCirclePointTicAndFirstRecord) {
-  const TWellPlot P = Plot({{1000, 90, 100, 60}});
+  const TPlotLists P = Plot({{1000, 90, 100, 60}});
 
   ASSERT_EQ(P.Circles.size(), 1u);
   EXPECT_EQ(P.Circles[0].X, 5.0);
@@ -53,8 +45,8 @@ TEST(PlotWell, OneStationGivesCirclePointTicAndFirstRecord) {
   EXPECT_DOUBLE_EQ(P.Tics[0].Y2, 0.08);
   EXPECT_EQ(P.Tics[0].Zero, 0.0);
   EXPECT_EQ(P.Tics[0].Depth, 1000.0);
-  ASSERT_EQ(SideRecords(P).size(), 1u);
-  const TSideRecord R = SideRecords(P)[0];
+  ASSERT_EQ(P.SideRecords.size(), 1u);
+  const TSideRecord& R = P.SideRecords[0];
   EXPECT_FALSE(R.Interpolated);
   EXPECT_EQ(R.X, 5.0);
   EXPECT_EQ(R.Y, 0.0);
@@ -68,7 +60,7 @@ TEST(PlotWell, BearingsRunClockwiseFromUp) {
   } const Cases[] = {{0, 0, 5}, {90, 5, 0}, {180, 0, -5}, {270, -5, 0}, {45, 3.5355339059327378, 3.5355339059327378}};
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Bearing);
-    const TWellPlot P = Plot({{1000, Case.Bearing, 100, 60}});
+    const TPlotLists P = Plot({{1000, Case.Bearing, 100, 60}});
     EXPECT_NEAR(P.Circles[0].X, Case.X, 1e-15);
     EXPECT_NEAR(P.Circles[0].Y, Case.Y, 1e-15);
   }
@@ -85,12 +77,12 @@ struct TLimitCase {
 class PlotLimits : public ::testing::TestWithParam<TLimitCase> {};
 
 TEST_P(PlotLimits, DecideCirclePointAndTic) {
-  const TWellPlot P = Plot({GetParam().Station});
+  const TPlotLists P = Plot({GetParam().Station});
 
   EXPECT_EQ(P.Circles.size(), GetParam().Circles);
   EXPECT_EQ(P.Points.size(), GetParam().Points);
   EXPECT_EQ(P.Tics.size(), GetParam().Tics);
-  EXPECT_EQ(SideRecords(P).size(), GetParam().Circles);
+  EXPECT_EQ(P.SideRecords.size(), GetParam().Circles);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +109,7 @@ TEST(PlotWell, RadiusIsDistanceLessSeparation) {
 TEST(PlotWell, TicsFollowTheLatestCircleDepth) {
   // Inside the trace before any circle: no tic. A circle off the trace at 600 lets the trace
   // stations after it have tics, by their own depth; a circle at 450 stops them again.
-  const TWellPlot P = Plot({{1000, 90, 100, 400},
+  const TPlotLists P = Plot({{1000, 90, 100, 400},
                             {600, 90, 400, 100},
                             {400, 90, 100, 400},
                             {450, 90, 100, 300},
@@ -147,10 +139,10 @@ TEST(PlotWell, ACircleDepthBeyondTheTicRangeIsAnInvalidOperation) {
 
 TEST(PlotWell, AnInterpolatedRecordLiesAtTheTicDepthBetweenTwoCircles) {
   // P at 1000 (X 5, radius 2), C at 1200 (X 7, radius 4): the tic depth 1100 lies half way.
-  const TWellPlot P = Plot({{1000, 90, 100, 60}, {1200, 90, 140, 60}});
+  const TPlotLists P = Plot({{1000, 90, 100, 60}, {1200, 90, 140, 60}});
 
-  ASSERT_EQ(SideRecords(P).size(), 2u);
-  const TSideRecord R = SideRecords(P)[1];
+  ASSERT_EQ(P.SideRecords.size(), 2u);
+  const TSideRecord& R = P.SideRecords[1];
   EXPECT_TRUE(R.Interpolated);
   EXPECT_EQ(R.X, 6.0);
   EXPECT_EQ(R.Y, 0.0);
@@ -160,55 +152,60 @@ TEST(PlotWell, AnInterpolatedRecordLiesAtTheTicDepthBetweenTwoCircles) {
 }
 
 TEST(PlotWell, EqualDepthsGiveTheEarlierCircleAndNothingCarriesOver) {
-  const TWellPlot P = Plot({{1000, 90, 100, 60}, {1000, 90, 140, 60}, {1200, 90, 180, 60}});
+  const TPlotLists P = Plot({{1000, 90, 100, 60}, {1000, 90, 140, 60}, {1200, 90, 180, 60}});
 
-  ASSERT_EQ(SideRecords(P).size(), 3u);
-  const TSideRecord Same = SideRecords(P)[1];
+  ASSERT_EQ(P.SideRecords.size(), 3u);
+  const TSideRecord& Same = P.SideRecords[1];
   EXPECT_EQ(Same.X, 5.0);
   EXPECT_EQ(Same.Radius, 2.0);
   EXPECT_EQ(Same.TicDepth, 900.0);
   EXPECT_EQ(Same.Depth, 1000.0);
   // The next record's fraction is its own: half way from X 7 to X 9.
-  const TSideRecord Next = SideRecords(P)[2];
+  const TSideRecord& Next = P.SideRecords[2];
   EXPECT_EQ(Next.X, 8.0);
   EXPECT_EQ(Next.Radius, 5.0);
   EXPECT_EQ(Next.TicDepth, 1100.0);
 }
 
 TEST(PlotWell, LaterCirclesAt100OrLessGiveNoRecord) {
-  const TWellPlot P = Plot({{50, 90, 100, 60}, {100, 90, 100, 60}, {100.5, 90, 100, 60}, {120, 90, 100, 400}});
+  const TPlotLists P = Plot({{50, 90, 100, 60}, {100, 90, 100, 60}, {100.5, 90, 100, 60}, {120, 90, 100, 400}});
 
   ASSERT_EQ(P.Circles.size(), 3u);
-  ASSERT_EQ(SideRecords(P).size(), 2u);
-  EXPECT_FALSE(SideRecords(P)[0].Interpolated);
-  EXPECT_EQ(SideRecords(P)[0].Depth, 50.0);
-  EXPECT_TRUE(SideRecords(P)[1].Interpolated);
-  EXPECT_EQ(SideRecords(P)[1].Depth, 100.5);
+  ASSERT_EQ(P.SideRecords.size(), 2u);
+  EXPECT_FALSE(P.SideRecords[0].Interpolated);
+  EXPECT_EQ(P.SideRecords[0].Depth, 50.0);
+  EXPECT_TRUE(P.SideRecords[1].Interpolated);
+  EXPECT_EQ(P.SideRecords[1].Depth, 100.5);
 }
 
 TEST(PlotWell, TheFirstCircleAlwaysGivesAFirstRecord) {
-  const TWellPlot P = Plot({{1000, 90, 100, 400}, {-20, 90, 100, 60}});
+  const TPlotLists P = Plot({{1000, 90, 100, 400}, {-20, 90, 100, 60}});
 
-  ASSERT_EQ(SideRecords(P).size(), 1u);
-  EXPECT_FALSE(SideRecords(P)[0].Interpolated);
-  EXPECT_EQ(SideRecords(P)[0].Depth, -20.0);
+  ASSERT_EQ(P.SideRecords.size(), 1u);
+  EXPECT_FALSE(P.SideRecords[0].Interpolated);
+  EXPECT_EQ(P.SideRecords[0].Depth, -20.0);
 }
 
 TEST(PlotWell, ListsGrowPastThreeHundredEntries) {
   TCWell Well;
   for (int i = 0; i < 450; ++i)
     Well.AddStation(1000 + i, 0, 0, 0, 90, 0, 100, 60);
-  TWellPlot P;
+  TWellPlot Plotted;
 
-  PlotWell(Well.FirstStation, Scale, TPlotRoute::ExtendedOnly, P);
+  PlotWell(Well.FirstStation, Scale, TPlotRoute::ExtendedOnly, Plotted);
 
+  // The counts the CIR file's sections begin with.
+  EXPECT_EQ(Plotted.Circles, 450u);
+  EXPECT_EQ(Plotted.Points, 450u);
+  EXPECT_EQ(Plotted.Tics, 450u);
+  const TPlotLists P = ListsOf(Well.FirstStation, Scale, Plotted);
   EXPECT_EQ(P.Circles.size(), 450u);
   EXPECT_EQ(P.Points.size(), 450u);
   EXPECT_EQ(P.Tics.size(), 450u);
-  EXPECT_EQ(SideRecords(P).size(), 450u);
+  EXPECT_EQ(P.SideRecords.size(), 450u);
   EXPECT_EQ(P.Circles.back().Depth, 1449.0);
   EXPECT_EQ(P.Tics.back().Depth, 1449.0);
-  EXPECT_EQ(SideRecords(P).back().TicDepth, 1300.0);
+  EXPECT_EQ(P.SideRecords.back().TicDepth, 1300.0);
 }
 
 TEST(PlotWell, EachWellStartsWithEmptyLists) {
@@ -217,28 +214,41 @@ TEST(PlotWell, EachWellStartsWithEmptyLists) {
   First.AddStation(1200, 0, 0, 0, 90, 0, 140, 60);
   TCWell Second;
   Second.AddStation(800, 0, 0, 0, 270, 0, 100, 60);
-  TWellPlot P;
+  TWellPlot Plotted;
 
-  PlotWell(First.FirstStation, Scale, TPlotRoute::ExtendedOnly, P);
-  PlotWell(Second.FirstStation, Scale, TPlotRoute::ExtendedOnly, P);
+  PlotWell(First.FirstStation, Scale, TPlotRoute::ExtendedOnly, Plotted);
+  PlotWell(Second.FirstStation, Scale, TPlotRoute::ExtendedOnly, Plotted);
 
+  EXPECT_EQ(Plotted.Places.size(), 1u);
+  EXPECT_EQ(Plotted.Circles, 1u);
+  EXPECT_EQ(Plotted.Points, 1u);
+  EXPECT_EQ(Plotted.Tics, 1u);
+  const TPlotLists P = ListsOf(Second.FirstStation, Scale, Plotted);
   ASSERT_EQ(P.Circles.size(), 1u);
   EXPECT_EQ(P.Points.size(), 1u);
   EXPECT_EQ(P.Tics.size(), 1u);
-  ASSERT_EQ(SideRecords(P).size(), 1u);
-  EXPECT_FALSE(SideRecords(P)[0].Interpolated);
-  EXPECT_EQ(SideRecords(P)[0].Depth, 800.0);
+  ASSERT_EQ(P.SideRecords.size(), 1u);
+  EXPECT_FALSE(P.SideRecords[0].Interpolated);
+  EXPECT_EQ(P.SideRecords[0].Depth, 800.0);
 }
 
 TEST(PlotWell, AWellWithoutStationsGivesNothing) {
-  TWellPlot P = Plot({{1000, 90, 100, 60}});
+  TCWell Well;
+  Well.AddStation(1000, 0, 0, 0, 90, 0, 100, 60);
+  TWellPlot P;
+  PlotWell(Well.FirstStation, Scale, TPlotRoute::ExtendedOnly, P);
 
   PlotWell(nullptr, Scale, TPlotRoute::ExtendedOnly, P);
 
-  EXPECT_TRUE(P.Circles.empty());
-  EXPECT_TRUE(P.Points.empty());
-  EXPECT_TRUE(P.Tics.empty());
-  EXPECT_TRUE(SideRecords(P).empty());
+  EXPECT_TRUE(P.Places.empty());
+  EXPECT_EQ(P.Circles, 0u);
+  EXPECT_EQ(P.Points, 0u);
+  EXPECT_EQ(P.Tics, 0u);
+  const TPlotLists Lists = ListsOf(nullptr, Scale, P);
+  EXPECT_TRUE(Lists.Circles.empty());
+  EXPECT_TRUE(Lists.Points.empty());
+  EXPECT_TRUE(Lists.Tics.empty());
+  EXPECT_TRUE(Lists.SideRecords.empty());
 }
 
 } // namespace
