@@ -231,11 +231,12 @@ bool RoundQuickest(double Magnitude, int Precision, int Decimals, TDecimal& Roun
   if (Kept < 0 || Kept > MaxQuickDigits || Power > 18 || Power < -18)
     return false;
   const double Scaled = Power >= 0 ? Magnitude * DoublePowerOfTen(Power) : Magnitude / DoublePowerOfTen(-Power);
-  const auto Whole = static_cast<uint64_t>(Scaled);
+  // Below 10^10, so the signed conversion, which needs no test of the sign bit, takes it.
+  const auto Whole = static_cast<int64_t>(Scaled);
   const double Fraction = Scaled - static_cast<double>(Whole);
   if (std::fabs(Fraction - 0.5) <= HalfMargin)
     return false;
-  const uint64_t Number = Whole + (Fraction > 0.5 ? 1 : 0);
+  const auto Number = static_cast<uint64_t>(Whole) + (Fraction > 0.5 ? 1 : 0);
   Rounded.Exponent = Exponent;
   if (Number == WholePowerOfTen(Kept)) {
     Rounded.Number = 1;
