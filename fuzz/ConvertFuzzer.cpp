@@ -108,9 +108,9 @@ void LookAtTheVerdict(const TScan& Scan, const std::string& CirText) {
     const TVerdict Verdict{&Scan, TSfLevels{}, Cursor};
     for (const TTableFormat Format : {TTableFormat::Text, TTableFormat::Csv}) {
       if (Cursor)
-        AtDepthTable(Scan, *Cursor, Verdict.Levels, {Format, std::nullopt, true});
+        AtDepthTable(Verdict, *Cursor, {Format, std::nullopt, true});
       else
-        ClosestTable(Scan, Verdict.Levels, {Format, std::nullopt, true});
+        ClosestTable(Verdict, {Format, std::nullopt, true});
     }
     for (const TView View : {TView::Map, TView::Ladder, TView::Sf, TView::Table}) {
       const std::string Svg = RenderMap({Map, View, &Verdict}, TMapFormat::Svg, {1600, 1000});

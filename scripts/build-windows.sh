@@ -9,10 +9,13 @@ bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix mingw-w64 libz-mingw-w64
 build_dir=${KESTOVAR_WINDOWS_BUILD_DIR:-build-windows}
 mkdir -p "$build_dir/cli11"
 ln -sfn /usr/include/CLI "$build_dir/cli11/CLI"
+mkdir -p "$build_dir/tomlplusplus"
+ln -sfn /usr/include/toml++ "$build_dir/tomlplusplus/toml++"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build_dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DKESTOVAR_BUILD_WINDOW=OFF -DKESTOVAR_BUILD_BENCH=OFF \
   -DKESTOVAR_GTEST_SOURCE=/usr/src/googletest -DKESTOVAR_CLI11_INCLUDE="$PWD/$build_dir/cli11" \
+  -DKESTOVAR_TOMLPP_INCLUDE="$PWD/$build_dir/tomlplusplus" \
   "${launcher[@]}" "$@" >/dev/null
 cmake --build "$build_dir" -j"$(nproc)"

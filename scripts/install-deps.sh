@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev
+  libcli11-dev libtomlplusplus-dev
   qt6-base-dev fonts-liberation fonts-dejavu-core libstb-dev
   clang
   python3-ezdxf libexpat1-dev zlib1g-dev poppler-utils

@@ -6,7 +6,7 @@
 
 std::variant<TConversionRequest, int> ReadConversionRequest(int argc, char** argv) {
   TCommandLine Command("kestovar-convert", "Converts travelling cylinder reports to CIR files and side files.",
-                       "Usage: kestovar-convert [OPTIONS] REPORT...  (--help for more)",
+                       ConvertUsage,
                        "0 every report converted; 3 every report converted, but at least one held no wellpath; 1 any "
                        "report failed (the others are still converted); 2 usage error.");
   CLI::App& App = Command.App();

@@ -10,6 +10,9 @@
 #include "map/files/MapFiles.h"
 #include "options/VerdictOptions.h"
 
+// The line a usage error begins with.
+inline constexpr const char* ConvertUsage = "Usage: kestovar-convert [OPTIONS] REPORT...  (--help for more)";
+
 struct TConversionRequest {
   std::vector<std::string> Reports;
   TBatchOptions Options;  // the header texts in the files' code page

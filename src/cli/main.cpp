@@ -7,13 +7,33 @@
 
 #include "cli/ConvertOptions.h"
 #include "cli/ConvertedMap.h"
+#include "map/files/SourceTitle.h"
 #include "options/CommandLine.h"
+#include "survey/Errors.h"
 #include "survey/os/Os.h"
 
 namespace {
 
 // Converts every report of Request, each whatever became of the ones before, printing their tables
 // and messages as each ends; then draws the map asked for. Gives the exit status.
+// Why the rules in force cannot judge one of the reports (another unit), or nothing. A report that
+// cannot be read is left to its conversion to tell.
+std::optional<std::string> RulesClash(const TConversionRequest& Request) {
+  if (Request.Judged.Rules.Unit.empty())
+    return std::nullopt;
+  for (const std::string& Report : Request.Reports) {
+    TScan Units;
+    try {
+      Units.Unit = ReadReportHeader(Report).Unit;
+    } catch (const EKestovarError&) {
+      continue;
+    }
+    if (const std::optional<std::string> Clash = RulesUnitClash(Units, Request.Judged.Rules))
+      return Report + ": " + *Clash;
+  }
+  return std::nullopt;
+}
+
 int RunConversions(const TConversionRequest& Request) {
   const TVerdictOptions& Judged = Request.Judged;
   bool AllConverted = true;
@@ -49,7 +69,7 @@ int RunConversions(const TConversionRequest& Request) {
   if (!AllConverted)
     return ExitFailed;
   if (Request.MapPath && !DrawConvertedMap(Request.Reports.front(), Request.Options, *Request.MapPath,
-                                           Request.MapFormat, LastScan, Judged.Levels, Judged.At))
+                                           Request.MapFormat, LastScan, Judged))
     return ExitFailed;
   return AnyWithoutWellpath ? ExitNoWellpath : ExitDone;
 }
@@ -60,5 +80,8 @@ int KestovarMain(int argc, char** argv) {
   std::variant<TConversionRequest, int> Read = ReadConversionRequest(argc, argv);
   if (const int* Ended = std::get_if<int>(&Read))
     return *Ended;
-  return RunConversions(std::get<TConversionRequest>(Read));
+  const TConversionRequest& Request = std::get<TConversionRequest>(Read);
+  if (const std::optional<std::string> Clash = RulesClash(Request))
+    return UsageError(ConvertUsage, *Clash);
+  return RunConversions(Request);
 }

@@ -3,8 +3,12 @@
 
 #include <iostream>
 
+#include "survey/Errors.h"
+#include "survey/FileSystem.h"
+#include "survey/TextFile.h"
 #include "survey/os/Os.h"
 #include "verdict/AtDepthTable.h"
+#include "verdict/RulesFile.h"
 
 void AddVerdictOptions(CLI::App& App, TVerdictOptions& Options, const std::string& When, const std::string& ClosestNote,
                        const std::string& LevelsFor, const std::string& AtNote) {
@@ -14,8 +18,17 @@ void AddVerdictOptions(CLI::App& App, TVerdictOptions& Options, const std::strin
   App.add_option("--sf-levels", Options.LevelsText,
                  "Separation factor warning levels" + LevelsFor +
                      ": one to three numbers above 0, ascending. Below the first is stop, up to the last caution, "
-                     "from the last clear")
-      ->capture_default_str();
+                     "from the last clear. Given, they are the levels of every well, those of the rules' wells "
+                     "too; the rules' distances stay")
+      ->capture_default_str()
+      ->each([&Options](const std::string&) { Options.LevelsGiven = true; });
+  App.add_option("--rules", Options.RulesText,
+                 "The operator's anti-collision rules, a TOML file (its levels and their names, minimum "
+                 "centre-to-centre distances, stricter rules for wells by name: docs/rules-example.toml), "
+                 "or none for Kestovar's defaults. Without it the user's own " KESTOVAR_RULES_PLACE
+                 " is taken when it is there. A file with a fault is a usage error naming its line and "
+                     "column")
+      ->option_text("FILE|none");
   App.add_option("--at", Options.AtText,
                  When + ", print in place of the closest approaches the readout at reference depth Z: a line "
                         "naming the well with the smallest SF there, then each well's SF, distance, separation and "
@@ -44,6 +57,35 @@ std::optional<std::string> LevelsNote(const std::string& Text, const TSfLevels& 
          " (commas separate the levels); one level is written " + OneLevel;
 }
 
+// The rules file at Path, or why it cannot be taken. Given says whether --rules named it.
+TRules ReadRulesFile(const std::string& Path, bool Given) {
+  const std::string Where = Given ? "" : " (the user's own rules; --rules none leaves them out)";
+  std::string Text;
+  try {
+    TTextFile File;
+    File.Assign(Path);
+    File.Reset();
+    File.ReadRest(Text);
+    File.Close();
+  } catch (const EKestovarError& Error) {
+    throw CLI::ValidationError("--rules", Path + ": " + Error.what() + Where);
+  }
+  const TReadRules Read = ReadRulesText(Text, BaseNameOf(Path));
+  if (!Read.Rules)
+    throw CLI::ValidationError("--rules", FaultText(Path, Read.Fault) + Where);
+  return *Read.Rules;
+}
+
+// The rules in force: the file --rules names, none of them, or the user's own file where it is.
+TRules RulesInForce(const std::optional<std::string>& Text) {
+  if (Text && *Text == "none")
+    return {};
+  if (Text)
+    return ReadRulesFile(*Text, true);
+  const std::string Own = OsUserSettingsFile("rules.toml");
+  return !Own.empty() && FileExists(Own) ? ReadRulesFile(Own, false) : TRules{};
+}
+
 }  // namespace
 
 void CheckVerdictOptions(TVerdictOptions& Options) {
@@ -53,6 +95,10 @@ void CheckVerdictOptions(TVerdictOptions& Options) {
   if (!Parsed.Levels)
     throw CLI::ValidationError("--sf-levels", Parsed.Error);
   Options.Levels = *Parsed.Levels;
+  Options.Rules = RulesInForce(Options.RulesText);
+  if (Options.LevelsGiven)
+    Options.Rules = WithLevels(std::move(Options.Rules), Options.Levels);
+  Options.Levels = Options.Rules.Levels;
   if (const std::optional<std::string> Note = LevelsNote(Options.LevelsText, Options.Levels))
     std::cerr << *Note << "\n";
   if (Options.AtText && !(Options.At = ParseDecimal(*Options.AtText)))
@@ -60,7 +106,18 @@ void CheckVerdictOptions(TVerdictOptions& Options) {
                                            *Options.AtText + "\"");
 }
 
+TVerdict VerdictOf(const TScan& Scan, const TVerdictOptions& Options) {
+  return {&Scan, Options.Levels, Options.At, &Options.Rules};
+}
+
 std::string VerdictTable(const TScan& Scan, const TVerdictOptions& Options, const TTableOptions& Table) {
-  return Options.At ? AtDepthTable(Scan, *Options.At, Options.Levels, Table)
-                    : ClosestTable(Scan, Options.Levels, Table);
+  const TVerdict Verdict = VerdictOf(Scan, Options);
+  return Options.At ? AtDepthTable(Verdict, *Options.At, Table) : ClosestTable(Verdict, Table);
+}
+
+std::optional<std::string> RulesUnitClash(const TScan& Scan, const TRules& Rules) {
+  if (Rules.Unit.empty() || Scan.Unit.empty() || Rules.Unit == Scan.Unit)
+    return std::nullopt;
+  return "the rules of " + Rules.File + " are in " + Rules.Unit + ", the report's lengths in " + Scan.Unit +
+         ": give rules in " + Scan.Unit + " (--rules FILE, or --rules none)";
 }

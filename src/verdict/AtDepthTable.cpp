@@ -5,6 +5,7 @@
 
 #include "verdict/Ahead.h"
 #include "verdict/Readout.h"
+#include "verdict/Rules.h"
 #include "survey/os/ArgumentText.h"
 
 namespace {
@@ -16,7 +17,8 @@ const std::vector<bool> Right{false, true, true, true, true, true, false, false}
 const std::vector<bool> CsvRight(CsvHeader.size(), false);
 constexpr const char* Missing = "-";
 
-TTableRow WellRow(const TScanWell& Well, const TWellAtDepth& At, const TSfLevels& Levels, bool Csv) {
+TTableRow WellRow(const TScanWell& Well, const TWellAtDepth& At, double Z, const TWellRules& Rules, bool Csv) {
+  const TSfLevels& Levels = Rules.Levels;
   const std::string None = Csv ? "" : Missing;
   const std::string Name = CodePageToUtf8(Well.Names.Short);
   if (At.Held == THeld::Nowhere)
@@ -24,7 +26,7 @@ TTableRow WellRow(const TScanWell& Well, const TWellAtDepth& At, const TSfLevels
                : TTableRow{Name, None, None, None, None, None, None, None};
   TTableRow Row{Name,
                 At.Sf ? FormatSf(*At.Sf, Levels) : None,
-                BandName(BandOf(At.Sf, Levels)),
+                JudgedText(Judge(Rules, Z, At.Distance, At.Sf)),
                 FormatHundredths(At.Distance),
                 At.Separation ? FormatHundredths(*At.Separation) : None,
                 FormatHundredths(At.Bearing)};
@@ -72,23 +74,40 @@ std::string AtDepthLine(const TScan& Scan, double Z, const TSfLevels& Levels) {
   return At + "no well has an SF there; " + Name + ", distance " + FormatHundredths(First.Distance) + ", nearest";
 }
 
-std::string AtDepthTable(const TScan& Scan, double Z, const TSfLevels& Levels, const TTableOptions& Options) {
+std::string AtDepthTable(const TVerdict& Verdict, double Z, const TTableOptions& Options) {
+  const TScan& Scan = *Verdict.Scan;
+  const TRules Rules = RulesOf(Verdict);
+  const TSfLevels& Levels = Rules.Levels;
+  const std::vector<TWellRules> Wells = RulesForWells(Rules, Scan);
   const bool Csv = Options.Format == TTableFormat::Csv;
-  const std::vector<std::vector<TAhead>> Ahead = ScanAhead(Scan, Z, SameRules(Scan, {Levels, {}}));
+  const std::vector<std::vector<TAhead>> Ahead = ScanAhead(Scan, Z, Wells);
   std::vector<TTableRow> Rows{Csv ? CsvHeader : Header};
   const std::vector<std::size_t> Order = AheadColumnOrder(Levels);
-  if (Csv)
+  if (Csv) {
     for (const std::size_t k : Order)
       Rows.front().push_back(LevelName(Levels, k) + " ahead at");
-  const std::vector<TWellAtDepth> Wells = ScanAtDepth(Scan, Z);
+    Rows.front().insert(Rows.front().end(), {"reason", "rules"});
+  }
+  const std::vector<TWellAtDepth> At = ScanAtDepth(Scan, Z);
   for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
-    Rows.push_back(WellRow(Scan.Wells[i], Wells[i], Levels, Csv));
-    if (Csv)
-      for (const std::size_t k : Order)
-        Rows.back().push_back(AheadCell(Ahead[i][k]));
+    Rows.push_back(WellRow(Scan.Wells[i], At[i], Z, Wells[i], Csv));
+    if (!Csv)
+      continue;
+    for (const std::size_t k : Order)
+      Rows.back().push_back(AheadCell(Ahead[i][k]));
+    Rows.back().push_back(At[i].Held == THeld::Nowhere ? ""
+                                                       : JudgedReason(Judge(Wells[i], Z, At[i].Distance, At[i].Sf)));
+    Rows.back().push_back(RulesName(Rules));
   }
   std::vector<bool> Aligned = Csv ? CsvRight : Right;
   Aligned.resize(Rows.front().size(), false);
   const std::string Table = TableLines(std::move(Rows), Aligned, Options);
-  return Csv ? Table : AtDepthLine(Scan, Z, Levels) + "\n" + Table + AheadLine(Scan, Z, Levels, Ahead) + "\n";
+  if (Csv)
+    return Table;
+  return RulesLine(Rules) + "\n" + AtDepthLine(Scan, Z, Levels) + "\n" + Table + AheadLine(Scan, Z, Levels, Ahead) +
+         "\n";
+}
+
+std::string AtDepthTable(const TScan& Scan, double Z, const TSfLevels& Levels, const TTableOptions& Options) {
+  return AtDepthTable(TVerdict{&Scan, Levels}, Z, Options);
 }

@@ -107,10 +107,14 @@ std::vector<TClosest> ClosestApproaches(const TScan& Scan);
 // The index of the well with the smallest SF of all (the first on a tie); none when no well has one.
 std::optional<std::size_t> ClosestWell(const std::vector<TClosest>& Closest);
 
-// What the drawings of a report show besides the map: its scan, judged by the user's levels, and
-// the reference depth the user asks about (the depth cursor), if any.
+struct TRules;
+
+// What the drawings and tables of a report show besides the map: its scan, judged by the user's
+// levels, the reference depth the user asks about (the depth cursor), if any, and the rules in
+// force, whose levels are Levels (none: Kestovar's defaults, at Levels).
 struct TVerdict {
   const TScan* Scan;
   TSfLevels Levels;
   std::optional<double> At = std::nullopt;
+  const TRules* Rules = nullptr;
 };

@@ -51,9 +51,7 @@ THundredths HundredthsOf(double Magnitude) {
 // A level as the user wrote it: its shortest decimals, so that 5.11 is 5.11, not the double a
 // little above it.
 THundredths LevelHundredthsOf(double Level) {
-  char Buffer[128];
-  const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Level, std::chars_format::fixed);
-  std::string Digits(Buffer, Result.ptr);
+  std::string Digits = ShortestDecimal(Level);
   if (Digits.find('.') == std::string::npos)
     Digits += '.';
   return HundredthsOfDigits(Digits + "000");
@@ -133,6 +131,12 @@ std::optional<double> ParseDecimal(std::string_view Text) {
   if (Text.empty() || Result.ec != std::errc() || Result.ptr != Text.data() + Text.size() || !std::isfinite(Value))
     return std::nullopt;
   return Value;
+}
+
+std::string ShortestDecimal(double Value) {
+  char Buffer[400];
+  const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::fixed);
+  return std::string(Buffer, Result.ptr);
 }
 
 std::string FormatHundredths(double Value) {

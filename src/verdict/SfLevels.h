@@ -40,6 +40,9 @@ TParsedLevels ParseSfLevels(const std::string& Text);
 // "1750.25"); nothing for any other text, an exponent, a comma or a blank included.
 std::optional<double> ParseDecimal(std::string_view Text);
 
+// Value in its shortest decimals, as a user would write it: "30", "1.25", "2000.5".
+std::string ShortestDecimal(double Value);
+
 // Value to two decimals, rounded half up on its exact value: "1748.00".
 std::string FormatHundredths(double Value);
 

@@ -19,6 +19,7 @@
 #include "map/draw/TitleBlock.h"
 #include "map/draw/WellStroke.h"
 #include "paint/ZoomedArea.h"
+#include "verdict/Rules.h"
 #include "verdict/Readout.h"
 #include "verdict/WellNames.h"
 
@@ -295,11 +296,16 @@ private:
   // The panel: the title block, the wells' legend (its rows wait for each well's layer), the bands'
   // legend and the survey program, laid out as the charts' panels are.
   void DrawPanel() {
-    TTitleBlock Title("Travelling Cylinder Map", Map_.Header, Facts_, LengthUnit());
+    const std::optional<TRules> Rules = Verdict_ ? std::optional(RulesOf(*Verdict_)) : std::nullopt;
+    TTitleFacts Facts = Facts_;
+    if (Rules)
+      Facts.Rules = RulesText(*Rules);
+    TTitleBlock Title("Travelling Cylinder Map", Map_.Header, Facts, LengthUnit());
     TSurveyProgram Program(Map_.SurveyProgram);
     std::vector<TPanelBlock*> Blocks{&Title, &Legend_};
     std::optional<TBandsLegend> Bands =
-        Verdict_ ? std::optional<TBandsLegend>(std::in_place, Verdict_->Levels, 0.6, 1.4) : std::nullopt;
+        Verdict_ ? std::optional<TBandsLegend>(std::in_place, Verdict_->Levels, 0.6, 1.4, DistanceRows(*Rules))
+                 : std::nullopt;
     if (Bands)
       Blocks.push_back(&*Bands);
     Blocks.push_back(&Program);

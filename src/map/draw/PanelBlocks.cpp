@@ -94,18 +94,18 @@ void TWellsLegend::DrawRow(TPainter& Painter, const TPanelColumn& Column, std::s
        {FittingHeight(Row.Note, Right - NameLeft, 0.75 * Unit_), LabelGrey}, Role::LegendNote);
 }
 
-TBandsLegend::TBandsLegend(const TSfLevels& Levels, double Lead, double Tail)
-    : Levels_(Levels), Lead_(Lead), Tail_(Tail) {}
+TBandsLegend::TBandsLegend(const TSfLevels& Levels, double Lead, double Tail, std::vector<std::string> Distances)
+    : Levels_(Levels), Lead_(Lead), Tail_(Tail), Distances_(std::move(Distances)) {}
 
 TBlockHeight TBandsLegend::Height(const TPanelColumn& Column) const {
   const double H = Column.H;
-  return {0, Lead_ * H + BandLegendHeight(Levels_, H) + (Tail_ - BandRowShare) * H};
+  return {0, Lead_ * H + BandLegendHeight(Levels_, H, Distances_) + (Tail_ - BandRowShare) * H};
 }
 
 double TBandsLegend::Draw(TPainter& Painter, const TPanelColumn& Column, double Y, double Shrink) const {
   const double H = Column.H;
   Y -= Lead_ * H * Shrink;
-  return DrawBandLegend(Painter, Column.Left(), Column.Right(), Y, H * Shrink, Levels_) +
+  return DrawBandLegend(Painter, Column.Left(), Column.Right(), Y, H * Shrink, Levels_, Distances_) +
          (BandRowShare - Tail_) * H * Shrink;
 }
 

@@ -58,17 +58,18 @@ private:
   mutable double Unit_ = 0;
 };
 
-// The bands' legend (its heading and a row a band), Lead below the block above it, the next block
-// Tail below its last row (capital heights at full size).
+// The bands' legend (its heading, a row a band and one for each distance rule of Distances), Lead
+// below the block above it, the next block Tail below its last row (capital heights at full size).
 class TBandsLegend : public TPanelBlock {
 public:
-  TBandsLegend(const TSfLevels& Levels, double Lead, double Tail);
+  TBandsLegend(const TSfLevels& Levels, double Lead, double Tail, std::vector<std::string> Distances = {});
   TBlockHeight Height(const TPanelColumn& Column) const override;
   double Draw(TPainter& Painter, const TPanelColumn& Column, double Y, double Shrink) const override;
 
 private:
   const TSfLevels& Levels_;
   double Lead_, Tail_;
+  std::vector<std::string> Distances_;
 };
 
 // The CIR file's survey program, in monospaced lines as wide as the panel allows, under its

@@ -35,24 +35,24 @@ struct TWrapped {
   double Height;
 };
 
-TWrapped Wrapped(std::string_view Text, double Width, double Height) {
+TWrapped Wrapped(std::string_view Text, double Width, double Height, int Room = 4) {
   const TTextStyle Style{Height, Black};
-  if (TextWidth(Text, Style) <= Width)
-    return {{std::string(Text)}, Height};
-  std::vector<std::string> Lines{std::string(Text)};
+  if (TextWidth(Text, Style) <= Width || Room == 1)
+    return {{std::string(Text)}, FittingHeight(Text, Width, Height)};
+  // The longest first line that fits, ending at a comma where one can; the rest wrapped again, up to
+  // Room lines, a long rules' line among them.
   for (const bool AfterComma : {true, false}) {
-    for (std::size_t Blank = Text.rfind(' '); Blank != std::string_view::npos && Blank > 0 && Lines.size() == 1;
+    for (std::size_t Blank = Text.rfind(' '); Blank != std::string_view::npos && Blank > 0;
          Blank = Text.rfind(' ', Blank - 1)) {
       const std::string_view First = Text.substr(0, Text.find_last_not_of(' ', Blank) + 1);
       if (First.empty() || (AfterComma && First.back() != ',') || TextWidth(First, Style) > Width)
         continue;
-      Lines = {std::string(First), std::string(Text.substr(Text.find_first_not_of(' ', Blank)))};
+      TWrapped Rest = Wrapped(Text.substr(Text.find_first_not_of(' ', Blank)), Width, Height, Room - 1);
+      Rest.Lines.insert(Rest.Lines.begin(), std::string(First));
+      return Rest;
     }
   }
-  double Fitting = Height;
-  for (const std::string& Line : Lines)
-    Fitting = std::min(Fitting, FittingHeight(Line, Width, Height));
-  return {Lines, Fitting};
+  return {{std::string(Text)}, FittingHeight(Text, Width, Height)};
 }
 
 }  // namespace
@@ -104,7 +104,8 @@ double TitleRows(TPainter* Painter, const TPanelColumn& Column, double Y, std::s
       {"Depths", Depths},
       {Facts.FromReport ? "Report" : "CIR file", Facts.Source},
       {"Report date", Facts.ReportTime},
-      {"Drawn", Facts.DrawnOn.empty() ? Program : Facts.DrawnOn + ", " + Program}};
+      {"Drawn", Facts.DrawnOn.empty() ? Program : Facts.DrawnOn + ", " + Program},
+      {"Rules", Facts.Rules}};
   double LabelWidth = 0;
   for (const auto& [Label, Value] : Rows)
     if (!Value.empty())
@@ -150,17 +151,32 @@ std::string MarkerText(double Sf, double Depth, const TSfLevels& Levels) {
   return "SF " + FormatSf(Sf, Levels) + " @ " + FixedText(Depth, 0);
 }
 
-double BandLegendHeight(const TSfLevels& Levels, double H) {
-  return 1.6 * H + 1.4 * H * static_cast<double>(Levels.Values.size() + 2);
+double BandLegendHeight(const TSfLevels& Levels, double H, const std::vector<std::string>& Distances) {
+  return 1.6 * H + 1.4 * H * static_cast<double>(Levels.Values.size() + 2 + Distances.size());
 }
 
-double DrawBandLegend(TPainter& Painter, double Left, double Right, double Y, double H, const TSfLevels& Levels) {
+namespace {
+
+// The band below level K as the legend names it: the name the rules give the level, else stop
+// for the first and caution for the others.
+std::string BandLabel(const TSfLevels& Levels, std::size_t K) {
+  return K < Levels.Names.size() ? Levels.Names[K] : K == 0 ? "stop" : "caution";
+}
+
+}  // namespace
+
+double DrawBandLegend(TPainter& Painter, double Left, double Right, double Y, double H, const TSfLevels& Levels,
+                      const std::vector<std::string>& Distances) {
   const std::vector<double>& L = Levels.Values;
-  std::vector<std::pair<TBand, std::string>> Rows{{TBand::Stop, "below " + LevelText(L.front()) + ": stop"}};
+  std::vector<std::pair<TBand, std::string>> Rows{
+      {TBand::Stop, "below " + LevelText(L.front()) + ": " + BandLabel(Levels, 0)}};
+  for (const std::string& Distance : Distances)
+    Rows.push_back({TBand::Stop, Distance + ": " + BandLabel(Levels, 0)});
   if (L.size() == 3)
-    Rows.push_back({TBand::DeepCaution, LevelText(L[0]) + " to " + LevelText(L[1]) + ": caution"});
+    Rows.push_back({TBand::DeepCaution, LevelText(L[0]) + " to " + LevelText(L[1]) + ": " + BandLabel(Levels, 1)});
   if (L.size() > 1)
-    Rows.push_back({TBand::Caution, LevelText(L[L.size() - 2]) + " to " + LevelText(L.back()) + ": caution"});
+    Rows.push_back({TBand::Caution, LevelText(L[L.size() - 2]) + " to " + LevelText(L.back()) + ": " +
+                                        BandLabel(Levels, L.size() - 1)});
   Rows.push_back({TBand::Clear, LevelText(L.back()) + " and above: clear"});
   Rows.push_back({TBand::NoErrorModel, "no SF: no error model"});
   Text(&Painter, {Left, Y}, "Separation factor", {H, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},

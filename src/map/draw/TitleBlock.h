@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cir/CirMap.h"
 #include "map/draw/Panel.h"
@@ -32,6 +33,9 @@ struct TTitleFacts {
   std::string ReportTime;
   // The day the drawing was made ("2026-12-01"); empty when not known.
   std::string DrawnOn;
+  // The rules the drawing is judged by, as the rules' line names them ("Kestovar's defaults");
+  // empty for a drawing judged by none (the map of a CIR file).
+  std::string Rules = {};
 };
 
 // The header as the title block shows it: a placeholder field that the user did not give is
@@ -58,12 +62,14 @@ private:
   std::string Unit_;
 };
 
-// The height the band legend takes: its heading, and a row a band (the level range and the band's
-// name).
-double BandLegendHeight(const TSfLevels& Levels, double H);
+// The height the band legend takes: its heading, a row a band (the level range and the band's
+// name, as the levels name them) and a row for each of Distances.
+double BandLegendHeight(const TSfLevels& Levels, double H, const std::vector<std::string>& Distances = {});
 // Draws the band legend from the baseline Y down, between Left and Right, rows H high, each band
-// with its mark; gives the baseline below it.
-double DrawBandLegend(TPainter& Painter, double Left, double Right, double Y, double H, const TSfLevels& Levels);
+// with its mark, each of Distances (a distance rule's row, "distance < 30 ft: stop") with the stop
+// band's; gives the baseline below it.
+double DrawBandLegend(TPainter& Painter, double Left, double Right, double Y, double H, const TSfLevels& Levels,
+                      const std::vector<std::string>& Distances = {});
 
 // A level as the legends and the SF plot name it: its shortest decimals, at least two ("1.50").
 std::string LevelText(double Level);

@@ -21,6 +21,7 @@
 #include "map/draw/WellStroke.h"
 #include "paint/ZoomedArea.h"
 #include "verdict/Readout.h"
+#include "verdict/Rules.h"
 
 namespace {
 
@@ -86,12 +87,15 @@ public:
     Painter_.BeginLayer({FrameLayer, Black});
     Rectangle(Panel);
     Placer_.Take(Panel);
-    TTitleBlock TitleBlock(Title, Map_.Header, Facts_, Verdict_.Scan->Unit);
+    const TRules Rules = RulesOf(Verdict_);
+    TTitleFacts Facts = Facts_;
+    Facts.Rules = RulesText(Rules);
+    TTitleBlock TitleBlock(Title, Map_.Header, Facts, Verdict_.Scan->Unit);
     std::vector<TLegendRow> Rows;
     for (std::size_t i = 0; i < Verdict_.Scan->Wells.size(); ++i)
       Rows.push_back({Verdict_.Scan->Wells[i].Names.Short, "", WellStroke(i)});
     TWellsLegend Legend(std::move(Rows), ChartLegendLook, false);
-    TBandsLegend Bands(Verdict_.Levels, 1.4, 1.0);
+    TBandsLegend Bands(Verdict_.Levels, 1.4, 1.0, DistanceRows(Rules));
     TPanelBlock* const Stack[] = {&TitleBlock, &Legend};
     TPanelBlock* const Foot[] = {&Bands};
     DrawPanel(Painter_, ColumnOf(Panel, H), Stack, WithBands ? std::span(Foot) : std::span<TPanelBlock* const>());
@@ -452,13 +456,14 @@ void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Pag
   for (const std::string& Heading : Headings)
     Rows[0].push_back({Heading, {1, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}});
   const std::vector<TClosest> Closest = ClosestApproaches(Scan);
+  const std::vector<TWellRules> WellRules = RulesForWells(RulesOf(Verdict), Scan);
   std::vector<TBand> Bands;
   for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
     const TClosest& C = Closest[i];
-    Bands.push_back(BandOf(C.Sf ? std::optional(C.Sf->Value) : std::nullopt, Verdict.Levels));
+    Bands.push_back(WellJudged(WellRules[i], Scan.Wells[i], C).Band);
     const TRgb BandInk = BandColour(Bands.back());
     std::vector<TTableCell>& Row = Rows.emplace_back();
-    for (const std::string& Text : ClosestRow(Scan.Wells[i], C, Verdict.Levels, Missing))
+    for (const std::string& Text : ClosestRow(Scan.Wells[i], C, WellRules[i], Missing))
       Row.push_back({Text, {1, Black}});
     Row[0].Style = {1, WellStroke(i).Colour, THorizontal::Left, TVertical::Baseline, TFont::Bold};
     Row[1].Style = {1, BandInk, THorizontal::Left, TVertical::Baseline, TFont::Bold};

@@ -27,8 +27,7 @@ int WriteMap(const TMapRequest& Request, const TLoadedMap& Loaded) {
     return FailedOn(Output, EKestovarError("The map would overwrite the CIR file"), "save");
   try {
     const std::optional<TVerdict> Verdict =
-        Loaded.Scan ? std::optional(TVerdict{&*Loaded.Scan, Request.Judged.Levels, Request.Judged.At})
-                    : std::nullopt;
+        Loaded.Scan ? std::optional(VerdictOf(*Loaded.Scan, Request.Judged)) : std::nullopt;
     const TDrawing Drawing{Loaded.Map, Request.View, Verdict ? &*Verdict : nullptr, {}, {}, Loaded.Facts};
     WriteMapFile(Output, RenderMap(Drawing, Request.Format, Request.Size.value_or(DefaultMapSize(Request.Format))));
   } catch (const EKestovarError& Error) {
@@ -72,6 +71,9 @@ int RunMap(TMapRequest& Request, int argc, char** argv) {
     return MapUsageError(Request.Input + ": " + NeedsReportMessage(Judged.At        ? "--at"
                                                                     : Judged.Closest ? "--closest"
                                                                                      : "--view " + Request.ViewName));
+  if (Loaded->Scan)
+    if (const std::optional<std::string> Clash = RulesUnitClash(*Loaded->Scan, Judged.Rules))
+      return MapUsageError(Request.Input + ": " + *Clash);
   const int Drawn = Loaded->NoWellpath ? ExitNoWellpath : ExitDone;
   if (Prints)
     std::cout << VerdictTable(*Loaded->Scan, Judged, {Judged.Closest.value_or(TTableFormat::Text), std::nullopt, true})

@@ -74,6 +74,11 @@ TOsDate OsToday();
 // the tests' offscreen.
 bool OsHasDisplay();
 
+// Where the user's own file Name of Kestovar's settings lies, whether or not it is there: Linux
+// $XDG_CONFIG_HOME/kestovar/Name, or ~/.config/kestovar/Name where XDG_CONFIG_HOME is not set;
+// Windows %APPDATA%\Kestovar\Name. Empty where the environment names no such folder.
+std::string OsUserSettingsFile(const std::string& Name);
+
 // The user's decimal separator from the regional settings; the full stop when they give none or
 // one that is not a single byte.
 char DecimalSeparatorFromEnvironment();

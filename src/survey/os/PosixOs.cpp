@@ -206,6 +206,16 @@ bool OsHasDisplay() {
   return false;
 }
 
+std::string OsUserSettingsFile(const std::string& Name) {
+  const char* Config = std::getenv("XDG_CONFIG_HOME");
+  if (Config && *Config == '/')
+    return std::string(Config) + "/kestovar/" + Name;
+  const char* Home = std::getenv("HOME");
+  if (Home && *Home)
+    return std::string(Home) + "/.config/kestovar/" + Name;
+  return "";
+}
+
 char DecimalSeparatorFromEnvironment() {
   const char* Name = NumericLocaleName();
   if (Name == nullptr)

@@ -202,6 +202,13 @@ TOsDate OsToday() {
 
 bool OsHasDisplay() { return true; }
 
+std::string OsUserSettingsFile(const std::string& Name) {
+  const wchar_t* AppData = _wgetenv(L"APPDATA");
+  if (AppData == nullptr || *AppData == L'\0')
+    return "";
+  return WideToUtf8(AppData) + "\\Kestovar\\" + Name;
+}
+
 char DecimalSeparatorFromEnvironment() {
   wchar_t Separator[8];
   // The count includes the closing zero: 2 is one character.

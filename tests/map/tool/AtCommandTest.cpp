@@ -13,6 +13,7 @@
 namespace {
 
 const std::string OnStation =
+    "Rules: Kestovar's defaults\n"
     "At 1748.00: BRAVO-3, SF 4.58, closest\n"
     "Well          SF   Band  Distance  Separation  Bearing  Stations  Drawn as\n"
     "ALPHA-1        -      -         -           -        -  -         -\n"
@@ -24,6 +25,7 @@ const std::string OnStation =
 // Between 1748.00 (D 252, S 197) and 1777.50 (D 261, no separation), 2 / 29.5 of the way: D
 // 252.61, the bearing from 25 to 32 at 25.47, and no SF.
 const std::string BetweenTwo =
+    "Rules: Kestovar's defaults\n"
     "At 1750.00: no well has an SF there; BRAVO-3, distance 252.61, nearest\n"
     "Well        SF            Band  Distance  Separation  Bearing  Stations            Drawn as\n"
     "ALPHA-1      -               -         -           -        -  -                   -\n"
@@ -33,6 +35,7 @@ const std::string BetweenTwo =
     "Ahead of 1750.00: caution none in the report; stop none in the report\n";
 
 const std::string Outside =
+    "Rules: Kestovar's defaults\n"
     "At 100.00: no well has a station around this depth\n"
     "Well        SF  Band  Distance  Separation  Bearing  Stations  Drawn as\n"
     "ALPHA-1      -     -         -           -        -  -         -\n"
@@ -42,8 +45,9 @@ const std::string Outside =
     "Ahead of 100.00: caution none in the report; stop none in the report\n";
 
 const std::string CsvHeader = "well,sf,band,distance,separation,bearing,station_depth,from_depth,to_depth,drawn_as,"
-                              "stop ahead at,caution ahead at\n";
-const std::string CsvElsewhere[] = {"ALPHA-1,,,,,,,,,,,\n", "CHARLIE-7,,,,,,,,,,,\n", "D\xC3\x98LE-2 ST1,,,,,,,,,,,\n"};
+                              "stop ahead at,caution ahead at,reason,rules\n";
+const std::string CsvElsewhere[] = {"ALPHA-1,,,,,,,,,,,,,Kestovar's defaults\n", "CHARLIE-7,,,,,,,,,,,,,Kestovar's defaults\n",
+                                    "D\xC3\x98LE-2 ST1,,,,,,,,,,,,,Kestovar's defaults\n"};
 
 std::string Csv(const std::string& Bravo) {
   return CsvHeader + CsvElsewhere[0] + Bravo + CsvElsewhere[1] + CsvElsewhere[2];
@@ -67,10 +71,10 @@ TEST(AtCommand, TheReadoutAsTextOrCsv) {
       {"outside every well", {"np04.txt", "--at", "100"}, {}, Outside},
       {"--closest chooses no other table", {"np04.txt", "--closest", "--at", "1748.00"}, {}, OnStation},
       {"csv on a station", {"--closest=csv", "np04.txt", "--at", "1748"}, {},
-       Csv("BRAVO-3,4.58,clear,252.00,197.00,25.00,1748.00,,,circle and trace point,,\n")},
+       Csv("BRAVO-3,4.58,clear,252.00,197.00,25.00,1748.00,,,circle and trace point,,,sf,Kestovar's defaults\n")},
       {"csv between two", {"--closest=csv", "np04.txt", "--at", "1750"}, {},
-       Csv("BRAVO-3,,no error model,252.61,,25.47,,1748.00,1777.50,,,\n")},
-      {"csv outside", {"--closest=csv", "np04.txt", "--at", "100"}, {}, Csv("BRAVO-3,,,,,,,,,,,\n")},
+       Csv("BRAVO-3,,no error model,252.61,,25.47,,1748.00,1777.50,,,,,Kestovar's defaults\n")},
+      {"csv outside", {"--closest=csv", "np04.txt", "--at", "100"}, {}, Csv("BRAVO-3,,,,,,,,,,,,,Kestovar's defaults\n")},
       {"a full stop in a comma locale", {"np04.txt", "--at", "1750.0", "--decimal-separator", "."},
        {"LC_ALL=de_DE.UTF-8"}, BetweenTwo},
   };
@@ -133,6 +137,7 @@ TEST(AtCommand, WhatLiesAheadAfterTheTableAndInItsCsvColumns) {
   WriteBytes(Dir / "c.txt", Crossings());
   const TCase Cases[] = {
       {"text", {"c.txt", "--at", "1750"}, {},
+       "Rules: Kestovar's defaults\n"
        "At 1750.00: ALPHA-1, SF 1.11, closest\n"
        "Well       SF     Band  Distance  Separation  Bearing  Stations  Drawn as\n"
        "ALPHA-1  1.11  caution    100.00       10.00    10.00  1750.00   circle and trace point\n"
@@ -141,15 +146,15 @@ TEST(AtCommand, WhatLiesAheadAfterTheTableAndInItsCsvColumns) {
        "(ALPHA-1, 155.10 deeper)\n"},
       {"csv", {"c.txt", "--at", "1750", "--closest=csv"}, {},
        "well,sf,band,distance,separation,bearing,station_depth,from_depth,to_depth,drawn_as,stop ahead at,"
-       "caution ahead at\n"
-       "ALPHA-1,1.11,caution,100.00,10.00,10.00,1750.00,,,circle and trace point,1905.10,already\n"
-       "BRAVO-2,1.67,clear,100.00,40.00,20.00,1750.00,,,circle and trace point,,1872.40\n"},
+       "caution ahead at,reason,rules\n"
+       "ALPHA-1,1.11,caution,100.00,10.00,10.00,1750.00,,,circle and trace point,1905.10,already,sf,Kestovar's defaults\n"
+       "BRAVO-2,1.67,clear,100.00,40.00,20.00,1750.00,,,circle and trace point,,1872.40,sf,Kestovar's defaults\n"},
       {"three levels: the middle one's column last", {"c.txt", "--at", "1900", "--closest=csv", "--sf-levels",
                                                       "1,1.4,1.5"}, {},
        "well,sf,band,distance,separation,bearing,station_depth,from_depth,to_depth,drawn_as,stop ahead at,"
-       "caution ahead at,deep caution ahead at\n"
-       "ALPHA-1,1.00,caution,100.00,0.33,10.00,,1750.00,2060.20,,1905.10,already,already\n"
-       "BRAVO-2,1.47,caution,100.00,31.83,20.00,,1750.00,2117.20,,,already,1959.83\n"},
+       "caution ahead at,deep caution ahead at,reason,rules\n"
+       "ALPHA-1,1.00,caution,100.00,0.33,10.00,,1750.00,2060.20,,1905.10,already,already,sf,Kestovar's defaults\n"
+       "BRAVO-2,1.47,caution,100.00,31.83,20.00,,1750.00,2117.20,,,already,1959.83,sf,Kestovar's defaults\n"},
   };
   for (const TCase& Case : Cases) {
     std::string Stdout;

@@ -11,6 +11,7 @@
 namespace {
 
 const std::string ExampleTable =
+    "Rules: Kestovar's defaults\n"
     "Closest: BRAVO-3, SF 4.58 at 1748.00\n"
     "Well           SF    SF at   Band  Distance  Distance at  Separation  Separation at  No SF\n"
     "ALPHA-1      5.11   720.00  clear    240.00       720.00      193.00         720.00      0\n"
@@ -19,13 +20,14 @@ const std::string ExampleTable =
     "D\xC3\x98LE-2 ST1   7.20  9850.00  clear    180.00      9850.00      155.00        9850.00      0\n";
 
 const std::string ExampleCsv =
-    "well,sf,sf_depth,band,distance,distance_depth,separation,separation_depth,stations_without_sf\n"
-    "ALPHA-1,5.11,720.00,clear,240.00,720.00,193.00,720.00,0\n"
-    "BRAVO-3,4.58,1748.00,clear,252.00,1748.00,197.00,1748.00,4\n"
-    "CHARLIE-7,12.20,3120.00,clear,610.00,3120.00,560.00,3120.00,0\n"
-    "D\xC3\x98LE-2 ST1,7.20,9850.00,clear,180.00,9850.00,155.00,9850.00,0\n";
+    "well,sf,sf_depth,band,distance,distance_depth,separation,separation_depth,stations_without_sf,reason,rules\n"
+    "ALPHA-1,5.11,720.00,clear,240.00,720.00,193.00,720.00,0,sf,Kestovar's defaults\n"
+    "BRAVO-3,4.58,1748.00,clear,252.00,1748.00,197.00,1748.00,4,sf,Kestovar's defaults\n"
+    "CHARLIE-7,12.20,3120.00,clear,610.00,3120.00,560.00,3120.00,0,sf,Kestovar's defaults\n"
+    "D\xC3\x98LE-2 ST1,7.20,9850.00,clear,180.00,9850.00,155.00,9850.00,0,sf,Kestovar's defaults\n";
 
 const std::string TextHeader =
+    "Rules: Kestovar's defaults\n"
     "Well  SF  SF at  Band  Distance  Distance at  Separation  Separation at  No SF\n";
 
 std::string Example() { return ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"); }
@@ -51,6 +53,7 @@ TEST(ClosestCommand, TheTableAsTextOrCsv) {
       {"text", {"np04.txt", "--closest"}, {}, 0, ExampleTable},
       {"csv", {"--closest=csv", "np04.txt"}, {}, 0, ExampleCsv},
       {"a level above the closest SF", {"np04.txt", "--closest", "--sf-levels", "1,5.11"}, {}, 0,
+       "Rules: Kestovar's defaults, levels from --sf-levels: stop < 1.00, caution < 5.11\n"
        "Closest: BRAVO-3, SF 4.58 at 1748.00\n"
        "Well           SF    SF at     Band  Distance  Distance at  Separation  Separation at  No SF\n"
        "ALPHA-1      5.10   720.00  caution    240.00       720.00      193.00         720.00      0\n"

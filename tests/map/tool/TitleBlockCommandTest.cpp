@@ -63,6 +63,8 @@ const std::pair<std::string, std::string> FeetDepths{"Depths", "500.00 to 12600.
 const std::pair<std::string, std::string> ReportName{"Report", "np04-tc-report.txt"};
 const std::pair<std::string, std::string> ReportDate{"Report date", "2026-11-30 14:02"};
 const std::pair<std::string, std::string> DrawnRow{"Drawn", Drawn};
+// A drawing from a report is judged by rules, and says which.
+const std::pair<std::string, std::string> DefaultRules{"Rules", "Kestovar's defaults"};
 const std::pair<std::string, std::string> Title{"Travelling Cylinder Map", ""};
 
 class TitleBlock : public testing::TestWithParam<TTitleCase> {};
@@ -105,13 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
         TTitleCase{"a report: no placeholder, the whole well, the report's date, depths in its unit",
                    "map",
                    {Example, "-o", "t.svg"},
-                   {Title, Field, WholeWell, Scale, FeetDepths, ReportName, ReportDate, DrawnRow}},
+                   {Title, Field, WholeWell, Scale, FeetDepths, ReportName, ReportDate, DrawnRow, DefaultRules}},
         TTitleCase{"a report with header options, the designed default given as one of them",
                    "map",
                    {Example, "-o", "t.svg", "--client", "Quarlex", "--rig", "Rig 7", "--map", "M-12", "--plan", "3",
                     "--well", "NP-04"},
                    {Title, {"Client", "Quarlex"}, Field, {"Well", "NP-04"}, {"Rig", "Rig 7"}, {"Map no.", "M-12"},
-                    {"Plan no.", "3"}, Scale, FeetDepths, ReportName, ReportDate, DrawnRow}},
+                    {"Plan no.", "3"}, Scale, FeetDepths, ReportName, ReportDate, DrawnRow, DefaultRules}},
         TTitleCase{"a CIR file with the designed defaults: the well as the file cuts it, no unit",
                    "map",
                    {ExampleCir, "-o", "t.svg"},
@@ -133,11 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
         TTitleCase{"kestovar-convert --draw-map, as kestovar-map draws the report",
                    "convert",
                    {"-o", "d.cir", "--side", "d.bla", "--draw-map", "t.svg", Example},
-                   {Title, Field, WholeWell, Scale, FeetDepths, ReportName, ReportDate, DrawnRow}},
+                   {Title, Field, WholeWell, Scale, FeetDepths, ReportName, ReportDate, DrawnRow, DefaultRules}},
         TTitleCase{"a report named beyond ASCII: the name as the user wrote it",
                    "map",
                    {"rapport-\xC3\xB8.txt", "-o", "t.svg"},
-                   {Title, Field, WholeWell, Scale, FeetDepths, {"Report", "rapport-\xF8.txt"}, ReportDate, DrawnRow}},
+                   {Title, Field, WholeWell, Scale, FeetDepths, {"Report", "rapport-\xF8.txt"}, ReportDate, DrawnRow, DefaultRules}},
         TTitleCase{"a CIR file named beyond ASCII",
                    "map",
                    {"karte-\xC3\x98.cir", "-o", "t.svg"},
@@ -146,10 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
         TTitleCase{"kestovar-convert --draw-map of a report named beyond ASCII",
                    "convert",
                    {"-o", "d.cir", "--side", "d.bla", "--draw-map", "t.svg", "rapport-\xC3\xB8.txt"},
-                   {Title, Field, WholeWell, Scale, FeetDepths, {"Report", "rapport-\xF8.txt"}, ReportDate, DrawnRow}},
+                   {Title, Field, WholeWell, Scale, FeetDepths, {"Report", "rapport-\xF8.txt"}, ReportDate, DrawnRow, DefaultRules}},
         TTitleCase{"kestovar-convert --draw-map with header options",
                    "convert",
                    {"-o", "d.cir", "--side", "d.bla", "--draw-map", "t.svg", "--rig", "myRig", Example},
-                   {Title, Field, WholeWell, {"Rig", "myRig"}, Scale, FeetDepths, ReportName, ReportDate, DrawnRow}}));
+                   {Title, Field, WholeWell, {"Rig", "myRig"}, Scale, FeetDepths, ReportName, ReportDate, DrawnRow, DefaultRules}}));
 
 }  // namespace

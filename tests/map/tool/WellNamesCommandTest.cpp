@@ -33,6 +33,7 @@ TEST(WellNamesCommand, EveryTableAndReadoutNamesEachWellApart) {
   WriteBytes(Dir / "r.txt", AlikeNamedReport());
   const TCommandCase Cases[] = {
       {"the closest approaches", {"r.txt", "--closest"},
+       "Rules: Kestovar's defaults\n"
        "Closest: Alpha-4 #2, SF 1.20 at 1000.00\n"
        "Well              SF    SF at     Band  Distance  Distance at  Separation  Separation at  No SF\n"
        "Alpha-4         1.80  1100.00    clear     90.00      1100.00       40.00        1100.00      0\n"
@@ -40,12 +41,13 @@ TEST(WellNamesCommand, EveryTableAndReadoutNamesEachWellApart) {
        "Alpha-4 #2      1.20  1000.00  caution    120.00      1000.00       20.00        1000.00      0\n"
        "(unnamed well)  2.50  1000.00    clear    150.00      1000.00       90.00        1000.00      0\n"},
       {"the closest approaches as CSV", {"r.txt", "--closest=csv"},
-       "well,sf,sf_depth,band,distance,distance_depth,separation,separation_depth,stations_without_sf\n"
-       "Alpha-4,1.80,1100.00,clear,90.00,1100.00,40.00,1100.00,0\n"
-       "Bravo-2,1.33,1000.00,caution,200.00,1000.00,50.00,1000.00,0\n"
-       "Alpha-4 #2,1.20,1000.00,caution,120.00,1000.00,20.00,1000.00,0\n"
-       "(unnamed well),2.50,1000.00,clear,150.00,1000.00,90.00,1000.00,0\n"},
+       "well,sf,sf_depth,band,distance,distance_depth,separation,separation_depth,stations_without_sf,reason,rules\n"
+       "Alpha-4,1.80,1100.00,clear,90.00,1100.00,40.00,1100.00,0,sf,Kestovar's defaults\n"
+       "Bravo-2,1.33,1000.00,caution,200.00,1000.00,50.00,1000.00,0,sf,Kestovar's defaults\n"
+       "Alpha-4 #2,1.20,1000.00,caution,120.00,1000.00,20.00,1000.00,0,sf,Kestovar's defaults\n"
+       "(unnamed well),2.50,1000.00,clear,150.00,1000.00,90.00,1000.00,0,sf,Kestovar's defaults\n"},
       {"the readout at a depth", {"r.txt", "--at", "1000"},
+       "Rules: Kestovar's defaults\n"
        "At 1000.00: Alpha-4 #2, SF 1.20, closest\n"
        "Well              SF     Band  Distance  Separation  Bearing  Stations  Drawn as\n"
        "Alpha-4         2.50    clear    100.00       60.00    90.00  1000.00   circle and trace point\n"

@@ -68,6 +68,7 @@ TEST(DepthCursor, ItTellsTheAtText) {
   Cursor.Set(200);
   EXPECT_EQ(CursorLine(S, Cursor), "At 200.00: A, SF 1.69, closest");
   EXPECT_EQ(CursorText(S, Cursor),
+            "Rules: Kestovar's defaults\n"
             "At 200.00: A, SF 1.69, closest\n"
             "Well    SF   Band  Distance  Separation  Bearing  Stations          Drawn as\n"
             "A     1.69  clear     55.00       22.50     0.00  100.00 to 300.00  -\n"
