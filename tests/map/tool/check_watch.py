@@ -121,7 +121,7 @@ def write(path, content, mode="wb"):
 def slow_writers(program, folder, old, new, wine):
     path = os.path.join(folder, "watch.txt")
     old_table, new_table = table_of(program, folder, old), table_of(program, folder, new)
-    check(old_table != new_table and old_table.startswith("Closest:"), "the two reports give two tables")
+    check(old_table != new_table and "\nClosest:" in old_table, "the two reports give two tables")
     row = new.index(b"1748.00")
     line_end = new.index(b"\r\n", len(new) // 2) + 2
     cases = [
