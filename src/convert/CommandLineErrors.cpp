@@ -19,6 +19,5 @@ std::string CommandLineErrorText(const std::exception& Error, const std::string&
   const std::string Folder = FolderOf(Path);
   if (OsEntryOf(Folder).Exists)
     return Text;
-  // The folder as the user wrote it, with its separator, so that it reads as a folder.
-  return Text + " (there is no folder " + Path.substr(0, Folder.size() + 1) + ")";
+  return Text + " (there is no folder " + FolderAsWritten(Path) + ")";
 }

@@ -38,6 +38,14 @@ std::string FolderOf(const std::string& Path) {
 
 std::string BaseNameOf(const std::string& Path) { return Path.substr(NameStart(Path)); }
 
+std::string FolderAsWritten(const std::string& Path) {
+  if (const std::size_t Start = NameStart(Path); Start > 0)
+    return Path.substr(0, Start);
+  std::error_code Ignored;
+  const std::u8string Here = std::filesystem::current_path(Ignored).u8string();
+  return std::string(Here.begin(), Here.end());
+}
+
 std::string ExtensionOf(const std::string& Path) {
   const std::string Name = BaseNameOf(Path);
   const std::size_t Dot = Name.rfind('.');

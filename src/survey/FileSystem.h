@@ -7,6 +7,9 @@
 // and the name after the last separator.
 std::string FolderOf(const std::string& Path);
 std::string BaseNameOf(const std::string& Path);
+// The folder part of Path as it is written, with its separator ("out/", "C:\\Maps\\"), so that it
+// reads as a folder; for a bare name, the current folder's whole path.
+std::string FolderAsWritten(const std::string& Path);
 // The name's extension after its last full stop, in lower case ("Plan7.TXT" -> "txt"); empty where
 // the name has none.
 std::string ExtensionOf(const std::string& Path);

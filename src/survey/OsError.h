@@ -8,8 +8,11 @@
 // "File not found" (the file is missing, its folder is there), "Invalid filename" (a folder of the
 // path is missing), "Too many open files", "File access denied" (refused, read-only, or a folder),
 // or "I/O error N" with the system's error number (32 a sharing violation on Windows ...). The
-// error names Path as the file it concerns, and whether another program holding it open was why.
+// error names Path as the file it concerns, and why where the user can act on it: another program
+// holding it open, a full disk.
 EInOutError InOutErrorFromSystem(int ErrorNumber, const std::string& Path);
+// The same for a failure to create an output beside Path, whose folder may be why.
+EInOutError CreatingErrorFromSystem(int ErrorNumber, const std::string& Path);
 
 // The file layer's own failures.
 inline constexpr int FileNotOpen = 103;

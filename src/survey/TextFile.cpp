@@ -60,7 +60,7 @@ void TTextFile::Rewrite() {
   TOsFile File = NoOsFile;
   std::string Temporary, Target;
   if (const int Failure = OsCreateTemporaryBeside(Name_, File, Temporary, Target))
-    throw InOutErrorFromSystem(Failure, Name_);
+    throw CreatingErrorFromSystem(Failure, Name_);
   File_ = File;
   Mode_ = TFileMode::Output;
   TempPath_ = std::move(Temporary);

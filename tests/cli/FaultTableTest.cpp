@@ -112,7 +112,8 @@ const TFaultCase FaultCases[] = {
      .Output = "ro/r.cir",
      .Limit = TChildLimit::Unprivileged,
      .Messages = {"File access denied."},
-     .CommandError = "r.txt: ro/r.cir: File access denied.",
+     .CommandError = "r.txt: ro/r.cir: File access denied. (you may not write in the folder ro/: choose another "
+                     "folder and convert again)",
      .FinalStatus = Writing},
     {.Name = "OutputIsAFolder",
      .Arrange =
@@ -130,6 +131,18 @@ const TFaultCase FaultCases[] = {
      .Limit = TChildLimit::FileSize,
      .Messages = {"I/O error 27."},
      .CommandError = "r.txt: r.cir: I/O error 27.",
+     .FinalStatus = Writing},
+    // A disk of its own that the CIR file outgrows: ENOSPC (28).
+    {.Name = "DiskFullDuringTheWrite",
+     .Arrange =
+         [](const TTempDir& Dir) {
+           WriteReport(Dir, LongReport());
+           MakeFolder(Dir / "full", 0755);
+         },
+     .Output = "full/r.cir",
+     .Limit = TChildLimit::FullDisk,
+     .Messages = {"I/O error 28."},
+     .CommandError = "r.txt: full/r.cir: I/O error 28. (the disk is full: free some space and convert again)",
      .FinalStatus = Writing},
     // kestovar-convert picks and converts in one go, so there the report is gone before both.
     {.Name = "ReportRemovedBetweenPickAndConvert",
@@ -297,7 +310,7 @@ TEST_P(FaultTable, ThroughTheFakeWindow) {
       Shown.push_back(ErrorBox);
     const std::string Outcome = Window.GetStatusText(StatusPanelStage) + "\n" + MessageLines("", Shown);
     return write(OutputFd, Outcome.data(), Outcome.size()) == static_cast<ssize_t>(Outcome.size()) ? 0 : 1;
-  });
+  }, Dir.Path());
   if (!Run.LimitApplied)
     GTEST_SKIP() << Run.Output;
   EXPECT_EQ(Run.ExitStatus, 0);

@@ -7,6 +7,8 @@
 #include <exception>
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +50,13 @@ std::string TakeOn(TChildLimit Limit) {
       return std::string("cannot limit the file size: ") + std::strerror(errno);
     return {};
   }
+  case TChildLimit::FullDisk: {
+    const std::string Size = "size=" + std::to_string(ChildFileSizeLimit);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", "full", "tmpfs", 0, Size.c_str()) != 0)
+      return std::string("cannot make a small disk: ") + std::strerror(errno);
+    return {};
+  }
   }
   return "unknown limit";
 }
@@ -67,7 +76,7 @@ std::string ReadAll(int Fd) {
 
 }  // namespace
 
-TChildResult RunInChild(TChildLimit Limit, const std::function<int(int OutputFd)>& Body) {
+TChildResult RunInChild(TChildLimit Limit, const std::function<int(int OutputFd)>& Body, const std::string& Folder) {
   int Pipe[2];
   if (pipe2(Pipe, O_CLOEXEC) != 0)
     return {false, -1, "cannot make a pipe"};
@@ -79,6 +88,10 @@ TChildResult RunInChild(TChildLimit Limit, const std::function<int(int OutputFd)
   }
   if (Child == 0) {
     close(Pipe[0]);
+    if (!Folder.empty() && chdir(Folder.c_str()) != 0) {
+      WriteAll(Pipe[1], "cannot enter " + Folder);
+      _exit(ExitCannotRun);
+    }
     const std::string Refused = TakeOn(Limit);
     if (!Refused.empty()) {
       WriteAll(Pipe[1], Refused);
@@ -113,7 +126,7 @@ TChildResult RunProgram(TChildLimit Limit, const std::string& Folder, const std:
       else
         putenv(const_cast<char*>(Setting.c_str()));
     }
-    if (chdir(Folder.c_str()) != 0 || access(Program.c_str(), X_OK) != 0) {
+    if (access(Program.c_str(), X_OK) != 0) {
       WriteAll(OutputFd, "cannot reach " + Program + " from " + Folder + " as this user");
       return Limit == TChildLimit::Unprivileged ? ExitLimitUnavailable : ExitCannotRun;
     }
@@ -127,5 +140,5 @@ TChildResult RunProgram(TChildLimit Limit, const std::string& Folder, const std:
     execv(Program.c_str(), Argv.data());
     WriteAll(OutputFd, "cannot run " + Program);
     return ExitCannotRun;
-  });
+  }, Folder);
 }

@@ -10,8 +10,12 @@ enum class TChildLimit {
   None,
   // As root, the child drops to the user and group nobody (65534), so that permissions hold.
   Unprivileged,
-  // RLIMIT_FSIZE of ChildFileSizeLimit bytes: a write past it fails as on a full disk.
+  // RLIMIT_FSIZE of ChildFileSizeLimit bytes: a write past it fails with EFBIG.
   FileSize,
+  // A disk of ChildFileSizeLimit bytes, a tmpfs in a mount namespace of the child's own, over the
+  // folder full/ of the child's working folder: a write past it fails with ENOSPC, as on a full
+  // disk. Needs root.
+  FullDisk,
 };
 
 inline constexpr long ChildFileSizeLimit = 16 * 1024;
@@ -25,11 +29,11 @@ struct TChildResult {
   std::string Output;
 };
 
-// Forks; the child takes on Limit, runs Body with the descriptor of its output, and exits with
-// Body's result. Body returns ExitLimitUnavailable, after writing the reason, when it finds that
+// Forks; the child enters Folder (when given), takes on Limit, runs Body with the descriptor of its
+// output, and exits with Body's result. Body returns ExitLimitUnavailable, after writing the reason, when it finds that
 // the limit keeps it from running at all.
 inline constexpr int ExitLimitUnavailable = 125;
-TChildResult RunInChild(TChildLimit Limit, const std::function<int(int OutputFd)>& Body);
+TChildResult RunInChild(TChildLimit Limit, const std::function<int(int OutputFd)>& Body, const std::string& Folder = {});
 
 // Runs Program with Arguments in Folder, in a child under Limit, each argument passed as it is (no
 // shell). Environment holds "NAME=value" to set and "-NAME" to remove a variable for the program

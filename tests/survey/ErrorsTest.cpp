@@ -1,4 +1,5 @@
-// The error box's full-stop rule, and why a file another program holds open could not be used.
+// The error box's full-stop rule, and why a file could not be used where the user can act on it:
+// another program holds it, the disk is full, its folder may not be written in.
 #include "survey/Errors.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,23 @@ TEST(ErrorBoxTextTest, AppendsAFullStopAfterCharactersAboveIt) {
     EXPECT_EQ(ErrorBoxText(Message), Shown);
 }
 
-TEST(ErrorBoxTextTest, SaysWhenAnotherProgramHoldsTheFile) {
+TEST(ErrorBoxTextTest, SaysWhyWhereTheUserCanActOnIt) {
   const struct {
     EInOutError Error;
     const char* Again;
     std::string Shown;
   } Rows[] = {
-      {EInOutError(5, "File access denied", "out/rep.cir", true), "convert",
+      {EInOutError(5, "File access denied", "out/rep.cir", TFailureCause::HeldByAnotherProgram), "convert",
        "File access denied. (rep.cir is open in another program: close it there and convert again)"},
-      {EInOutError(32, "I/O error 32", "maps/map.png", true), "save",
+      {EInOutError(32, "I/O error 32", "maps/map.png", TFailureCause::HeldByAnotherProgram), "save",
        "I/O error 32. (map.png is open in another program: close it there and save again)"},
       {EInOutError(5, "File access denied", "out/rep.cir"), "convert", "File access denied."},
+      {EInOutError(28, "I/O error 28", "out/rep.cir", TFailureCause::DiskFull), "convert",
+       "I/O error 28. (the disk is full: free some space and convert again)"},
+      {EInOutError(112, "I/O error 112", "D:\\maps\\map.pdf", TFailureCause::DiskFull), "save",
+       "I/O error 112. (the disk is full: free some space and save again)"},
+      {EInOutError(13, "File access denied", "ro/r.cir", TFailureCause::FolderRefusesWriting), "convert",
+       "File access denied. (you may not write in the folder ro/: choose another folder and convert again)"},
   };
   for (const auto& Row : Rows)
     EXPECT_EQ(ErrorBoxText(Row.Error, Row.Again), Row.Shown);

@@ -53,6 +53,13 @@ TOsEntry OsEntryOf(const std::string& Path);
 // files are not locked against other programs.
 bool OsHeldByAnotherProgram(int ErrorNumber, const std::string& Path);
 
+// Whether a failure's error number says that the disk (or the share) has no room left: ENOSPC on
+// POSIX; ERROR_DISK_FULL and ERROR_HANDLE_DISK_FULL on Windows.
+bool OsDiskFull(int ErrorNumber);
+// Whether a failure to create a temporary beside Path came of its folder, which may not be written
+// in (or lies on a read-only volume), rather than of Path itself (a read-only file, a folder).
+bool OsFolderRefusesWriting(int ErrorNumber, const std::string& Path);
+
 // The user message of a failure's error number when the number has one of its own ("File not
 // found", "Invalid filename", "Too many open files", "File access denied"), else nullptr. Path is
 // the path the failing call was given.

@@ -186,6 +186,19 @@ const char* OsFailureMessage(int ErrorNumber, const std::string& Path) {
 
 bool OsHeldByAnotherProgram(int, const std::string&) { return false; }
 
+bool OsDiskFull(int ErrorNumber) { return ErrorNumber == ENOSPC; }
+
+bool OsFolderRefusesWriting(int ErrorNumber, const std::string& Path) {
+  if (ErrorNumber == EROFS)
+    return true;
+  if (ErrorNumber != EACCES && ErrorNumber != EPERM)
+    return false;
+  // A target that exists and may not be written is the file's own refusal.
+  const std::string Target = ResolveLink(Path);
+  struct stat Info {};
+  return stat(Target.c_str(), &Info) != 0 || (!S_ISDIR(Info.st_mode) && access(Target.c_str(), W_OK) == 0);
+}
+
 bool OsIsPathSeparator(char Character) { return Character == '/'; }
 
 std::size_t OsRootLength(std::string_view Path) { return !Path.empty() && Path[0] == '/' ? 1 : 0; }

@@ -175,6 +175,18 @@ bool OsHeldByAnotherProgram(int ErrorNumber, const std::string& Path) {
   return GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
+bool OsDiskFull(int ErrorNumber) { return ErrorNumber == ERROR_DISK_FULL || ErrorNumber == ERROR_HANDLE_DISK_FULL; }
+
+bool OsFolderRefusesWriting(int ErrorNumber, const std::string& Path) {
+  std::wstring Wide;
+  if (ErrorNumber != ERROR_ACCESS_DENIED || !Widen(Path, Wide))
+    return false;
+  // A read-only file or a folder in the target's place is refused for itself.
+  const DWORD Attributes = GetFileAttributesW(Wide.c_str());
+  return Attributes == INVALID_FILE_ATTRIBUTES ||
+         !(Attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
+}
+
 bool OsIsPathSeparator(char Character) { return Character == '\\' || Character == '/'; }
 
 std::size_t OsRootLength(std::string_view Path) {

@@ -13,6 +13,7 @@
 #include "support/WindowsHeldFile.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
+#include "survey/OsError.h"
 #include "survey/TextFile.h"
 #include "survey/os/Os.h"
 
@@ -160,6 +161,31 @@ std::pair<bool, bool> OthersMayReadAndWrite(const std::string& Path) {
       EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION)) << Path;
   }
   return Allowed;
+}
+
+// Windows' own numbers for a full disk say so; access denied in creating an output is its folder's
+// refusal unless a read-only file or a folder stands in its place.
+TEST(WindowsFiles, AFullDiskAndAFolderThatRefusesWritingAreSaidToBe) {
+  TTempDir Dir;
+  WriteBytes(Dir / "locked.cir", "earlier\r\n");
+  ASSERT_TRUE(SetFileAttributesW(Wide(Dir / "locked.cir").c_str(), FILE_ATTRIBUTE_READONLY));
+  const struct {
+    EInOutError Error;
+    const char* Shown;
+  } Rows[] = {
+      {InOutErrorFromSystem(ERROR_DISK_FULL, "D:\\maps\\r.cir"),
+       "I/O error 112. (the disk is full: free some space and convert again)"},
+      {InOutErrorFromSystem(ERROR_HANDLE_DISK_FULL, "D:\\maps\\r.cir"),
+       "I/O error 39. (the disk is full: free some space and convert again)"},
+      {CreatingErrorFromSystem(ERROR_ACCESS_DENIED, "C:\\Program Files\\r.cir"),
+       "File access denied. (you may not write in the folder C:\\Program Files\\: choose another folder and convert "
+       "again)"},
+      {CreatingErrorFromSystem(ERROR_ACCESS_DENIED, Dir / "locked.cir"), "File access denied."},
+      {CreatingErrorFromSystem(ERROR_ACCESS_DENIED, Dir.Path()), "File access denied."},
+  };
+  for (const auto& Row : Rows)
+    EXPECT_EQ(ErrorBoxText(Row.Error, "convert"), Row.Shown);
+  SetFileAttributesW(Wide(Dir / "locked.cir").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(WindowsFiles, AnOpenReportOrOutputCanBeReadButNotWrittenByOthers) {
