@@ -3,9 +3,9 @@
 #include "app/Gyrel.h"
 
 #include "app/QtText.h"
+#include "convert/NumberErrors.h"
 #include "form/DisplayScale.h"
 #include "form/LabelFit.h"
-#include "survey/Errors.h"
 #include "survey/os/Os.h"
 
 #include <QAbstractButton>
@@ -375,7 +375,7 @@ void TFMain::RunAction(const std::function<void(TFormState&)>& Action) {
   try {
     Action(Form_);
   } catch (const std::exception& Error) {
-    ShowBox(QMessageBox::Critical, ErrorBoxText(Error, "convert"));
+    ShowBox(QMessageBox::Critical, WindowErrorText(Error, Form_.DecimalSeparator));
   }
 }
 

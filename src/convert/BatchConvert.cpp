@@ -5,6 +5,7 @@
 
 #include "convert/Actions.h"
 #include "convert/CommandLineErrors.h"
+#include "convert/NumberErrors.h"
 #include "convert/HeadlessWindow.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
@@ -21,11 +22,10 @@ void SetWhenGiven(THeadlessWindow& Window, TControl Control, const std::optional
 // A field that holds no number with Separator but would with the other one: the report was
 // written where the other separator is the locale's, so the shell user is told which to give.
 std::string SeparatorHint(const std::string& Field, char Separator) {
-  const char Other = Separator == '.' ? ',' : '.';
-  if (!ParseNumber(Field, Other))
+  const std::optional<char> Other = SeparatorThatReads(Field, Separator);
+  if (!Other)
     return {};
-  return Other == '.' ? " (the report writes its numbers with full stops: try --decimal-separator .)"
-                      : " (the report writes its numbers with commas: try --decimal-separator ,)";
+  return " (the report writes its numbers with " + SeparatorName(*Other) + ": try --decimal-separator " + *Other + ")";
 }
 
 // The error line: the error box's text, after the place where the shell user can look: the line

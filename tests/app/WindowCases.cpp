@@ -15,9 +15,9 @@ const std::vector<std::string> SuccessfulStages{
 
 std::string SmallReport() { return ReportText({"MWD"}, WellpathBlock("Beta 2", {DataRow({})})); }
 
-std::string UnreadableNumberReport() {
+std::string ReportWithDepth(const char* RefDepth) {
   TRowFields Broken;
-  Broken.RefDepth = "12x4.00";
+  Broken.RefDepth = RefDepth;
   return ReportText({"MWD"}, WellpathBlock("Beta 2", {DataRow(Broken)}));
 }
 
@@ -90,10 +90,21 @@ const std::vector<TConvertCase>& ConvertCases() {
                  {"plan7.cir", SuccessfulStages, {"Kestovar|stop|Invalid filename.|OK"}, "plan7.bla plan7.cir plan7.txt",
                   {}}}},
       {.Name = "UnreadableNumberShowsTheConversionError",
-       .Report = UnreadableNumberReport(),
+       .Report = ReportWithDepth("12x4.00"),
        .Steps = {{"plan7.cir",
                   {"Status: Starting...", "Status: Reading Gyrel Report", "Status: Parsing Compass Gyrel Report"},
-                  {"Kestovar|stop|Invalid variant type conversion.|OK"},
+                  {"Kestovar|stop|Invalid variant type conversion.\n\nLine 26, columns 3-11: \"12x4.00\" is not a "
+                   "number.|OK"},
+                  "plan7.txt",
+                  {"Status: Parsing Compass Gyrel Report"}}}},
+      // The tests' computer writes its numbers with full stops.
+      {.Name = "ACommaReportSaysWhatToDo",
+       .Report = ReportWithDepth("1748,50"),
+       .Steps = {{"plan7.cir",
+                  {"Status: Starting...", "Status: Reading Gyrel Report", "Status: Parsing Compass Gyrel Report"},
+                  {"Kestovar|stop|Invalid variant type conversion.\n\nLine 26, columns 3-11: \"1748,50\" is not a "
+                   "number.\nThe report writes its numbers with commas, this computer with full stops: convert it "
+                   "with kestovar-convert --decimal-separator , on the command line.|OK"},
                   "plan7.txt",
                   {"Status: Parsing Compass Gyrel Report"}}}},
       // The command line's own test holds kestovar-convert to the same expected files.

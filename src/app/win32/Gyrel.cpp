@@ -2,11 +2,11 @@
 // window operations over them and runs the two actions behind the one error handler.
 #include "app/win32/Gyrel.h"
 
+#include "convert/NumberErrors.h"
 #include "form/DisplayScale.h"
 #include "form/LabelFit.h"
 #include "survey/os/WindowsText.h"
 #include "survey/os/WindowsWindowProcedure.h"
-#include "survey/Errors.h"
 #include "survey/os/Os.h"
 
 #include <commctrl.h>
@@ -504,7 +504,7 @@ void TFMain::RunAction(const std::function<void(TFormState&)>& Action) {
   try {
     Action(Form_);
   } catch (const std::exception& Error) {
-    ShowBox(ErrorBoxText(Error, "convert"), MB_ICONSTOP);
+    ShowBox(WindowErrorText(Error, Form_.DecimalSeparator), MB_ICONSTOP);
   }
 }
 
