@@ -86,6 +86,10 @@ bool OsHasDisplay();
 // Windows %APPDATA%\Kestovar\Name. Empty where the environment names no such folder.
 std::string OsUserSettingsFile(const std::string& Name);
 
+// How many processors this process may run on (its affinity, which a launcher such as taskset or
+// a job object may narrow), at least one: what work shared among threads is cut for.
+int OsUsableProcessors();
+
 // The user's decimal separator from the regional settings; the full stop when they give none or
 // one that is not a single byte.
 char DecimalSeparatorFromEnvironment();

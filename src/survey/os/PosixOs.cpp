@@ -3,6 +3,7 @@
 // for the decimal separator.
 #include "survey/os/Os.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <initializer_list>
 #include <langinfo.h>
 #include <locale.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -227,6 +229,15 @@ std::string OsUserSettingsFile(const std::string& Name) {
   if (Home && *Home)
     return std::string(Home) + "/.config/kestovar/" + Name;
   return "";
+}
+
+int OsUsableProcessors() {
+  cpu_set_t Allowed;
+  CPU_ZERO(&Allowed);
+  if (sched_getaffinity(0, sizeof Allowed, &Allowed) == 0)
+    return std::max(CPU_COUNT(&Allowed), 1);
+  // More processors than the set holds: then those online.
+  return static_cast<int>(std::max(sysconf(_SC_NPROCESSORS_ONLN), 1L));
 }
 
 char DecimalSeparatorFromEnvironment() {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <bit>
 #include <cstdlib>
 #include <string>
 
@@ -219,6 +220,13 @@ std::string OsUserSettingsFile(const std::string& Name) {
   if (AppData == nullptr || *AppData == L'\0')
     return "";
   return WideToUtf8(AppData) + "\\Kestovar\\" + Name;
+}
+
+int OsUsableProcessors() {
+  DWORD_PTR Process = 0, System = 0;
+  if (!GetProcessAffinityMask(GetCurrentProcess(), &Process, &System) || Process == 0)
+    return 1;
+  return std::popcount(static_cast<unsigned long long>(Process));
 }
 
 char DecimalSeparatorFromEnvironment() {
