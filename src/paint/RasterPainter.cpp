@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "paint/RasterFonts.h"
 #include "paint/StrokeOutline.h"
@@ -29,14 +30,8 @@ TRasterPainter::TRasterPainter(int Width, int Height, TRowBand Rows)
     : Width_(std::max(Width, 1)), Height_(std::max(Height, 1)),
       First_(std::clamp(Rows.First, 0, Height_)), End_(std::clamp(Rows.End, First_, Height_)),
       Pixels_(static_cast<std::size_t>(Width_) * static_cast<std::size_t>(End_ - First_) * 4, 255),
-      Drawable_(Band({0, 0, static_cast<double>(Width_), static_cast<double>(Height_)})),
+      Drawable_{0, 0, static_cast<double>(Width_), static_cast<double>(Height_)},
       Converter_(Width_, Height_, {First_, End_}) {}
-
-TPixelRect TRasterPainter::Band(TPixelRect Rect) const {
-  Rect.Top = std::max(Rect.Top, static_cast<double>(First_));
-  Rect.Bottom = std::min(Rect.Bottom, static_cast<double>(End_));
-  return Rect;
-}
 
 TPoint TRasterPainter::Map(TPoint At) const { return Fit_.Pixel(At); }
 
@@ -101,13 +96,17 @@ void TRasterPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke,
   StrokeIn(Stroke.Colour);
   const TPoint At = Map(Centre);
   const double R = Radius * Fit_.Scale, Width = Stroke.Width * Fit_.Scale;
-  // A circle wholly outside what can be drawn on, or round all of it, leaves no mark.
+  // A circle wholly outside what can be drawn on, or round all of it, leaves no mark; one above or
+  // below the band's rows, none in them.
   const double Reach = R + Width;
   if (!Reaches(At, Reach))
     return;
   const double FarX = std::max(At.X - Drawable_.Left, Drawable_.Right - At.X);
   const double FarY = std::max(At.Y - Drawable_.Top, Drawable_.Bottom - At.Y);
   if (R - Width > std::sqrt(FarX * FarX + FarY * FarY))
+    return;
+  const double Rows = CircleReach * R + Width;
+  if (!Converter_.Reaches(At.Y - Rows, At.Y + Rows))
     return;
   if (Stroke.Dash == TDash::Solid)
     AddRing(Converter_, At, R, Width / 2);
@@ -128,23 +127,36 @@ void TRasterPainter::Discs(std::span<const TDisc> Discs, const TFill& Fill, TRol
 
 void TRasterPainter::Polygon(std::span<const TPoint> Points, const TFill& Fill, TRole) {
   FillStrokes();
-  Converter_.Outline(Mapped(Points));
+  const std::vector<TPoint> Outline = Mapped(Points);
+  // Points that are no number are left out of the heights: their edges add nothing anywhere.
+  double Top = std::numeric_limits<double>::infinity(), Bottom = -Top;
+  for (const TPoint& Point : Outline) {
+    Top = Point.Y < Top ? Point.Y : Top;
+    Bottom = Point.Y > Bottom ? Point.Y : Bottom;
+  }
+  if (!Converter_.Reaches(Top, Bottom))
+    return;
+  Converter_.Outline(Outline);
   this->Fill(Fill.Colour, Fill.Opacity);
 }
 
 void TRasterPainter::Text(TPoint At, std::string_view Text, const TTextStyle& Style, TRole) {
   FillStrokes();
-  const double Height = Style.Height * Fit_.Scale;
-  TTextOutline Outline = TextOutline(Style.Font, Text, Height / CapitalShare);
+  const double Height = Style.Height * Fit_.Scale, Size = Height / CapitalShare;
   TPoint Anchor = Map(At);
-  if (Style.Horizontal == THorizontal::Centre)
-    Anchor.X -= Outline.Advance / 2;
-  else if (Style.Horizontal == THorizontal::Right)
-    Anchor.X -= Outline.Advance;
   if (Style.Vertical == TVertical::Middle)
     Anchor.Y += Height / 2;
   else if (Style.Vertical == TVertical::Top)
     Anchor.Y += Height;
+  // No letter of the fonts reaches two ems from its baseline, halo and all.
+  const double Reach = 2 * Size + HaloShare * Height;
+  if (!Converter_.Reaches(Anchor.Y - Reach, Anchor.Y + Reach))
+    return;
+  TTextOutline Outline = TextOutline(Style.Font, Text, Size);
+  if (Style.Horizontal == THorizontal::Centre)
+    Anchor.X -= Outline.Advance / 2;
+  else if (Style.Horizontal == THorizontal::Right)
+    Anchor.X -= Outline.Advance;
   for (auto& Contour : Outline.Contours)
     for (TPoint& Point : Contour)
       Point = {Point.X + Anchor.X, Point.Y + Anchor.Y};
@@ -162,14 +174,14 @@ void TRasterPainter::SetClip(const std::optional<TRect>& Clip) {
   FillStrokes();
   const TPixelRect Picture{0, 0, static_cast<double>(Width_), static_cast<double>(Height_)};
   if (!Clip) {
-    Drawable_ = Band(Picture);
+    Drawable_ = Picture;
     Converter_.Confine(std::nullopt);
     return;
   }
   const TPoint A = Map({Clip->Left, Clip->Top}), B = Map({Clip->Right, Clip->Bottom});
   const TPixelRect Clipped{std::max(std::min(A.X, B.X), Picture.Left), std::max(std::min(A.Y, B.Y), Picture.Top),
                            std::min(std::max(A.X, B.X), Picture.Right), std::min(std::max(A.Y, B.Y), Picture.Bottom)};
-  Drawable_ = Band(Clipped);
+  Drawable_ = Clipped;
   Converter_.Confine(Clipped);
 }
 

@@ -58,17 +58,15 @@ private:
   // circles of one colour cost about one fill. Anything else fills them first.
   void StrokeIn(TRgb Colour);
   void FillStrokes();
-  // Whether a shape within Reach of At can touch a drawable pixel.
+  // Whether a shape within Reach of At can touch a drawable pixel of the whole picture.
   bool Reaches(TPoint At, double Reach) const;
-
-  // Rect within the band's rows.
-  TPixelRect Band(TPixelRect Rect) const;
 
   int Width_, Height_;
   int First_, End_;
   std::vector<uint8_t> Pixels_;
   TSheetFit Fit_{1, 0, 0};
-  // What a shape can reach: the picture, or the clip within it.
+  // What a shape can reach: the picture, or the clip within it, whatever the band: a band's painter
+  // leaves out what the painter of the whole would, and then what lies above or below its rows.
   TPixelRect Drawable_;
   TScanConverter Converter_;
   std::optional<TRgb> Strokes_;

@@ -44,6 +44,14 @@ public:
   // The closed outline through Points.
   void Outline(std::span<const TPoint> Points);
 
+  // Whether an outline between the heights Top and Bottom (pixels) can add to the rows covered:
+  // one wholly above or below them adds nothing there, and a band's painter leaves it out. A height
+  // that is no number may reach anywhere.
+  bool Reaches(double Top, double Bottom) const {
+    constexpr double Slack = 1.0 / 256;
+    return !(Bottom + Slack <= BandTop_) && !(Top - Slack >= BandEnd_);
+  }
+
   // Drops the edges given since the last sweep.
   void Clear();
   // The covered spans, row by row, left to right; the edges are cleared after it.

@@ -51,6 +51,9 @@ const std::vector<TPoint>& UnitCircle(double Radius) {
 }
 
 void AddCircle(TScanConverter& Converter, TPoint Centre, double Radius, bool Reversed) {
+  const double Reach = CircleReach * Radius;
+  if (!Converter.Reaches(Centre.Y - Reach, Centre.Y + Reach))
+    return;
   const std::vector<TPoint>& Unit = UnitCircle(Radius);
   const std::size_t N = Unit.size();
   const auto At = [&](std::size_t i) {
@@ -68,7 +71,7 @@ void AddCircle(TScanConverter& Converter, TPoint Centre, double Radius, bool Rev
 void AddSegment(TScanConverter& Converter, TPoint A, TPoint B, double HalfWidth) {
   const double DX = B.X - A.X, DY = B.Y - A.Y;
   const double Length = std::sqrt(DX * DX + DY * DY);
-  if (Length == 0)
+  if (Length == 0 || !Converter.Reaches(std::min(A.Y, B.Y) - HalfWidth, std::max(A.Y, B.Y) + HalfWidth))
     return;
   const double NX = -DY / Length * HalfWidth, NY = DX / Length * HalfWidth;
   const TPoint Corners[] = {{A.X + NX, A.Y + NY}, {B.X + NX, B.Y + NY}, {B.X - NX, B.Y - NY}, {A.X - NX, A.Y - NY}};

@@ -9,6 +9,10 @@
 #include "paint/Geometry.h"
 #include "paint/ScanConverter.h"
 
+// How far from its centre a circle's polygon can reach, in radii: widened to keep the circle's
+// area, the polygon of eight sides, the fewest, reaches 1.0547 radii.
+constexpr double CircleReach = 1.06;
+
 // A disc, as a polygon of as many sides as keep it within a fifth of a pixel of the circle,
 // with the circle's area.
 void AddDisc(TScanConverter& Converter, TPoint Centre, double Radius);
