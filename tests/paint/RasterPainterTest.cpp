@@ -239,7 +239,7 @@ TEST(RasterPicture, PaintersOfBandsGiveThePixelsOfTheWholePicture) {
     const TDrawing Drawing{Map, TView::Map, nullptr, {Case.Zoom, {}}};
     TRasterPainter Whole(Case.Width, Case.Height);
     DrawViews(Drawing, Whole);
-    for (const int Bands : {1, 2, 3, 7})
+    for (const int Bands : {1, 2, 3, 7, 16})
       EXPECT_TRUE(DrawPicture(Drawing, Case.Width, Case.Height, {}, Bands).Pixels == Whole.Pixels())
           << Case.Cir << " at " << Case.Width << "x" << Case.Height << " in " << Bands << " bands";
   }
