@@ -20,7 +20,8 @@ TScanConverter::TScanConverter(int Width, int Height, TRowBand Rows)
     : Width_(std::max(Width, 0)), Height_(std::max(Height, 0)),
       Box_{0, 0, static_cast<double>(Width_), static_cast<double>(Height_)}, BoxLeft_(0), BoxRight_(Width_),
       BandTop_(std::clamp(Rows.First, 0, Height_)), BandEnd_(std::clamp(Rows.End, BandTop_, Height_)),
-      Sums_(static_cast<std::size_t>(Width_ + 2) * static_cast<std::size_t>(BandEnd_ - BandTop_), 0.0) {
+      Sums_(static_cast<std::size_t>(Width_ + 2) * static_cast<std::size_t>(BandEnd_ - BandTop_), 0.0),
+      Rows_(static_cast<std::size_t>(BandEnd_ - BandTop_), TColumns{std::numeric_limits<int>::max(), -1}) {
   Top_ = Left_ = std::numeric_limits<int>::max();
   Bottom_ = Right_ = -1;
 }
@@ -127,17 +128,22 @@ void TScanConverter::InBox(TPoint From, TPoint To) {
 
   Top_ = std::min(Top_, First);
   Bottom_ = std::max(Bottom_, Last);
-  Left_ = std::min(Left_, std::max(Floor(std::min(Upper.X, Lower.X)), BoxLeft_));
-  Right_ = std::max(Right_, std::min(Floor(std::max(Upper.X, Lower.X)) + 1, BoxRight_));
+  const int Left = std::max(Floor(std::min(Upper.X, Lower.X)), BoxLeft_);
+  const int Right = std::min(Floor(std::max(Upper.X, Lower.X)) + 1, BoxRight_);
+  Left_ = std::min(Left_, Left);
+  Right_ = std::max(Right_, Right);
 
   const std::size_t Stride = static_cast<std::size_t>(Width_) + 2;
   double* RowSums = Sums_.data() + static_cast<std::size_t>(First - BandTop_) * Stride;
+  TColumns* Columns = Rows_.data() + (First - BandTop_);
   double YTop = Upper.Y, XTop = Upper.X;
   if (First > Top) {
     YTop = First;
     XTop = Upper.X + (YTop - Upper.Y) * XPerY;
   }
-  for (int Row = First; Row <= Last; ++Row, RowSums += Stride) {
+  for (int Row = First; Row <= Last; ++Row, RowSums += Stride, ++Columns) {
+    Columns->Left = std::min(Columns->Left, Left);
+    Columns->Right = std::max(Columns->Right, Right);
     const double YBottom = std::min(Lower.Y, Row + 1.0);
     const double XBottom = YBottom == Lower.Y ? Lower.X : Upper.X + (YBottom - Upper.Y) * XPerY;
     InRow(RowSums, XTop, XBottom, Sign * (YBottom - YTop), YPerX);
@@ -195,20 +201,26 @@ std::vector<TCoverageSpan> TScanConverter::Sweep() {
   std::vector<TCoverageSpan> Spans;
   for (int Row = Top_; Row <= Bottom_; ++Row) {
     double* Sum = Sums_.data() + static_cast<std::size_t>(Row - BandTop_) * static_cast<std::size_t>(Width_ + 2);
+    // Only the columns of the edges that crossed the row: beyond them its sums are nothing, and
+    // the winding holds.
+    TColumns& Columns = Rows_[static_cast<std::size_t>(Row - BandTop_)];
+    const int Left = Columns.Left, Right = Columns.Right;
+    Columns = {std::numeric_limits<int>::max(), -1};
     double Winding = 0;
-    for (int Column = Left_; Column <= Right_; ++Column) {
+    for (int Column = Left; Column <= Right; ++Column) {
       Winding += Sum[Column];
       const double Here = Covered(Winding);
       if (Here <= 1e-9 || Column >= BoxRight_)
         continue;
       // Past the last cell the winding holds to the box's end.
-      const int End = Column == Right_ ? BoxRight_ : Column + 1;
+      const int End = Column == Right ? BoxRight_ : Column + 1;
       if (!Spans.empty() && Spans.back().Row == Row && Spans.back().Right == Column && Spans.back().Coverage == Here)
         Spans.back().Right = End;
       else
         Spans.push_back({Row, Column, End, Here});
     }
-    std::fill(Sum + Left_, Sum + Right_ + 1, 0.0);
+    if (Left <= Right)
+      std::fill(Sum + Left, Sum + Right + 1, 0.0);
   }
   Top_ = Left_ = std::numeric_limits<int>::max();
   Bottom_ = Right_ = -1;

@@ -73,4 +73,10 @@ private:
   std::vector<double> Sums_;
   // The rows and columns the cells touched since the last sweep.
   int Top_, Bottom_, Left_, Right_;
+  // And for each row of the band, the columns of the edges that crossed it: a sweep walks those
+  // alone, not all that its outlines span together (a well's rings spread across much of a map).
+  struct TColumns {
+    int Left, Right;
+  };
+  std::vector<TColumns> Rows_;
 };
