@@ -1,8 +1,9 @@
 // kestovar-map-bench: where the time of a map file goes, step by step, on the CIR file named by
 // --map: its reading, its layout (every shape placed, none drawn), each format drawn in memory, the
-// picture alone (one painter, and one a processor) and the PNG's compression. A format's drawing
-// less the reading and the layout is what its painter costs; the reading and the layout are the
-// part of every format's time that no painter can take away.
+// picture alone (one painter, two, and one a processor; CPU time the whole process's), one painter
+// drawing the window's view whole (the yardstick of its redraws) and the PNG's compression. A
+// format's drawing less the reading and the layout is what its painter costs; the reading and the
+// layout are the part of every format's time that no painter can take away.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "paint/PngFile.h"
 #include "map/files/RasterPicture.h"
 #include "map/draw/Views.h"
+#include "paint/RasterPainter.h"
 
 namespace {
 
@@ -90,12 +92,15 @@ void BM_RenderMap(benchmark::State& State, TMapFormat Format) {
     benchmark::DoNotOptimize(RenderMap(Drawing, Format, DefaultMapSize(Format)).data());
 }
 BENCHMARK_CAPTURE(BM_RenderMap, Svg, TMapFormat::Svg)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_RenderMap, Png, TMapFormat::Png)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderMap, Png, TMapFormat::Png)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_RenderMap, Pdf, TMapFormat::Pdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RenderMap, Dxf, TMapFormat::Dxf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The PNG's picture alone at the default size, by painters of Bands bands (0: one a processor),
-// its layout included: each painter lays the map out for itself.
+// The PNG's picture alone at the default size, by painters of Bands bands (0: one a processor this
+// process may use), its layout included; CPU time is the whole process's, beside the wall clock.
 void BM_DrawPicture(benchmark::State& State) {
   const TDrawing Drawing{Map()};
   const TMapSize Size = DefaultMapSize(TMapFormat::Png);
@@ -103,7 +108,26 @@ void BM_DrawPicture(benchmark::State& State) {
     benchmark::DoNotOptimize(
         DrawPicture(Drawing, Size.Width, Size.Height, {}, static_cast<int>(State.range(0))).Pixels.data());
 }
-BENCHMARK(BM_DrawPicture)->ArgName("bands")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawPicture)
+    ->ArgName("bands")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// The yardstick of every picture the window draws: one painter drawing the map view whole at the
+// window's default size, on the caller's thread alone, its layout included.
+void BM_OnePainter(benchmark::State& State) {
+  const TDrawing Drawing{Map()};
+  for (auto _ : State) {
+    TRasterPainter Painter(1200, 800);
+    DrawViews(Drawing, Painter);
+    benchmark::DoNotOptimize(Painter.Pixels().data());
+  }
+}
+BENCHMARK(BM_OnePainter)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_PngFile(benchmark::State& State) {
   const TMapSize Size = DefaultMapSize(TMapFormat::Png);

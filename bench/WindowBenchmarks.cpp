@@ -1,7 +1,9 @@
 // The map window's steps on a big map, with Qt's offscreen platform: a wheel step and a drag step
 // (the event handled and the moved or scaled last picture painted, while the drawing threads work
 // on the sharp one), and the sharp redraw after a wheel step (from the event until the sharp
-// picture is shown); on the map, and from a report on the SF plot, whose wheel zooms its depths.
+// picture is shown, wall clock and the whole process's CPU time), and its yardstick, one painter
+// drawing the same view whole; on the map, and from a report on the SF plot, whose wheel zooms its
+// depths.
 // The file: the CIR file or the report named by --map.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,8 @@
 #include "MapArgument.h"
 #include "map/files/MapSource.h"
 #include "map/window/MapWindow.h"
+#include "map/window/ViewTabs.h"
+#include "paint/RasterPainter.h"
 
 namespace {
 
@@ -113,8 +117,33 @@ void BM_SharpRedraw(benchmark::State& State, TView View) {
     Angle = -Angle;
   }
 }
-BENCHMARK_CAPTURE(BM_SharpRedraw, map, TView::Map)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK_CAPTURE(BM_SharpRedraw, sf, TView::Sf)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK_CAPTURE(BM_SharpRedraw, map, TView::Map)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(2);
+BENCHMARK_CAPTURE(BM_SharpRedraw, sf, TView::Sf)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(2);
+
+// The sharp redraw's yardstick: one painter drawing the same view whole at the window's size, on
+// this thread alone, its layout included. Run pinned to one processor beside the redraw pinned to
+// one and to two.
+void BM_OnePainter(benchmark::State& State, TView View) {
+  if (!Offered(State, View))
+    return;
+  const std::optional<TVerdict> Verdict = VerdictOf(*Source);
+  const TDrawing Drawing = DrawingOf(*Source, View, Verdict);
+  for (auto _ : State) {
+    TRasterPainter Painter(1200, 800);
+    DrawViews(Drawing, Painter);
+    benchmark::DoNotOptimize(Painter.Pixels().data());
+  }
+}
+BENCHMARK_CAPTURE(BM_OnePainter, map, TView::Map)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_OnePainter, sf, TView::Sf)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 

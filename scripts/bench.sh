@@ -7,7 +7,8 @@
 # a ratio to cp of the same report; then the map of the report's CIR file drawn as SVG, PNG and PDF,
 # each against the conversion, and the PNG against the SVG; then the ladder, SF and table views of
 # the report, each against the map of the report in the same format; the map window's wheel and
-# drag steps and its sharp redraw. Then runs the Google benchmarks, among them the plot's two
+# drag steps and its sharp redraw, and that redraw pinned to one processor and to two (taskset)
+# beside its yardstick, one painter drawing the view whole on one. Then runs the Google benchmarks, among them the plot's two
 # routes on the report (BM_PlotBigReport: how often the fast route falls back; BM_ConvertInMemory:
 # the conversion by each route; BM_ReadBigReport: its reading alone). Absolute times drift on
 # shared machines; the ratios are what to compare.
@@ -20,7 +21,7 @@
 #   TMPDIR                 where the report and the outputs go (the sync cost depends on its disk)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh time strace linux-perf mawk
+bash scripts/install-deps.sh time strace linux-perf mawk util-linux
 
 build_dir=${KESTOVAR_BENCH_DIR:-build-bench}
 runs=${KESTOVAR_BENCH_RUNS:-11}
@@ -185,10 +186,14 @@ awk -v pw="$(median 1 <map-png.times)" -v pc="$(median 3 <map-png.times)" \
 "$map_bench" --map=report.cir --benchmark_format=csv --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true 2>/dev/null >map-steps.csv
 awk -F, '
-$1 ~ /_median"$/ { name = $1; gsub(/"|_median|\/real_time/, "", name); ms[name] = $3 * (($5 ~ /us/) ? 0.001 : 1) }
+$1 ~ /_median"$/ {
+  name = $1; gsub(/"|_median|\/real_time|\/process_time/, "", name)
+  ms[name] = $3 * (($5 ~ /us/) ? 0.001 : 1); cpu[name] = $4 * (($5 ~ /us/) ? 0.001 : 1); whole[name] = ($1 ~ /process_time/)
+}
 function step(name, label) {
   if (!(name in ms)) { printf "  %-34s no result\n", label; missing = 1; return }
-  printf "  %-34s %8.1f ms\n", label, ms[name]
+  if (whole[name]) printf "  %-34s %8.1f ms   CPU %.1f ms (the whole process)\n", label, ms[name], cpu[name]
+  else printf "  %-34s %8.1f ms\n", label, ms[name]
 }
 END {
   print "the map in memory, step by step (kestovar-map-bench, medians of 3)"
@@ -197,7 +202,9 @@ END {
   step("BM_RenderMap/Svg", "SVG")
   step("BM_RenderMap/Png", "PNG")
   step("BM_DrawPicture/bands:1", "  its picture, one painter")
+  step("BM_DrawPicture/bands:2", "  its picture, two bands")
   step("BM_DrawPicture/bands:0", "  its picture, one a processor")
+  step("BM_OnePainter", "one painter, the map at 1200 x 800")
   step("BM_PngFile", "  its compression")
   if (missing) exit
   left = ms["BM_RenderMap/Svg"] / 2 - ms["BM_ReadMap"] - ms["BM_PngFile"]
@@ -252,6 +259,27 @@ END {
   show("BM_DragStep/sf", "drag step, SF plot", 100)
   show("BM_SharpRedraw/sf", "sharp redraw after a wheel step, SF plot", 0)
 }' window.csv
+
+# The sharp redraw pinned to one processor and to two, beside its yardstick: one painter drawing
+# the same view whole, pinned to one (wall clock, and the whole process's CPU time).
+for cpus in 0 0,1; do
+  taskset -c "$cpus" "$window_bench" --map=report.txt --benchmark_filter='BM_(SharpRedraw|OnePainter)/map' \
+    --benchmark_format=csv 2>/dev/null >"pinned-$cpus.csv"
+done
+awk -F, '
+$1 ~ /^"BM_/ {
+  gsub(/"/, "", $1); split($1, part, "/"); unit = ($5 ~ /us/) ? 0.001 : 1
+  key = part[1] "/" FILENAME; wall[key] = $3 * unit; cpu[key] = $4 * unit
+}
+END {
+  one = "BM_OnePainter/pinned-0.csv"; r1 = "BM_SharpRedraw/pinned-0.csv"; r2 = "BM_SharpRedraw/pinned-0,1.csv"
+  if (!(one in wall) || !(r1 in wall) || !(r2 in wall)) { print "  pinned sharp redraw: no result"; exit }
+  print "map window, 1200 x 800, the sharp redraw pinned, against one painter drawing the map whole on one processor"
+  printf "  %-34s %8.1f ms   CPU %.1f ms\n", "one painter, 1 processor", wall[one], cpu[one]
+  printf "  %-34s %8.1f ms   CPU %.1f ms   %.2f of the painter (target <= 1.05)\n", "sharp redraw, 1 processor", wall[r1], cpu[r1], wall[r1] / wall[one]
+  printf "  %-34s %8.1f ms   CPU %.1f ms   %.2f of the painter (target <= 0.6, and <= 300 ms)\n", "sharp redraw, 2 processors", wall[r2], cpu[r2], wall[r2] / wall[one]
+  printf "  %-34s %8.2f   (target <= 1.15)\n", "its CPU / the painter'"'"'s", cpu[r2] / cpu[one]
+}' pinned-0.csv pinned-0,1.csv
 
 echo
 "$bench" --benchmark_counters_tabular=true
