@@ -65,11 +65,19 @@ std::string LegendNote(const TWellCoverage& Coverage) {
   return Note;
 }
 
+// What the map frame shows of each well.
+std::vector<TWellCoverage> CoveragesOf(const TCirMap& Map, const TRect& Frame) {
+  std::vector<TWellCoverage> Coverages;
+  for (const TMapWell& Well : Map.Wells)
+    Coverages.push_back(CoverageOf(Well, Frame));
+  return Coverages;
+}
+
 // Each well's legend row: its full name, and what the map frame cannot show of it.
-std::vector<TLegendRow> LegendRows(const TCirMap& Map, const std::vector<TWellNames>& Names, const TRect& Frame) {
+std::vector<TLegendRow> LegendRows(const std::vector<TWellNames>& Names, const std::vector<TWellCoverage>& Coverages) {
   std::vector<TLegendRow> Rows;
-  for (std::size_t i = 0; i < Map.Wells.size(); ++i)
-    Rows.push_back({Names[i].Full, LegendNote(CoverageOf(Map.Wells[i], Frame)), WellStroke(i)});
+  for (std::size_t i = 0; i < Names.size(); ++i)
+    Rows.push_back({Names[i].Full, LegendNote(Coverages[i]), WellStroke(i)});
   return Rows;
 }
 
@@ -168,7 +176,7 @@ public:
         Names_(UniqueWellNames(Map)),
         ScaleBarStep_(ScaleBarStep(Layout_.Rings.Step, Zoom.Scale)),
         Column_(ColumnOf(Sheet_.Panel, Sheet_.TextHeight)),
-        Legend_(LegendRows(Map, Names_, Sheet_.MapFrame), MapLegendLook, true) {}
+        Coverages_(CoveragesOf(Map, Sheet_.MapFrame)), Legend_(LegendRows(Names_, Coverages_), MapLegendLook, true) {}
 
   void Draw() {
     const bool Cursor = Verdict_ && Verdict_->At;
@@ -342,7 +350,9 @@ private:
 
     TWellLabels& Labels = WellLabels_[Index];
     DrawTics(Well, Trace, Colour, Labels);
-    AnchorName(Well, Names_[Index].Short, Trace, Labels);
+    // A well the legend lists with no station inside the map has no place on it to be named at.
+    if (Coverages_[Index].Shown)
+      AnchorName(Well, Names_[Index].Short, Trace, Labels);
     if (Verdict_)
       DrawVerdictMarks(Index);
   }
@@ -657,6 +667,7 @@ private:
   std::vector<TLabel> RingLabels_;
   TLabelPlacer Placer_{4 * H_};
   const TPanelColumn Column_;
+  const std::vector<TWellCoverage> Coverages_;  // per well, what the map frame shows of it
   TWellsLegend Legend_;
 };
 

@@ -280,15 +280,34 @@ std::vector<std::vector<TPoint>> RunsOf(const TChart& Chart, const TScanWell& We
   return Lines;
 }
 
-// The ladder's distances: from 0, or the lowest distance less separation below it, to the largest.
-TAxis LadderAxis(const TScan& Scan) {
+// The ladder's distances: from 0, or the lowest distance less separation below it, to the largest;
+// High below Low without stations.
+TSpan LadderData(const TScan& Scan) {
   double Low = 0, High = -INFINITY;
   for (const TScanWell& Well : Scan.Wells)
     for (const TScanStation& S : Well.Stations) {
       High = std::max(High, S.Distance);
       Low = std::min({Low, S.Distance, S.Separation ? S.Distance - *S.Separation : 0.0});
     }
-  return High >= Low ? RoundAxis(Low, High) : RoundAxis(0, 1);
+  return {Low, High};
+}
+
+TAxis LadderAxis(const TScan& Scan) {
+  const TSpan Data = LadderData(Scan);
+  return Data.High >= Data.Low ? RoundAxis(Data.Low, Data.High) : RoundAxis(0, 1);
+}
+
+// Where values of Data beyond the axis Y are drawn at its edges: "SF above 6 drawn at the top edge";
+// empty where none is, or where Y is a span zoomed to, which cuts them off.
+std::string EdgeNote(const std::string& What, const TChartAxis& Y, const TSpan& Data) {
+  if (!Y.Clamped || !(Data.High >= Data.Low))
+    return {};
+  std::string Note;
+  if (Data.High > Y.High)
+    Note = What + " above " + StepText(Y.High, Y.Step) + " drawn at the top edge";
+  if (Data.Low < Y.Low)
+    Note += (Note.empty() ? What + " below " : "; below ") + StepText(Y.Low, Y.Step) + " drawn at the bottom edge";
+  return Note;
 }
 
 // The largest SF of any station; 0 when none has one.
@@ -324,9 +343,12 @@ void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, 
   const TScan& Scan = *Verdict.Scan;
   TChart Chart(Map, Verdict, Facts, Painter);
   Chart.Begin("Ladder Plot", true);
-  Chart.Axes(AxisOf(DepthAxis(Scan), Range.Depth), AxisOf(LadderAxis(Scan), Range.Value),
-             WithUnit("Reference depth", Scan),
+  const TChartAxis Y = AxisOf(LadderAxis(Scan), Range.Value);
+  Chart.Axes(AxisOf(DepthAxis(Scan), Range.Depth), Y, WithUnit("Reference depth", Scan),
              WithUnit("Centre-to-centre distance", Scan) + "; lighter: distance - separation, where the regions would touch");
+  // Below the frame, right: the value axis's title takes the top.
+  Chart.Fixed({{Frame.Right, Frame.Bottom - 5.6 * H}, EdgeNote("Distance", Y, LadderData(Scan)),
+               {0.8 * H, LabelGrey, THorizontal::Right}, Role::AxisLabel});
   for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
     const TScanWell& Well = Scan.Wells[i];
     const TWellStroke Stroke = WellStroke(i);
@@ -373,9 +395,8 @@ void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, 
     Chart.Fixed({{Frame.Right - 0.5 * H, Sy + 0.4 * H}, "SF " + LevelText(Level),
                  {0.8 * H, LevelGrey, THorizontal::Right, TVertical::Baseline, TFont::Bold, true}, Role::LevelLabel});
   }
-  if (Y.Clamped && LargestSf(Scan) > Y.High)
-    Chart.Fixed({{Frame.Right, Frame.Top + 1.2 * H}, "SF above " + StepText(Y.High, Y.Step) + " drawn at the top edge",
-                 {0.8 * H, LabelGrey, THorizontal::Right}, Role::AxisLabel});
+  Chart.Fixed({{Frame.Right, Frame.Top + 1.2 * H}, EdgeNote("SF", Y, {0, LargestSf(Scan)}),
+               {0.8 * H, LabelGrey, THorizontal::Right}, Role::AxisLabel});
 
   for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
     const TWellStroke Stroke = WellStroke(i);

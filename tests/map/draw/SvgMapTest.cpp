@@ -257,13 +257,17 @@ void PrintTo(const TNoteRow& Row, std::ostream* Out) { *Out << Row.Case; }
 
 class LegendNotes : public testing::TestWithParam<TNoteRow> {};
 
-// Beside a well that sets the map: points out to 5 plot units, so the frame is 12.5 units square.
+// Beside a well that sets the map: points out to 5 plot units, so the frame is 12.5 units square. A
+// well with no station inside the map has no name on it either, where nothing of it is drawn.
 TEST_P(LegendNotes, SayWhatTheMapCannotShow) {
   const TCirMap Map = CirWithWells("$Circle\r\n0,\"All Circles\"\r\n$Well\r\n2,\"A\"\r\n5,0\r\n0,5\r\n"
                                    "$Tics\r\n0\r\n" + GetParam().Well);
   const TSvgMap Svg = ReadSvg(DrawSvg(Map));
-  EXPECT_EQ(Svg.Wells.at("W").Notes, GetParam().Notes);
+  const TTexts& Notes = Svg.Wells.at("W").Notes;
+  EXPECT_EQ(Notes, GetParam().Notes);
   EXPECT_EQ(Svg.Wells.at("A").Notes, TTexts());
+  if (!Notes.empty() && Notes.front().starts_with("no station inside the map"))
+    EXPECT_EQ(Svg.Wells.at("W").Names, TTexts());
 }
 
 INSTANTIATE_TEST_SUITE_P(

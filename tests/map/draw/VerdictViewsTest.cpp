@@ -449,6 +449,20 @@ TEST(ReadReportHeader, TheDateTheWholeWellAndTheDistanceHeadingsUnit) {
   }
 }
 
+// Distances no axis can step through: the ladder draws them at its edges, and says so, as the SF
+// plot says of SFs above its top.
+TEST_F(VerdictViews, TheLadderSaysWhereItDrawsValuesAtItsEdges) {
+  for (const std::string& Text : TextsOf(Svg(TView::Ladder), "axis-label"))
+    EXPECT_EQ(Text.find("drawn at the"), std::string::npos) << Text;
+  Scan->Wells[0].Stations[0].Distance = 1e308;
+  Scan->Wells[1].Stations[0].Distance = -1e308;
+  const std::vector<std::string> Labels = TextsOf(Svg(TView::Ladder), "axis-label");
+  EXPECT_EQ(std::count(Labels.begin(), Labels.end(),
+                       "Distance above 1.0 drawn at the top edge; below 0.0 drawn at the bottom edge"),
+            1)
+      << testing::PrintToString(Labels);
+}
+
 TEST_F(VerdictViews, TheAxesAndTheScaleBarSayTheReportsUnitOrReportUnits) {
   EXPECT_EQ(TextsOf(Svg(TView::Sf), "axis-label").front(), "Reference depth (report units)");
   EXPECT_EQ(TextsOf(Svg(TView::Map), "scale-bar").back(), "report units (1 plot unit = 20)");
