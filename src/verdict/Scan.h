@@ -108,13 +108,16 @@ std::vector<TClosest> ClosestApproaches(const TScan& Scan);
 std::optional<std::size_t> ClosestWell(const std::vector<TClosest>& Closest);
 
 struct TRules;
+struct TAgainst;
 
 // What the drawings and tables of a report show besides the map: its scan, judged by the user's
 // levels, the reference depth the user asks about (the depth cursor), if any, and the rules in
-// force, whose levels are Levels (none: Kestovar's defaults, at Levels).
+// force, whose levels are Levels (none: Kestovar's defaults, at Levels), and the older report it
+// is compared against, if any.
 struct TVerdict {
   const TScan* Scan;
   TSfLevels Levels;
   std::optional<double> At = std::nullopt;
   const TRules* Rules = nullptr;
+  const TAgainst* Against = nullptr;
 };

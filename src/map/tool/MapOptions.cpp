@@ -64,6 +64,13 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
                  "for a slow network share");
   AddVerdictOptions(App, Request.Judged, "From a report", "Without --output nothing is drawn.", "",
                     "With --output the views draw the depth cursor at Z and the readout beside them.");
+  App.add_option("--against", Request.Against,
+                 "Compares the report with an older one (another plan revision, an earlier survey), wells "
+                 "matched by their names: --closest prints each well's smallest SF now and then, the change and "
+                 "the band's, the wells new and gone, under a line that sums it up; the SF plot and the ladder "
+                 "draw the old report's curves behind the new ones, and --view all adds a page of what changed. "
+                 "Both reports must give their lengths in one unit")
+      ->option_text("OLD");
   App.add_option("--view", Request.ViewName,
                  "What to draw: map (the travelling cylinder map; from a report with each well's closest "
                  "approach marked), ladder (distance against reference depth), sf (separation factor "

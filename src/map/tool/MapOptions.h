@@ -27,6 +27,8 @@ struct TMapRequest {
   TVerdictOptions Judged;
   std::string ViewName = "map";
   TView View = TView::Map;
+  // The older report the input is compared against (--against).
+  std::optional<std::string> Against;
 };
 
 // The request, or the exit status when the command ends with its arguments: after --help or

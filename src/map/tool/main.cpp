@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "map/files/MapSource.h"
+#include "verdict/Compare.h"
 #include "map/tool/MapOptions.h"
 #include "map/tool/MapOutputs.h"
 #include "map/tool/TerminalWatch.h"
@@ -20,14 +21,16 @@
 
 namespace {
 
-// Draws the asked view of Loaded into the request's file.
-int WriteMap(const TMapRequest& Request, const TLoadedMap& Loaded) {
+// Draws the asked view of Loaded, compared against Against if given, into the request's file.
+int WriteMap(const TMapRequest& Request, const TLoadedMap& Loaded, const TAgainst* Against) {
   const std::string& Output = *Request.Output;
   if (SameFile(Request.Input, Output))
     return FailedOn(Output, EKestovarError("The map would overwrite the CIR file"), "save");
   try {
-    const std::optional<TVerdict> Verdict =
+    std::optional<TVerdict> Verdict =
         Loaded.Scan ? std::optional(VerdictOf(*Loaded.Scan, Request.Judged)) : std::nullopt;
+    if (Verdict)
+      Verdict->Against = Against;
     const TDrawing Drawing{Loaded.Map, Request.View, Verdict ? &*Verdict : nullptr, {}, {}, Loaded.Facts};
     WriteMapFile(Output, RenderMap(Drawing, Request.Format, Request.Size.value_or(DefaultMapSize(Request.Format))));
   } catch (const EKestovarError& Error) {
@@ -48,6 +51,26 @@ int ShowWindow(TWindowSource Source, const TMapWindowOptions& Options, int argc,
   } catch (const EKestovarError& Error) {
     return FailedOn(Options.Path, Error, "draw");
   }
+}
+
+// The older report of --against, read as the input is; or the exit status where it cannot be
+// compared: not read, a CIR file, or its lengths in another unit than New's.
+std::variant<TLoadedMap, int> ReadAgainst(const TMapRequest& Request, const TLoadedMap& New) {
+  std::ostringstream Messages;
+  std::optional<TLoadedMap> Old = LoadMap(*Request.Against, Messages, Request.Reading);
+  std::cerr << Messages.str() << std::flush;
+  if (!Old)
+    return ExitFailed;
+  if (!Old->Scan)
+    return MapUsageError(*Request.Against + ": " + NeedsReportMessage("--against"));
+  if (!New.Scan)
+    return MapUsageError(Request.Input + ": " + NeedsReportMessage("--against"));
+  const std::string &NewUnit = New.Scan->Unit, &OldUnit = Old->Scan->Unit;
+  if (NewUnit != OldUnit)
+    return MapUsageError("--against: " + Request.Input + " gives its lengths in " +
+                         (NewUnit.empty() ? "no unit" : NewUnit) + ", " + *Request.Against + " in " +
+                         (OldUnit.empty() ? "no unit" : OldUnit) + ": reports in different units are not compared");
+  return std::move(*Old);
 }
 
 // Reads the input, prints its table when asked, then writes the map file or shows the window.
@@ -74,12 +97,23 @@ int RunMap(TMapRequest& Request, int argc, char** argv) {
   if (Loaded->Scan)
     if (const std::optional<std::string> Clash = RulesUnitClash(*Loaded->Scan, Judged.Rules))
       return MapUsageError(Request.Input + ": " + *Clash);
+  std::optional<TLoadedMap> Old;
+  std::optional<TAgainst> Against;
+  if (Request.Against) {
+    std::variant<TLoadedMap, int> Read = ReadAgainst(Request, *Loaded);
+    if (const int* Status = std::get_if<int>(&Read))
+      return *Status;
+    Old = std::move(std::get<TLoadedMap>(Read));
+    Against = TAgainst{&*Old->Scan, BaseNameOf(*Request.Against), Old->Map.Header.Well, Loaded->Map.Header.Well};
+  }
   const int Drawn = Loaded->NoWellpath ? ExitNoWellpath : ExitDone;
-  if (Prints)
-    std::cout << VerdictTable(*Loaded->Scan, Judged, {Judged.Closest.value_or(TTableFormat::Text), std::nullopt, true})
-              << std::flush;
+  const TTableOptions Table{Judged.Closest.value_or(TTableFormat::Text), std::nullopt, true};
+  if (Prints && Against && !Judged.At)
+    std::cout << ChangesTable(VerdictOf(*Loaded->Scan, Judged), *Against, Table) << std::flush;
+  else if (Prints)
+    std::cout << VerdictTable(*Loaded->Scan, Judged, Table) << std::flush;
   if (Request.Output) {
-    const int Written = WriteMap(Request, *Loaded);
+    const int Written = WriteMap(Request, *Loaded, Against ? &*Against : nullptr);
     return Written == ExitDone ? Drawn : Written;
   }
   if (Prints)
