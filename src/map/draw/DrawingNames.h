@@ -38,6 +38,8 @@ inline constexpr TRole MarkerLeader = "marker-leader";
 inline constexpr TRole LeftOutNote = "left-out-note";
 inline constexpr TRole Curve = "curve";
 inline constexpr TRole Combined = "combined";
+// The older report's curves behind the new ones, where a report is compared against it.
+inline constexpr TRole OldCurve = "old-curve";
 inline constexpr TRole Table = "table";
 // A window's notice across a drawing.
 inline constexpr TRole Notice = "notice";

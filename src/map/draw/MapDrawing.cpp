@@ -19,6 +19,7 @@
 #include "map/draw/TitleBlock.h"
 #include "map/draw/WellStroke.h"
 #include "paint/ZoomedArea.h"
+#include "verdict/Compare.h"
 #include "verdict/Rules.h"
 #include "verdict/Readout.h"
 #include "verdict/WellNames.h"
@@ -308,6 +309,8 @@ private:
     TTitleFacts Facts = Facts_;
     if (Rules)
       Facts.Rules = RulesText(*Rules);
+    if (Verdict_ && Verdict_->Against)
+      Facts.Against = Verdict_->Against->File;
     TTitleBlock Title("Travelling Cylinder Map", Map_.Header, Facts, LengthUnit());
     TSurveyProgram Program(Map_.SurveyProgram);
     std::vector<TPanelBlock*> Blocks{&Title, &Legend_};

@@ -103,6 +103,7 @@ double TitleRows(TPainter* Painter, const TPanelColumn& Column, double Y, std::s
       {"Scale", Shown.Scale},
       {"Depths", Depths},
       {Facts.FromReport ? "Report" : "CIR file", Facts.Source},
+      {"Against", Facts.Against},
       {"Report date", Facts.ReportTime},
       {"Drawn", Facts.DrawnOn.empty() ? Program : Facts.DrawnOn + ", " + Program},
       {"Rules", Facts.Rules}};

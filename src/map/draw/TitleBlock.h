@@ -36,6 +36,8 @@ struct TTitleFacts {
   // The rules the drawing is judged by, as the rules' line names them ("Kestovar's defaults");
   // empty for a drawing judged by none (the map of a CIR file).
   std::string Rules = {};
+  // The older report the drawing compares against, without its folder; empty for none.
+  std::string Against = {};
 };
 
 // The header as the title block shows it: a placeholder field that the user did not give is

@@ -21,6 +21,7 @@
 #include "map/draw/WellStroke.h"
 #include "paint/ZoomedArea.h"
 #include "verdict/Readout.h"
+#include "verdict/Compare.h"
 #include "verdict/Rules.h"
 
 namespace {
@@ -36,6 +37,8 @@ constexpr double BandTint = 0.14;
 // A closest approach's mark, half across.
 constexpr double MarkHalf = 0.45 * H;
 constexpr TRgb CursorBlack{20, 20, 20};
+// The older report's curves, behind the new ones.
+constexpr TRgb OldGrey{150, 150, 150};
 
 // Halfway to white: the combined uncertainty's line beside the well's own.
 TRgb Lighter(TRgb C) {
@@ -73,10 +76,10 @@ public:
   TChart(const TCirMap& Map, const TVerdict& Verdict, const TTitleFacts& Facts, TPainter& Painter)
       : Map_(Map), Verdict_(Verdict), Facts_(Facts), Painter_(Painter) {}
 
-  // The sheet, the frames, the title block, the wells' legend and, for the charts that colour by
-  // band, the bands' legend.
+  // The sheet, the frames, the title block, the wells' legend (with a row for the older report's
+  // curves where the chart draws them) and, for the charts that colour by band, the bands' legend.
   // NextPage: the sheet is a page after the first of the same drawing.
-  void Begin(const char* Title, bool WithBands, bool NextPage = false) {
+  void Begin(const char* Title, bool WithBands, bool WithOld, bool NextPage = false) {
     const TRect& Whole = Verdict_.At ? Readout().Sheet : Sheet;
     if (NextPage)
       Painter_.NewPage(Whole);
@@ -90,10 +93,14 @@ public:
     const TRules Rules = RulesOf(Verdict_);
     TTitleFacts Facts = Facts_;
     Facts.Rules = RulesText(Rules);
+    if (Verdict_.Against)
+      Facts.Against = Verdict_.Against->File;
     TTitleBlock TitleBlock(Title, Map_.Header, Facts, Verdict_.Scan->Unit);
     std::vector<TLegendRow> Rows;
     for (std::size_t i = 0; i < Verdict_.Scan->Wells.size(); ++i)
       Rows.push_back({Verdict_.Scan->Wells[i].Names.Short, "", WellStroke(i)});
+    if (Verdict_.Against && WithOld)
+      Rows.push_back({Verdict_.Against->File + ", the older report", "", {OldGrey, TDash::Dashed}});
     TWellsLegend Legend(std::move(Rows), ChartLegendLook, false);
     TBandsLegend Bands(Verdict_.Levels, 1.4, 1.0, DistanceRows(Rules));
     TPanelBlock* const Stack[] = {&TitleBlock, &Legend};
@@ -256,14 +263,23 @@ std::string WithUnit(const std::string& Title, const TScan& Scan) {
   return Title + " (" + (Scan.Unit.empty() ? std::string("report units") : Scan.Unit) + ")";
 }
 
+// The scans a chart's axes span: the report's, and the older one's where it is compared.
+std::vector<const TScan*> ScansOf(const TVerdict& Verdict) {
+  std::vector<const TScan*> Scans{Verdict.Scan};
+  if (Verdict.Against)
+    Scans.push_back(Verdict.Against->Scan);
+  return Scans;
+}
+
 // The reference depths every station spans; 0 to 1 without stations.
-TAxis DepthAxis(const TScan& Scan) {
+TAxis DepthAxis(const TVerdict& Verdict) {
   double Low = INFINITY, High = -INFINITY;
-  for (const TScanWell& Well : Scan.Wells)
-    for (const TScanStation& S : Well.Stations) {
-      Low = std::min(Low, S.RefDepth);
-      High = std::max(High, S.RefDepth);
-    }
+  for (const TScan* Scan : ScansOf(Verdict))
+    for (const TScanWell& Well : Scan->Wells)
+      for (const TScanStation& S : Well.Stations) {
+        Low = std::min(Low, S.RefDepth);
+        High = std::max(High, S.RefDepth);
+      }
   return Low <= High ? RoundAxis(Low, High) : RoundAxis(0, 1);
 }
 
@@ -280,20 +296,32 @@ std::vector<std::vector<TPoint>> RunsOf(const TChart& Chart, const TScanWell& We
   return Lines;
 }
 
+// The older report's curves of Value, where the verdict is compared against one: thin, dashed and
+// grey, behind the new ones.
+template <typename TValueOf>
+void OldCurves(TChart& Chart, const TVerdict& Verdict, TValueOf ValueOf) {
+  if (!Verdict.Against)
+    return;
+  Chart.Painter().BeginLayer({"AGAINST", OldGrey});
+  for (const TScanWell& Well : Verdict.Against->Scan->Wells)
+    Chart.Runs(RunsOf(Chart, Well, ValueOf), {OldGrey, 0.1, TDash::Dashed}, Role::OldCurve);
+}
+
 // The ladder's distances: from 0, or the lowest distance less separation below it, to the largest;
 // High below Low without stations.
-TSpan LadderData(const TScan& Scan) {
+TSpan LadderData(const TVerdict& Verdict) {
   double Low = 0, High = -INFINITY;
-  for (const TScanWell& Well : Scan.Wells)
-    for (const TScanStation& S : Well.Stations) {
-      High = std::max(High, S.Distance);
-      Low = std::min({Low, S.Distance, S.Separation ? S.Distance - *S.Separation : 0.0});
-    }
+  for (const TScan* Scan : ScansOf(Verdict))
+    for (const TScanWell& Well : Scan->Wells)
+      for (const TScanStation& S : Well.Stations) {
+        High = std::max(High, S.Distance);
+        Low = std::min({Low, S.Distance, S.Separation ? S.Distance - *S.Separation : 0.0});
+      }
   return {Low, High};
 }
 
-TAxis LadderAxis(const TScan& Scan) {
-  const TSpan Data = LadderData(Scan);
+TAxis LadderAxis(const TVerdict& Verdict) {
+  const TSpan Data = LadderData(Verdict);
   return Data.High >= Data.Low ? RoundAxis(Data.Low, Data.High) : RoundAxis(0, 1);
 }
 
@@ -311,19 +339,20 @@ std::string EdgeNote(const std::string& What, const TChartAxis& Y, const TSpan& 
 }
 
 // The largest SF of any station; 0 when none has one.
-double LargestSf(const TScan& Scan) {
+double LargestSf(const TVerdict& Verdict) {
   double Largest = 0;
-  for (const TScanWell& Well : Scan.Wells)
-    for (const TScanStation& S : Well.Stations)
-      if (S.Sf)
-        Largest = std::max(Largest, *S.Sf);
+  for (const TScan* Scan : ScansOf(Verdict))
+    for (const TScanWell& Well : Scan->Wells)
+      for (const TScanStation& S : Well.Stations)
+        if (S.Sf)
+          Largest = std::max(Largest, *S.Sf);
   return Largest;
 }
 
 // Every level with room above; data beyond four times the last level is drawn at the top.
 TAxis SfAxis(const TVerdict& Verdict) {
   const double Last = Verdict.Levels.Values.back();
-  return RoundAxis(0, std::max(1.5 * Last, std::min(LargestSf(*Verdict.Scan), 4 * Last)));
+  return RoundAxis(0, std::max(1.5 * Last, std::min(LargestSf(Verdict), 4 * Last)));
 }
 
 TChartSpans SpansOf(const TChartAxis& X, const TChartAxis& Y) { return {{X.Low, X.High}, {Y.Low, Y.High}}; }
@@ -331,24 +360,25 @@ TChartSpans SpansOf(const TChartAxis& X, const TChartAxis& Y) { return {{X.Low, 
 }  // namespace
 
 TChartSpans LadderSpans(const TVerdict& Verdict, const TChartRange& Range) {
-  return SpansOf(AxisOf(DepthAxis(*Verdict.Scan), Range.Depth), AxisOf(LadderAxis(*Verdict.Scan), Range.Value));
+  return SpansOf(AxisOf(DepthAxis(Verdict), Range.Depth), AxisOf(LadderAxis(Verdict), Range.Value));
 }
 
 TChartSpans SfSpans(const TVerdict& Verdict, const TChartRange& Range) {
-  return SpansOf(AxisOf(DepthAxis(*Verdict.Scan), Range.Depth), AxisOf(SfAxis(Verdict), Range.Value));
+  return SpansOf(AxisOf(DepthAxis(Verdict), Range.Depth), AxisOf(SfAxis(Verdict), Range.Value));
 }
 
 void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TChartRange& Range,
                 const TTitleFacts& Facts) {
   const TScan& Scan = *Verdict.Scan;
   TChart Chart(Map, Verdict, Facts, Painter);
-  Chart.Begin("Ladder Plot", true);
-  const TChartAxis Y = AxisOf(LadderAxis(Scan), Range.Value);
-  Chart.Axes(AxisOf(DepthAxis(Scan), Range.Depth), Y, WithUnit("Reference depth", Scan),
+  Chart.Begin("Ladder Plot", true, true);
+  const TChartAxis Y = AxisOf(LadderAxis(Verdict), Range.Value);
+  Chart.Axes(AxisOf(DepthAxis(Verdict), Range.Depth), Y, WithUnit("Reference depth", Scan),
              WithUnit("Centre-to-centre distance", Scan) + "; lighter: distance - separation, where the regions would touch");
   // Below the frame, right: the value axis's title takes the top.
-  Chart.Fixed({{Frame.Right, Frame.Bottom - 5.6 * H}, EdgeNote("Distance", Y, LadderData(Scan)),
+  Chart.Fixed({{Frame.Right, Frame.Bottom - 5.6 * H}, EdgeNote("Distance", Y, LadderData(Verdict)),
                {0.8 * H, LabelGrey, THorizontal::Right}, Role::AxisLabel});
+  OldCurves(Chart, Verdict, [](const TScanStation& S) { return std::optional(S.Distance); });
   for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
     const TScanWell& Well = Scan.Wells[i];
     const TWellStroke Stroke = WellStroke(i);
@@ -371,8 +401,8 @@ void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, 
   const std::vector<double>& Levels = Verdict.Levels.Values;
   const TChartAxis Y = AxisOf(SfAxis(Verdict), Range.Value);
   TChart Chart(Map, Verdict, Facts, Painter);
-  Chart.Begin("Separation Factor Plot", true);
-  Chart.Axes(AxisOf(DepthAxis(Scan), Range.Depth), Y, WithUnit("Reference depth", Scan),
+  Chart.Begin("Separation Factor Plot", true, true);
+  Chart.Axes(AxisOf(DepthAxis(Verdict), Range.Depth), Y, WithUnit("Reference depth", Scan),
              "Separation factor: distance / (distance - separation)");
 
   // The bands the axis spans, each from its lower edge up.
@@ -395,9 +425,10 @@ void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, 
     Chart.Fixed({{Frame.Right - 0.5 * H, Sy + 0.4 * H}, "SF " + LevelText(Level),
                  {0.8 * H, LevelGrey, THorizontal::Right, TVertical::Baseline, TFont::Bold, true}, Role::LevelLabel});
   }
-  Chart.Fixed({{Frame.Right, Frame.Top + 1.2 * H}, EdgeNote("SF", Y, {0, LargestSf(Scan)}),
+  Chart.Fixed({{Frame.Right, Frame.Top + 1.2 * H}, EdgeNote("SF", Y, {0, LargestSf(Verdict)}),
                {0.8 * H, LabelGrey, THorizontal::Right}, Role::AxisLabel});
 
+  OldCurves(Chart, Verdict, [](const TScanStation& S) { return std::optional<double>(S.Sf); });
   for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
     const TWellStroke Stroke = WellStroke(i);
     Painter.BeginLayer(WellLayer(i, Scan.Wells[i].Names.Full));
@@ -462,7 +493,7 @@ void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Pag
   TPainter& Painter = Zoom.IsIdentity() ? Zoomed.Page() : Zoomed.Area();
   if (Scan.Wells.empty()) {
     TChart Chart(Map, Verdict, Facts, Zoomed.Page());
-    Chart.Begin("Closest Approaches", true);
+    Chart.Begin("Closest Approaches", true, false);
     Painter.BeginLayer({"TABLE", Black});
     Painter.Text({Frame.Left, Frame.Top - H}, NoWellpathNote, {H, LabelGrey}, Role::Table);
     Chart.End();
@@ -521,7 +552,7 @@ void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Pag
 
   for (std::size_t p = 0; p < Pages; ++p) {
     TChart Chart(Map, Verdict, Facts, Zoomed.Page());
-    Chart.Begin("Closest Approaches", true, p > 0);
+    Chart.Begin("Closest Approaches", true, false, p > 0);
     Painter.BeginLayer({"TABLE", Black});
     double Y = Frame.Top - Size;
     Painter.Text({Frame.Left, Y}, Line, {FittingHeight(Line, Frame.Width(), Size), Black}, Role::Table);
@@ -559,4 +590,50 @@ void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Pag
     }
     Chart.End(p + 1 == Pages);
   }
+}
+
+void DrawChangesTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TTitleFacts& Facts) {
+  TChart Chart(Map, Verdict, Facts, Painter);
+  Chart.Begin("What Changed", true, false);
+  Painter.BeginLayer({"TABLE", Black});
+  const std::vector<TTableRow> Rows = ChangesRows(Verdict, *Verdict.Against);
+  // Well, the SFs and their depths, the change, the bands: figures on the right.
+  const std::vector<bool> Right{false, true, true, true, true, true, false, false};
+  const TTextStyle Unit{1, Black};
+  std::vector<double> Widths(Right.size(), 0);
+  for (const TTableRow& Row : Rows)
+    for (std::size_t c = 0; c < Row.size(); ++c)
+      Widths[c] = std::max(Widths[c], TextWidth(Row[c], {1, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}));
+  const double Gap = TextWidth("00", Unit);
+  double Total = Gap * static_cast<double>(Right.size() - 1);
+  for (const double Width : Widths)
+    Total += Width;
+  const double Size = std::min({1.2 * H, Frame.Width() / Total,
+                                Frame.Height() / (TableRowShare * (static_cast<double>(Rows.size()) + 2))});
+  const double Row = TableRowShare * Size;
+  double Y = Frame.Top - Size;
+  const std::string Line = AgainstLine(Verdict, *Verdict.Against);
+  Painter.Text({Frame.Left, Y}, Line, {FittingHeight(Line, Frame.Width(), Size), Black}, Role::Table);
+  Y -= 2 * Row;
+  const TScan& New = *Verdict.Scan;
+  for (std::size_t r = 0; r < Rows.size(); ++r) {
+    double Left = Frame.Left;
+    for (std::size_t c = 0; c < Rows[r].size(); ++c) {
+      TTextStyle Style{Size, Black, Right[c] ? THorizontal::Right : THorizontal::Left};
+      if (r == 0)
+        Style.Font = TFont::Bold;
+      // A well of the new report in its colour; one gone in grey.
+      if (r > 0 && c == 0) {
+        Style.Font = TFont::Bold;
+        Style.Colour = r - 1 < New.Wells.size() ? WellStroke(r - 1).Colour : LabelGrey;
+      }
+      Painter.Text({Right[c] ? Left + Widths[c] * Size : Left, Y}, Rows[r][c], Style, Role::Table);
+      Left += (Widths[c] + Gap) * Size;
+    }
+    if (r == 0)
+      Painter.Line({Frame.Left, Y - RuleShare * Size}, {Frame.Left + Total * Size, Y - RuleShare * Size},
+                   {Black, 0.08}, Role::Table);
+    Y -= Row;
+  }
+  Chart.End();
 }

@@ -48,6 +48,10 @@ void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, 
 void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TZoom& Zoom = {},
                       const TTitleFacts& Facts = {});
 
+// The table of what changed against the older report Verdict is compared against (it must be):
+// the line that sums it up, then a row a well, new and gone ones included.
+void DrawChangesTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TTitleFacts& Facts = {});
+
 // What the ladder and the SF plot of Verdict hold at Range.
 TChartSpans LadderSpans(const TVerdict& Verdict, const TChartRange& Range);
 TChartSpans SfSpans(const TVerdict& Verdict, const TChartRange& Range);

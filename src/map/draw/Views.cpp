@@ -114,6 +114,8 @@ void DrawViews(const TDrawing& Drawing, TPainter& Painter) {
   }
   for (const TView View : {TView::Map, TView::Ladder, TView::Sf, TView::Table})
     DrawOne(View, Drawing, {}, Pages);
+  if (Drawing.Verdict && Drawing.Verdict->Against)
+    DrawChangesTable(Drawing.Map, *Drawing.Verdict, Pages, Drawing.Facts);
   Pages.Finish();
 }
 

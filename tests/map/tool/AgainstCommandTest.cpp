@@ -91,4 +91,36 @@ TEST(AgainstCommand, WhatChangedAsTextOrCsv) {
   }
 }
 
+std::size_t Count(const std::string& Text, const std::string& Part) {
+  std::size_t Found = 0;
+  for (std::size_t At = Text.find(Part); At != std::string::npos; At = Text.find(Part, At + 1))
+    ++Found;
+  return Found;
+}
+
+TEST(AgainstCommand, TheOldCurvesBehindTheNewAndAPageOfWhatChanged) {
+  TTempDir Dir;
+  WriteBytes(Dir / "plan3.txt", Example());
+  WriteBytes(Dir / "plan4.txt", Plan4());
+  const std::vector<std::string> Env{"XDG_CONFIG_HOME=" + Dir / "config"};
+  for (const char* View : {"ladder", "sf"}) {
+    TRun Run = RunProgram(Dir.Path(), KESTOVAR_MAP, {"plan4.txt", "--against", "plan3.txt", "--view", View, "-o", "v.svg"},
+                          Env);
+    ASSERT_EQ(Run.Status, 0) << Run.Stderr;
+    const std::string Svg = ReadBytes(Dir / "v.svg");
+    // A line a run of the old report's four wells, drawn before the new report's first curve.
+    EXPECT_GE(Count(Svg, "class=\"old-curve\""), 4u) << View;
+    EXPECT_LT(Svg.find("class=\"old-curve\""), Svg.find("class=\"curve\"")) << View;
+    EXPECT_NE(Svg.find(">plan3.txt, the older report</text>"), std::string::npos) << View;
+    EXPECT_NE(Svg.find(">Against</text>"), std::string::npos) << View;
+    Run = RunProgram(Dir.Path(), KESTOVAR_MAP, {"plan4.txt", "--view", View, "-o", "alone.svg"}, Env);
+    ASSERT_EQ(Run.Status, 0) << Run.Stderr;
+    EXPECT_EQ(Count(ReadBytes(Dir / "alone.svg"), "old-curve"), 0u) << View;
+  }
+  const TRun Run = RunProgram(Dir.Path(), KESTOVAR_MAP, {"plan4.txt", "--against", "plan3.txt", "--view", "all", "-o",
+                                                         "all.pdf"}, Env);
+  ASSERT_EQ(Run.Status, 0) << Run.Stderr;
+  EXPECT_NE(ReadBytes(Dir / "all.pdf").find("/Count 5"), std::string::npos);
+}
+
 }  // namespace
