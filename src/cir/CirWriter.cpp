@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
 #include <string>
 
 #include "cir/NumberForms.h"
@@ -120,19 +119,12 @@ void WriteSideRecord(TLineWriter& Side, const TSideRecord& R, char Separator) {
   WriteNumberLine(Side, Line, At);
 }
 
-// A well's three CIR sections, each a walk along its stations, and its side records, taken from
-// its circles on the first walk.
-void WriteWell(TLineWriter& Cir, TLineWriter& Side, const TCWell& Well, double PlotScale, const TWellPlot& Plot,
-               char Separator) {
+// A well's three CIR sections, each a walk along its stations.
+void WriteWellBlock(TLineWriter& Cir, const TCWell& Well, double PlotScale, const TWellPlot& Plot) {
   Cir.WriteLine("$Circle");
   WriteCountLine(Cir, Plot.Circles, "All Circles");
-  std::optional<TCircleEntry> Previous;
-  WalkPlot(Well.FirstStation, PlotScale, Plot, {.Circle = [&](const TCircleEntry& C) {
-             WriteCirNumbers(Cir, {C.X, C.Y, C.Radius});
-             if (const std::optional<TSideRecord> Record = SideRecordOf(Previous ? &*Previous : nullptr, C))
-               WriteSideRecord(Side, *Record, Separator);
-             Previous = C;
-           }});
+  WalkPlot(Well.FirstStation, PlotScale, Plot,
+           {.Circle = [&](const TCircleEntry& C) { WriteCirNumbers(Cir, {C.X, C.Y, C.Radius}); }});
   Cir.WriteLine("$Well");
   WriteCountLine(Cir, Plot.Points, Well.WellName);
   WalkPlot(Well.FirstStation, PlotScale, Plot,
@@ -180,9 +172,10 @@ void WriteCirText(const TWindowOps& Window, const TCWell* Root, double PlotScale
   TWellPlot Plot;
   for (const TCWell* Well = Root; Well != nullptr; Well = Well->NextWell) {
     Side.WriteLine("");
-    PlotWell(Well->FirstStation, PlotScale, Route, Plot);
+    PlotWell(Well->FirstStation, PlotScale, Route, Plot,
+             [&](const TSideRecord& Record) { WriteSideRecord(Side, Record, DecimalSeparator); });
     if (Well->FirstStation != nullptr)
-      WriteWell(Cir, Side, *Well, PlotScale, Plot, DecimalSeparator);
+      WriteWellBlock(Cir, *Well, PlotScale, Plot);
   }
 }
 

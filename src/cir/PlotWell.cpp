@@ -106,11 +106,11 @@ struct TLatestCircle {
   double Slack = 0;
 };
 
-// Station S placed at Place, added to Plot, and Latest moved on where S gives a circle. False where
-// a text of a value could differ from the extended route's; Plot and Latest are then the caller's
-// to take back.
+// Station S placed at Place, added to Plot, Latest moved on where S gives a circle, and its side
+// record, if it has one, in Record. False where a text of a value could differ from the extended
+// route's; Plot, Latest and Record are then the caller's to take back.
 bool PlotStation(const TCSurveyRpt& S, const TBoundedPlace& Place, double PlotScale, TLatestCircle& Latest,
-                 TWellPlot& Plot) {
+                 TWellPlot& Plot, std::optional<TSideRecord>& Record) {
   const auto [At, Slack] = Place;
   const bool IsCircle = GivesCircle(S, PlotScale);
   const bool IsPoint = GivesWellPoint(S, PlotScale);
@@ -120,17 +120,18 @@ bool PlotStation(const TCSurveyRpt& S, const TBoundedPlace& Place, double PlotSc
 
   if (IsCircle) {
     const TCircleEntry C = CircleEntry(S, At, PlotScale);
-    // The record itself is written from the circles (SideRecordOf); here its texts are checked.
     const auto TicDepthOfC = static_cast<double>(TicDepth(S.RefDepth));
     if (!Latest.Circle) {
       if (!PlaceHolds(At, Slack, SideDecimals))
         return false;
+      Record = FirstRecord(C);
     } else if (S.RefDepth > InterpolationMinDepth) {
       const TCircleEntry& P = *Latest.Circle;
       const double F = StepFraction(P, C, TicDepthOfC);
       const TSideRecord R = InterpolatedRecord(P, C, F, TicDepthOfC);
       if (!PlaceHolds({R.X, R.Y}, InterpolatedSlack(P, C, F, Latest.Slack, Slack), SideDecimals))
         return false;
+      Record = R;
     }
     Latest = {C, Slack};
     ++Plot.Circles;
@@ -162,29 +163,41 @@ void ReservePlaces(const TCSurveyRpt* FirstStation, TWellPlot& Plot) {
   Plot.Places.reserve(Stations);
 }
 
-// PlotWell by Route, one station after another. A station whose texts could differ is placed again
+// PlotWell by Route, one station after another, its side records handed to Records from the one
+// after the Handed-th on (Handed counting them). A station whose texts could differ is placed again
 // the extended way; false, Plot then unfinished, where even that cannot settle them (a record that
 // leans on the previous circle's slack). The checks raise nothing, and a station the fast route
 // places would raise nothing the extended way, so the faults come as the extended route raises them.
-bool PlotStations(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot) {
+bool PlotStations(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot,
+                  const TRecordSink& Records, std::size_t& Handed) {
   Plot.Places.clear();
   Plot.Circles = Plot.Points = Plot.Tics = 0;
   Plot.StationsPlacedAgain = 0;
   ReservePlaces(FirstStation, Plot);
 
   TLatestCircle Latest;
+  std::size_t RecordCount = 0;
   for (const TCSurveyRpt* S = FirstStation; S != nullptr; S = S->Next) {
     const TLatestCircle Before = Latest;
     const std::size_t Sizes[] = {Plot.Places.size(), Plot.Circles, Plot.Points, Plot.Tics};
-    if (!PlotStation(*S, PlaceBy(Route, *S, PlotScale), PlotScale, Latest, Plot)) {
+    std::optional<TSideRecord> Record;
+    if (!PlotStation(*S, PlaceBy(Route, *S, PlotScale), PlotScale, Latest, Plot, Record)) {
       Plot.Places.resize(Sizes[0]);
       Plot.Circles = Sizes[1];
       Plot.Points = Sizes[2];
       Plot.Tics = Sizes[3];
       Latest = Before;
+      Record.reset();
       ++Plot.StationsPlacedAgain;
-      if (!PlotStation(*S, {StationPlace(*S, PlotScale), 0}, PlotScale, Latest, Plot))
+      if (!PlotStation(*S, {StationPlace(*S, PlotScale), 0}, PlotScale, Latest, Plot, Record))
         return false;
+    }
+    if (!Record)
+      continue;
+    if (RecordCount++ == Handed) {
+      if (Records)
+        Records(*Record);
+      ++Handed;
     }
   }
   return true;
@@ -238,18 +251,14 @@ void WalkPlot(const TCSurveyRpt* FirstStation, double PlotScale, const TWellPlot
   }
 }
 
-std::optional<TSideRecord> SideRecordOf(const TCircleEntry* Previous, const TCircleEntry& C) {
-  if (Previous == nullptr)
-    return FirstRecord(C);
-  if (!(C.Depth > InterpolationMinDepth))
-    return std::nullopt;
-  const auto TicDepthOfC = static_cast<double>(TicDepth(C.Depth));
-  return InterpolatedRecord(*Previous, C, StepFraction(*Previous, C, TicDepthOfC), TicDepthOfC);
-}
-
-TPlotRoute PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot) {
-  if (Route == TPlotRoute::FastWithFallback && PlotStations(FirstStation, PlotScale, Route, Plot))
+TPlotRoute PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot,
+                    const TRecordSink& Records) {
+  // A record handed on has the same texts by either route: its place was checked, the rest of it
+  // does not depend on the places, and whether a station has one does not either. So a well plotted
+  // again the extended way hands on only the records after those handed on already.
+  std::size_t Handed = 0;
+  if (Route == TPlotRoute::FastWithFallback && PlotStations(FirstStation, PlotScale, Route, Plot, Records, Handed))
     return Route;
-  PlotStations(FirstStation, PlotScale, TPlotRoute::ExtendedOnly, Plot);
+  PlotStations(FirstStation, PlotScale, TPlotRoute::ExtendedOnly, Plot, Records, Handed);
   return TPlotRoute::ExtendedOnly;
 }

@@ -30,8 +30,9 @@ struct TSideRecord {
 };
 
 // A well's map geometry, kept as the place of each station that gives a circle or a trace point, in
-// station order, 16 bytes each: the circles, trace points, tics and side records follow from those
-// places and the stations (WalkPlot), so that a well of a million stations holds no more.
+// station order, 16 bytes each: the circles, trace points and tics follow from those places and the
+// stations (WalkPlot), so that a well of a million stations holds no more; its side records are
+// handed on as they are plotted.
 struct TWellPlot {
   std::vector<TWellPoint> Places;
   std::size_t Circles = 0, Points = 0, Tics = 0;
@@ -68,11 +69,6 @@ struct TPlotVisitor {
 // PlotWell did not raise first.
 void WalkPlot(const TCSurveyRpt* FirstStation, double PlotScale, const TWellPlot& Plot, const TPlotVisitor& Visit);
 
-// The side record of circle C after the circle before it, Previous (null for the well's first
-// circle): the first circle's own, for a later circle deeper than the interpolation depth the record
-// between it and Previous, at its tic depth; none for the others.
-std::optional<TSideRecord> SideRecordOf(const TCircleEntry* Previous, const TCircleEntry& C);
-
 // How the stations are placed. Both give the same texts in both outputs and the same faults.
 enum class TPlotRoute {
   // In double precision (FastStationPlace), each value checked against the texts it and the
@@ -84,7 +80,13 @@ enum class TPlotRoute {
   ExtendedOnly,
 };
 
+// Takes a well's side records one by one, in order.
+using TRecordSink = std::function<void(const TSideRecord&)>;
+
 // Fills Plot (emptied first, its storage reused) from the stations that start at FirstStation, by
-// Route. Raises the arithmetic faults (a depth too large for the tic depth, for instance). Gives the
+// Route, and hands Records each side record as its station is plotted: the first circle's own, then
+// for each later circle deeper than the interpolation depth the record between it and the circle
+// before, at its tic depth. Raises the arithmetic faults (a depth too large for the tic depth, for instance). Gives the
 // route the well was plotted by at last: ExtendedOnly where the fast route fell back for all of it.
-TPlotRoute PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot);
+TPlotRoute PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot,
+                    const TRecordSink& Records = {});

@@ -44,8 +44,7 @@ TCirMap ExpectedMap(const TFakeWindow& Window, TCWell* Root) {
     if (!Well->FirstStation)
       continue;
     TWellPlot Plotted;
-    PlotWell(Well->FirstStation, 20, TPlotRoute::FastWithFallback, Plotted);
-    const TPlotLists Plot = ListsOf(Well->FirstStation, 20, Plotted);
+    const TPlotLists Plot = PlotLists(Well->FirstStation, 20, TPlotRoute::FastWithFallback, Plotted);
     TMapWell& Expected = Map.Wells.emplace_back();
     Expected.Name = Well->WellName;
     for (const auto& C : Plot.Circles)

@@ -164,6 +164,21 @@ TEST(FastRoute, GivesTheExtendedTextsOnRoundingBoundaries) {
   }
 }
 
+// Two circles whose interpolated side record lands half way between them, on a half of the side
+// file's third decimal (X 1.00021 and 1.00079 at bearing 30, the tic depth half way down): the
+// record leans on the first circle's slack, so the well is plotted again the extended way after its
+// first record was handed on. Each record must come once, as the extended route gives it.
+TEST(FastRoute, AWellPlottedAgainHandsOnEachSideRecordOnce) {
+  TWellChain Chain;
+  const TCWell* Well = AddWell(Chain.Root(), {{1000, 30, 1.00021 * 40, 10}, {1200, 30, 1.00079 * 40, 10}});
+  TWellPlot Plot;
+  int Records = 0;
+  EXPECT_EQ(PlotWell(Well->FirstStation, 20, TPlotRoute::FastWithFallback, Plot, [&](const TSideRecord&) { ++Records; }),
+            TPlotRoute::ExtendedOnly);
+  EXPECT_EQ(Records, 2);
+  ExpectTheSameTexts(Chain.Root(), 20);
+}
+
 TEST(FastRoute, FallsBackWhereATextCouldDiffer) {
   struct {
     const char* Name;

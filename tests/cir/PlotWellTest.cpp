@@ -23,8 +23,7 @@ TPlotLists Plot(std::initializer_list<TStation> Stations) {
   for (const TStation& S : Stations)
     Well.AddStation(S.RefDepth, 0, 0, 0, S.Bearing, 0, S.Distance, S.Separation);
   TWellPlot Result;
-  PlotWell(Well.FirstStation, Scale, TPlotRoute::ExtendedOnly, Result);
-  return ListsOf(Well.FirstStation, Scale, Result);
+  return PlotLists(Well.FirstStation, Scale, TPlotRoute::ExtendedOnly, Result);
 }
 
 TEST(PlotWell, OneStationGivesCirclePointTicAndFirstRecord) {
@@ -192,13 +191,12 @@ TEST(PlotWell, ListsGrowPastThreeHundredEntries) {
     Well.AddStation(1000 + i, 0, 0, 0, 90, 0, 100, 60);
   TWellPlot Plotted;
 
-  PlotWell(Well.FirstStation, Scale, TPlotRoute::ExtendedOnly, Plotted);
+  const TPlotLists P = PlotLists(Well.FirstStation, Scale, TPlotRoute::ExtendedOnly, Plotted);
 
   // The counts the CIR file's sections begin with.
   EXPECT_EQ(Plotted.Circles, 450u);
   EXPECT_EQ(Plotted.Points, 450u);
   EXPECT_EQ(Plotted.Tics, 450u);
-  const TPlotLists P = ListsOf(Well.FirstStation, Scale, Plotted);
   EXPECT_EQ(P.Circles.size(), 450u);
   EXPECT_EQ(P.Points.size(), 450u);
   EXPECT_EQ(P.Tics.size(), 450u);
@@ -217,13 +215,12 @@ TEST(PlotWell, EachWellStartsWithEmptyLists) {
   TWellPlot Plotted;
 
   PlotWell(First.FirstStation, Scale, TPlotRoute::ExtendedOnly, Plotted);
-  PlotWell(Second.FirstStation, Scale, TPlotRoute::ExtendedOnly, Plotted);
+  const TPlotLists P = PlotLists(Second.FirstStation, Scale, TPlotRoute::ExtendedOnly, Plotted);
 
   EXPECT_EQ(Plotted.Places.size(), 1u);
   EXPECT_EQ(Plotted.Circles, 1u);
   EXPECT_EQ(Plotted.Points, 1u);
   EXPECT_EQ(Plotted.Tics, 1u);
-  const TPlotLists P = ListsOf(Second.FirstStation, Scale, Plotted);
   ASSERT_EQ(P.Circles.size(), 1u);
   EXPECT_EQ(P.Points.size(), 1u);
   EXPECT_EQ(P.Tics.size(), 1u);
@@ -238,13 +235,12 @@ TEST(PlotWell, AWellWithoutStationsGivesNothing) {
   TWellPlot P;
   PlotWell(Well.FirstStation, Scale, TPlotRoute::ExtendedOnly, P);
 
-  PlotWell(nullptr, Scale, TPlotRoute::ExtendedOnly, P);
+  const TPlotLists Lists = PlotLists(nullptr, Scale, TPlotRoute::ExtendedOnly, P);
 
   EXPECT_TRUE(P.Places.empty());
   EXPECT_EQ(P.Circles, 0u);
   EXPECT_EQ(P.Points, 0u);
   EXPECT_EQ(P.Tics, 0u);
-  const TPlotLists Lists = ListsOf(nullptr, Scale, P);
   EXPECT_TRUE(Lists.Circles.empty());
   EXPECT_TRUE(Lists.Points.empty());
   EXPECT_TRUE(Lists.Tics.empty());

@@ -1,5 +1,5 @@
-// A well's plot as lists, entry by entry as the writer takes them (WalkPlot, SideRecordOf), for the
-// tests to look at.
+// A well's plot as lists, entry by entry as the writer takes them (its side records as PlotWell
+// hands them on, the rest by WalkPlot), for the tests to look at.
 #pragma once
 
 #include <vector>
@@ -13,15 +13,12 @@ struct TPlotLists {
   std::vector<TSideRecord> SideRecords;
 };
 
-// The lists of Plot, which PlotWell filled from the stations from FirstStation at PlotScale.
-inline TPlotLists ListsOf(const TCSurveyRpt* FirstStation, double PlotScale, const TWellPlot& Plot) {
+// PlotWell of the stations from FirstStation at PlotScale by Route into Plot, as lists.
+inline TPlotLists PlotLists(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot) {
   TPlotLists Lists;
+  PlotWell(FirstStation, PlotScale, Route, Plot, [&](const TSideRecord& R) { Lists.SideRecords.push_back(R); });
   WalkPlot(FirstStation, PlotScale, Plot,
-           {[&](const TCircleEntry& C) {
-              if (const auto R = SideRecordOf(Lists.Circles.empty() ? nullptr : &Lists.Circles.back(), C))
-                Lists.SideRecords.push_back(*R);
-              Lists.Circles.push_back(C);
-            },
+           {[&](const TCircleEntry& C) { Lists.Circles.push_back(C); },
             [&](const TWellPoint& P) { Lists.Points.push_back(P); },
             [&](const TTicEntry& T) { Lists.Tics.push_back(T); }});
   return Lists;
