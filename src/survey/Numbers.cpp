@@ -210,16 +210,16 @@ bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded)
 }
 
 // The same digits as RoundFast, from the magnitude scaled to units of the last kept digit in double
-// precision, within RoundFast's range of magnitudes, for a scale of 10^-18 to 10^18. The scaled value is the
-// exact Magnitude * 10^Power correctly rounded once (the power is exact from 10^0 on, and below it
-// one exact power divides), so it lies within 2^-53 of itself, below 1.2e-7 for fewer than 10^9
-// units; the 18-digit rounding moves it by at most 5e-9. Only at a half of a unit do the kept
-// digits change with the value (across a whole unit, Whole and a fraction near 1 round up to the
-// same number as the next Whole and a fraction near 0), so where the fraction lies more than 1e-6
-// from a half, the digits are those of the exact value, which RoundFast finds (its own margin, half
-// of 10^(Kept-18), is far smaller), with the same exponent. Its fraction is exact: a double less its
-// whole part is. False where the fraction lies too near a half, or out of its range: RoundFast
-// decides then.
+// precision, within RoundFast's range of magnitudes and for a scale of 10^-18 to 10^18, at most
+// nine digits kept. The scaled value is the exact Magnitude * 10^Power rounded once (the power is
+// exact from 10^0 on, and below it one exact power divides), so it differs from the exact one by at
+// most 2^-53 of its size, less than 1.2e-7 below 10^9 units; the 18-digit rounding moves it by at
+// most 5e-10. The kept digits change with the value only at a half of a unit (across a whole unit, Whole
+// with a fraction near 1 rounds up to the next Whole with a fraction near 0), so where the fraction
+// lies more than 1e-6 from a half, the digits are those of the exact value, which RoundFast finds
+// (its own margin, half of 10^(Kept-18), is far smaller), with the same exponent. The fraction is
+// exact: a double less its whole part is. False where the fraction lies too near a half, or out of
+// range: RoundFast decides then.
 bool RoundQuickest(double Magnitude, int Precision, int Decimals, TDecimal& Rounded) {
   constexpr int MaxQuickDigits = 9;
   constexpr double HalfMargin = 1e-6;
