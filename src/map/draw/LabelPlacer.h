@@ -3,6 +3,7 @@
 // a line, else the first that meets no box.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "paint/Painter.h"
+#include "paint/PlaneMath.h"
 
 // The width of Text in Style, as the fonts the programs carry advance it: what every drawing
 // measures its texts by, whatever the output.
@@ -20,6 +22,16 @@ double TextWidth(std::string_view Text, const TTextStyle& Style);
 // The box that Text, anchored at At in Style, covers on the sheet: its width as TextWidth, its
 // height from below the descenders to above the capitals, with room for the halo.
 TRect TextBox(TPoint At, std::string_view Text, const TTextStyle& Style);
+
+// The directions of Degrees (counter-clockwise from the X axis), by the exact route once: the
+// placers try the same few turns at every gap, and each place's text depends on them.
+template <std::size_t Count>
+std::array<TDirection, Count> DirectionsOf(const std::array<double, Count>& Degrees) {
+  std::array<TDirection, Count> Directions;
+  for (std::size_t i = 0; i < Count; ++i)
+    Directions[i] = DegreesDirection(Degrees[i]);
+  return Directions;
+}
 
 bool Overlap(const TRect& A, const TRect& B);
 // Whether the segment from A to B passes through the inside of Box.

@@ -3,6 +3,7 @@
 #include "map/draw/MapDrawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -130,11 +131,27 @@ constexpr std::size_t NameNearRounds = 8;
 constexpr double StationMarkShare = 0.25;
 constexpr double ClosestMarkShare = 0.55;
 
-// Direction turned counter-clockwise by Degrees.
-TPoint Turned(TPoint Direction, double Degrees) {
-  const TDirection Turn = DegreesDirection(Degrees);
+// Direction turned counter-clockwise by Turn.
+TPoint Turned(TPoint Direction, const TDirection& Turn) {
   return {Direction.X * Turn.Cosine - Direction.Y * Turn.Sine, Direction.X * Turn.Sine + Direction.Y * Turn.Cosine};
 }
+
+// The turns the labels try, each round, worked out once: a well's name round the end of its trace,
+// the trace's own direction first; a well's name round its cursor ring, the diagonals first; a
+// depth label beyond its tic, then across the trace, then a little turned.
+constexpr std::array<double, 12> NameTurns{0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
+constexpr std::array<double, 8> CursorTurns{45, 135, -45, -135, 0, 180, 90, -90};
+constexpr std::array<double, 4> DepthTurns{0, 180, 40, -40};
+constexpr std::array<double, 4> DepthGaps{0.9, 0.3, 0.9, 0.9};
+// A ring's label looks from the north spoke round both ways, every 10 degrees.
+constexpr std::array<double, 38> RingLabelBearings = [] {
+  std::array<double, 38> Bearings{};
+  for (int Turn = 0; Turn <= 180; Turn += 10) {
+    Bearings[static_cast<std::size_t>(Turn / 5)] = Turn;
+    Bearings[static_cast<std::size_t>(Turn / 5 + 1)] = -Turn;
+  }
+  return Bearings;
+}();
 
 // The scale bar's length in report units for a map zoomed by Zoom: the ring interval when it is not,
 // else the round length (1, 2 or 5 times a power of ten) that is drawn nearest the ring interval's
@@ -510,11 +527,12 @@ private:
   // Each well's name beside its cursor ring, from Ring beyond its centre outwards, nearest first;
   // one that finds no room is left out rather than laid over another.
   void PlaceCursorNames(double Ring) {
+    static const std::array<TDirection, CursorTurns.size()> Directions = DirectionsOf(CursorTurns);
     for (TCursorName& Name : CursorNames_) {
       const TTextStyle Style{0.8 * H_, Name.Colour, THorizontal::Centre, TVertical::Middle, TFont::Bold, true};
       std::vector<TLabel> Candidates;
       for (double Gap = Ring + 0.2 * H_; Gap < Ring + 5.4 * H_; Gap += 0.8 * H_)
-        for (const double Turn : {45, 135, -45, -135, 0, 180, 90, -90})
+        for (const TDirection& Turn : Directions)
           Candidates.push_back(Beside(Name.At, Turned({1, 0}, Turn), Gap, Name.Text, Style, Role::CursorLabel));
       if (const auto Chosen = TakeFirstFree(Candidates))
         Name.Placed = Candidates[*Chosen];
@@ -535,17 +553,17 @@ private:
 
   // Each ring's value beside the north spoke, or where the ring is free further round.
   void PlaceRingLabels() {
+    static const std::array<TDirection, RingLabelBearings.size()> Bearings = DirectionsOf(RingLabelBearings);
     const double Outer = Layout_.OuterRadius;
     const TTextStyle Style{0.8 * H_, LabelGrey, THorizontal::Left, TVertical::Baseline, TFont::Sans, true};
     for (int Ring = 1; Ring <= Layout_.Rings.Count; ++Ring) {
       const double Radius = Outer * Ring / Layout_.Rings.Count;
       const std::string Text = StepText(Layout_.Rings.Step * Ring, Layout_.Rings.Step);
       std::vector<TLabel> Candidates;
-      for (int Turn = 0; Turn <= 180; Turn += 10)
-        for (const int Bearing : {Turn, -Turn}) {
-          const TPoint On = Along({0, 0}, BearingDirection(Bearing), Radius);
-          Candidates.push_back({{On.X + 0.3 * H_, On.Y + 0.3 * H_}, Text, Style, Role::RingLabel});
-        }
+      for (const TDirection& Bearing : Bearings) {
+        const TPoint On = Along({0, 0}, {Bearing.Sine, Bearing.Cosine}, Radius);
+        Candidates.push_back({{On.X + 0.3 * H_, On.Y + 0.3 * H_}, Text, Style, Role::RingLabel});
+      }
       if (const auto Chosen = TakeFirstFree(Candidates))
         RingLabels_.push_back(Candidates[*Chosen]);
     }
@@ -590,8 +608,9 @@ private:
     const double Reach = Stop ? Hypotenuse(Layout_.MapFrame.Width(), Layout_.MapFrame.Height())
                               : (0.6 + 0.9 * static_cast<double>(NameNearRounds)) * H_;
     std::vector<TLabel> Candidates;
+    static const std::array<TDirection, NameTurns.size()> Directions = DirectionsOf(NameTurns);
     for (double Gap = 0.6 * H_; Gap < Reach; Gap += 0.9 * H_)
-      for (const double Turn : {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180})
+      for (const TDirection& Turn : Directions)
         Candidates.push_back(Beside(Anchor.End, Turned(Anchor.Direction, Turn), Gap, Anchor.Text, Style,
                                     Role::WellName));
     const std::optional<std::size_t> Chosen = TakeFirstFree(Candidates, NameClearRounds * FirstRound);
@@ -610,11 +629,12 @@ private:
   void PlaceDepths(std::size_t Index) {
     TWellLabels& Labels = WellLabels_[Index];
     const TTextStyle Style{0.7 * H_, WellStroke(Index).Colour, THorizontal::Centre, TVertical::Middle, TFont::Sans, true};
+    static const std::array<TDirection, DepthTurns.size()> Directions = DirectionsOf(DepthTurns);
     for (const auto& Depth : Labels.Depths) {
       std::vector<TLabel> Candidates;
-      for (const auto& [Turn, Gap] : {std::pair{0.0, 0.9}, {180.0, 0.3}, {40.0, 0.9}, {-40.0, 0.9}})
-        Candidates.push_back(Beside(Depth.At, Turned(Depth.Across, Turn), Gap * H_, Depth.Text, Style,
-                                    Role::TicLabel));
+      for (std::size_t i = 0; i < Directions.size(); ++i)
+        Candidates.push_back(Beside(Depth.At, Turned(Depth.Across, Directions[i]), DepthGaps[i] * H_, Depth.Text,
+                                    Style, Role::TicLabel));
       if (const auto Chosen = TakeFirstFree(Candidates))
         Labels.PlacedDepths.push_back(Candidates[*Chosen]);
     }

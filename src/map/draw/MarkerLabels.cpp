@@ -21,7 +21,7 @@ constexpr double NearShare = 20;
 constexpr double LeaderClearShare = 2.2;
 // Directions round the marker, by turn from the X axis: the diagonals first, which leave the
 // marker's own line (mostly running across) soonest.
-constexpr double Turns[] = {45, 135, -45, -135, 0, 180, 90, -90};
+constexpr std::array<double, 8> Turns{45, 135, -45, -135, 0, 180, 90, -90};
 
 TRect Union(const TRect& A, const TRect& B) {
   return {std::min(A.Left, B.Left), std::min(A.Bottom, B.Bottom), std::max(A.Right, B.Right), std::max(A.Top, B.Top)};
@@ -82,10 +82,10 @@ std::optional<TPlacedLabel> PlaceMarkerLabel(TLabelPlacer& Placer, const TMarker
                           Stacked({Label.Name, Label.Figures}, Style)};
   const double First = Label.MarkerHalf + FirstGapShare * H;
   const double Farthest = Hypotenuse(Frame.Width(), Frame.Height());
+  static const std::array<TDirection, Turns.size()> Directions = DirectionsOf(Turns);
   std::vector<TCandidate> Candidates;
   for (double Gap = First; Gap < Farthest; Gap += StepShare * H)
-    for (const double Turn : Turns) {
-      const TDirection D = DegreesDirection(Turn);
+    for (const TDirection& D : Directions) {
       for (const TBlock& Form : Forms)
         if (const TCandidate Candidate = Beside(Label.Marker, {D.Cosine, D.Sine}, Gap, Form);
             Frame.Encloses(Candidate.Box()))
