@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "MapArgument.h"
 #include "map/files/MapSource.h"
@@ -37,11 +39,16 @@ public:
     Middle_ = {(Area.Left + Area.Right) / 2, (Area.Top + Area.Bottom) / 2};
   }
   TMapView& View() { return View_; }
-  // At most a minute: a view that takes longer is not worth a benchmark.
+  const TDrawingZoom& Zoom() { return Window_.Presenter().Zoom(); }
+  // At most a minute: a view that takes longer is not worth a benchmark. The wait sleeps until an
+  // event comes (the drawing threads post one as the sharp picture arrives), so that it takes no
+  // processor from them; a tick wakes it now and then to look at the clock.
   bool WaitForSharp() {
     const QDeadlineTimer Deadline(60000);
+    QTimer Tick;
+    Tick.start(100);
     while (!Window_.Presenter().Sharp() && !Deadline.hasExpired())
-      QApplication::processEvents(QEventLoop::AllEvents, 1);
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return Window_.Presenter().Sharp();
   }
   // Over the middle of the drawing area.
@@ -128,22 +135,38 @@ BENCHMARK_CAPTURE(BM_SharpRedraw, sf, TView::Sf)
     ->MeasureProcessCPUTime()
     ->MinTime(2);
 
-// The sharp redraw's yardstick: one painter drawing the same view whole at the window's size, on
-// this thread alone, its layout included. Run pinned to one processor beside the redraw pinned to
-// one and to two.
+// The sharp redraw's yardstick: one painter drawing the same views whole at the window's size (the
+// zooms its wheel steps in and out give), on this thread alone, its layout included. Run pinned to
+// one processor beside the redraw pinned to one and to two.
 void BM_OnePainter(benchmark::State& State, TView View) {
   if (!Offered(State, View))
     return;
+  std::vector<TDrawingZoom> Zooms;
+  {
+    TShownView Shown(View);
+    for (const int Angle : {120, -120}) {
+      Shown.Wheel(Angle);
+      Zooms.push_back(Shown.Zoom());
+      Shown.WaitForSharp();
+    }
+  }
   const std::optional<TVerdict> Verdict = VerdictOf(*Source);
-  const TDrawing Drawing = DrawingOf(*Source, View, Verdict);
+  std::size_t Next = 0;
   for (auto _ : State) {
     TRasterPainter Painter(1200, 800);
-    DrawViews(Drawing, Painter);
+    DrawViews(DrawingOf(*Source, View, Verdict, Zooms[Next]), Painter);
     benchmark::DoNotOptimize(Painter.Pixels().data());
+    Next = 1 - Next;
   }
 }
-BENCHMARK_CAPTURE(BM_OnePainter, map, TView::Map)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(BM_OnePainter, sf, TView::Sf)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_OnePainter, map, TView::Map)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_OnePainter, sf, TView::Sf)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 
