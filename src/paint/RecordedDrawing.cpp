@@ -72,7 +72,9 @@ void TRecordedDrawing::SetClip(const std::optional<TRect>& Clip) { Calls_.emplac
 void TRecordedDrawing::End() { Calls_.emplace_back(TEnd{}); }
 
 void TRecordedDrawing::Replay(TPainter& Painter) const {
-  const auto PointsOf = [this](TSlice Slice) { return std::span<const TPoint>(Points_).subspan(Slice.First, Slice.Count); };
+  const auto PointsOf = [this](TSlice Slice) {
+    return std::span<const TPoint>(Points_).subspan(Slice.First, Slice.Count);
+  };
   for (const TCall& Call : Calls_)
     std::visit(TOverloaded{
                    [&](const TBegin& Drawn) { Painter.Begin(Drawn.Sheet); },
@@ -88,7 +90,9 @@ void TRecordedDrawing::Replay(TPainter& Painter) const {
                      Painter.Discs(std::span<const TDisc>(Discs_).subspan(Drawn.Discs.First, Drawn.Discs.Count),
                                    Drawn.Fill, Roles_[Drawn.Role]);
                    },
-                   [&](const TPolygon& Drawn) { Painter.Polygon(PointsOf(Drawn.Points), Drawn.Fill, Roles_[Drawn.Role]); },
+                   [&](const TPolygon& Drawn) {
+                     Painter.Polygon(PointsOf(Drawn.Points), Drawn.Fill, Roles_[Drawn.Role]);
+                   },
                    [&](const TText& Drawn) {
                      Painter.Text(Drawn.At,
                                   std::string_view(Characters_).substr(Drawn.Characters.First, Drawn.Characters.Count),

@@ -19,7 +19,8 @@ struct TPicture {
 };
 
 // The Width x Height picture of Drawing. Bands: how many painters share the rows, each band cut to
-// about the same work; 0 for one a processor this process may use. GiveUp as TRasterPainter::GiveUpWhen, asked on every painter's thread. What a painter
-// throws is thrown here once all have ended.
+// about the same work; 0 for one a processor this process may use. GiveUp as
+// TRasterPainter::GiveUpWhen, asked on every painter's thread. What a painter throws is thrown here
+// once all have ended.
 TPicture DrawPicture(const TDrawing& Drawing, int Width, int Height, const std::function<bool()>& GiveUp = {},
                      int Bands = 0);
