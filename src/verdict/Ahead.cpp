@@ -2,6 +2,7 @@
 #include "verdict/Ahead.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "verdict/Readout.h"
 #include "survey/os/ArgumentText.h"
@@ -162,9 +163,13 @@ std::vector<TWellRules> SameRules(const TScan& Scan, const TWellRules& Rules) {
   return std::vector<TWellRules>(Scan.Wells.size(), Rules);
 }
 
-std::string AheadLine(const TScan& Scan, double Z, const TSfLevels& Levels,
-                      const std::vector<std::vector<TAhead>>& Ahead) {
-  std::string Line = "Ahead of " + FormatHundredths(Z) + ": ";
+std::vector<std::string> AheadParts(const TScan& Scan, double Z, const TSfLevels& Levels,
+                                    const std::vector<std::vector<TAhead>>& Ahead, bool Utf8Names) {
+  const auto NameOf = [&](std::size_t i) {
+    const std::string& Name = Scan.Wells[i].Names.Short;
+    return Utf8Names ? CodePageToUtf8(Name) : Name;
+  };
+  std::vector<std::string> Parts;
   for (std::size_t k = Levels.Values.size(); k-- > 0;) {
     std::string Already;
     std::optional<std::size_t> Next;
@@ -172,25 +177,55 @@ std::string AheadLine(const TScan& Scan, double Z, const TSfLevels& Levels,
       if (k >= Ahead[i].size())
         continue;
       const TAhead& A = Ahead[i][k];
-      const std::string Name = CodePageToUtf8(Scan.Wells[i].Names.Short);
       if (A.Kind == TAheadKind::Already)
-        Already += (Already.empty() ? "" : ", ") + Name;
+        Already += (Already.empty() ? "" : ", ") + NameOf(i);
       else if (A.Kind == TAheadKind::At && (!Next || A.Depth < Ahead[*Next][k].Depth))
         Next = i;
     }
-    Line += LevelName(Levels, k);
+    std::string Part = LevelName(Levels, k);
     if (!Already.empty())
-      Line += " already (" + Already + "),";
+      Part += " already (" + Already + "),";
     if (Next) {
       const double Depth = Ahead[*Next][k].Depth;
-      Line += std::string(Already.empty() ? " at " : " next at ") + FormatHundredths(Depth) + " (" +
-              CodePageToUtf8(Scan.Wells[*Next].Names.Short) + ", " + FormatHundredths(Depth - Z) + " deeper)";
+      Part += std::string(Already.empty() ? " at " : " next at ") + FormatHundredths(Depth) + " (" +
+              NameOf(*Next) + ", " + FormatHundredths(Depth - Z) + " deeper)";
     } else {
-      Line += Already.empty() ? " none in the report" : " next none in the report";
+      Part += Already.empty() ? " none in the report" : " next none in the report";
     }
-    Line += k > 0 ? "; " : "";
+    Parts.push_back(Part);
   }
+  return Parts;
+}
+
+std::string AheadLine(const TScan& Scan, double Z, const TSfLevels& Levels,
+                      const std::vector<std::vector<TAhead>>& Ahead) {
+  std::string Line = "Ahead of " + FormatHundredths(Z) + ": ";
+  const std::vector<std::string> Parts = AheadParts(Scan, Z, Levels, Ahead, true);
+  for (std::size_t i = 0; i < Parts.size(); ++i)
+    Line += (i ? "; " : "") + Parts[i];
   return Line;
+}
+
+std::string WellAheadText(const std::vector<TAhead>& Ahead, double Z, const TSfLevels& Levels, const std::string& Unit) {
+  // Below a level at Z, the well is below every one above it too: those are not told.
+  std::size_t Top = Ahead.size();
+  for (std::size_t k = Ahead.size(); k-- > 0;)
+    if (Ahead[k].Kind == TAheadKind::Already)
+      Top = k + 1;
+  std::string Text;
+  for (std::size_t k = Top; k-- > 0;) {
+    if (Ahead[k].Kind == TAheadKind::None)
+      continue;
+    Text += (Text.empty() ? "" : ", ") + LevelName(Levels, k);
+    if (Ahead[k].Kind == TAheadKind::Already) {
+      Text += " already";
+      continue;
+    }
+    const double Far = Ahead[k].Depth - Z;
+    Text += " in " + (Far < 0.5 ? std::string("under 1") : std::to_string(std::llround(Far))) +
+            (Unit.empty() ? "" : " " + Unit);
+  }
+  return Text;
 }
 
 std::string AheadCell(const TAhead& Ahead) {

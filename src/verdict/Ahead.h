@@ -44,5 +44,15 @@ std::vector<TWellRules> SameRules(const TScan& Scan, const TWellRules& Rules);
 std::string AheadLine(const TScan& Scan, double Z, const TSfLevels& Levels,
                       const std::vector<std::vector<TAhead>>& Ahead);
 
+// The same line's parts, a level each from the last down, without "Ahead of Z: "; the wells'
+// names in UTF-8, or in the files' code page for a drawing.
+std::vector<std::string> AheadParts(const TScan& Scan, double Z, const TSfLevels& Levels,
+                                    const std::vector<std::vector<TAhead>>& Ahead, bool Utf8Names);
+
+// One well's crossings as its readout tells them, from the last level down: "caution in 122 ft,
+// stop in 155 ft" (whole units, "under 1" where that rounds to 0), "caution already, stop in 40 ft", "stop
+// already" (below stop it is below every level); empty where nothing lies ahead. Unit may be empty.
+std::string WellAheadText(const std::vector<TAhead>& Ahead, double Z, const TSfLevels& Levels, const std::string& Unit);
+
 // A well's crossing as a CSV cell: the depth, "already", or empty.
 std::string AheadCell(const TAhead& Ahead);

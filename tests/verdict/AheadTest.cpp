@@ -126,6 +126,28 @@ TEST(AheadLine, EachLevelFromTheLastDown) {
         << Case.What;
 }
 
+TEST(WellAheadText, HowFarEachCrossingIs) {
+  const TScan Scan = ThreeWells();
+  const TSfLevels Levels;
+  const struct {
+    double Z;
+    std::size_t Well;
+    const char* Text;
+  } Cases[] = {
+      {1750, 0, "caution already, stop in 155 ft"},
+      {1750, 1, "caution in 122 ft"},
+      {1750, 2, "caution already"},
+      {1950, 0, "stop already"},
+      {2200, 0, ""},
+      // 0.6 below Z: rounded to 1; 0.4: under 1.
+      {1905.1 - 0.6, 0, "caution already, stop in 1 ft"},
+      {1905.1 - 0.4, 0, "caution already, stop in under 1 ft"},
+  };
+  for (const auto& Case : Cases)
+    EXPECT_EQ(WellAheadText(WellAhead(Scan.Wells[Case.Well], Case.Z, {Levels, {}}), Case.Z, Levels, "ft"), Case.Text)
+        << Case.Z << " " << Case.Well;
+}
+
 TEST(AheadLine, ATieNamesTheFirstWellInReportOrder) {
   TWellChain Chain;
   AddWell(Chain, "B", {{1000, 0, 100, 40}, {1300, 0, 100, 20}});

@@ -10,7 +10,9 @@
 #include "map/draw/Panel.h"
 #include "map/draw/TitleBlock.h"
 #include "map/draw/WellStroke.h"
+#include "verdict/Ahead.h"
 #include "verdict/Readout.h"
+#include "verdict/Rules.h"
 
 namespace {
 
@@ -60,12 +62,18 @@ private:
 // A row a well, the smallest SF first: the name and SF, then the figures below them.
 class TReadoutRows : public TPanelBlock {
 public:
-  explicit TReadoutRows(const TVerdict& Verdict)
-      : Verdict_(Verdict), Wells_(ScanAtDepth(*Verdict.Scan, *Verdict.At)), Listed_(Wells_.size()) {}
+  TReadoutRows(const TVerdict& Verdict, const std::vector<std::vector<TAhead>>& Ahead)
+      : Verdict_(Verdict), Wells_(ScanAtDepth(*Verdict.Scan, *Verdict.At)), Listed_(Wells_.size()) {
+    for (const std::vector<TAhead>& Well : Ahead)
+      Ahead_.push_back(WellAheadText(Well, *Verdict.At, Verdict.Levels, Verdict.Scan->Unit));
+  }
   TBlockHeight Height(const TPanelColumn& Column) const override {
-    // Those left out take a row of their own.
-    const std::size_t Rows = std::max<std::size_t>(1, Listed_ + (Listed_ < Wells_.size() ? 1 : 0));
-    return {0, RowShare * Column.H * static_cast<double>(Rows)};
+    // Those left out take a row of their own; a well with something ahead a line more.
+    const std::vector<std::size_t> Order = ReadingOrder(Wells_);
+    double Rows = Listed_ < Wells_.size() || Listed_ == 0 ? 1 : 0;
+    for (std::size_t k = 0; k < Listed_; ++k)
+      Rows += Ahead_[Order[k]].empty() ? 1 : 1 + AheadShare / RowShare;
+    return {0, RowShare * Column.H * Rows};
   }
   double Draw(TPainter& Painter, const TPanelColumn& Column, double Y, double Shrink) const override;
   // The wells with the largest SF are the ones left out.
@@ -76,8 +84,11 @@ public:
 
 private:
   static constexpr double RowShare = 2.8;
+  static constexpr double AheadShare = 1.0;
   const TVerdict& Verdict_;
   std::vector<TWellAtDepth> Wells_;
+  // What lies ahead of each well, as its third line tells it.
+  std::vector<std::string> Ahead_;
   std::size_t Listed_;
 };
 
@@ -115,6 +126,11 @@ double TReadoutRows::Draw(TPainter& Painter, const TPanelColumn& Column, double 
     const std::string Figures = FiguresLine(W);
     Painter.Text({NameLeft, Y}, Figures, {FittingHeight(Figures, Right - NameLeft, 0.8 * Size), LabelGrey},
                  Role::Readout);
+    if (!Ahead_[i].empty()) {
+      Y -= AheadShare * Size;
+      Painter.Text({NameLeft, Y}, Ahead_[i], {FittingHeight(Ahead_[i], Right - NameLeft, 0.8 * Size), Black},
+                   Role::Readout);
+    }
     Y -= 0.3 * Size;
   }
   if (Listed_ < Wells_.size()) {
@@ -126,6 +142,43 @@ double TReadoutRows::Draw(TPainter& Painter, const TPanelColumn& Column, double 
   return Y;
 }
 
+// What lies ahead of the cursor over all wells: a line a level, from the last down, under its
+// heading, one too wide for the column going on in a second line at its next crossing; it keeps its
+// size.
+class TReadoutAhead : public TPanelBlock {
+public:
+  TReadoutAhead(const std::vector<std::string>& Parts, double Width, double H) {
+    const TTextStyle Style{0.8 * H, Black};
+    for (const std::string& Part : Parts) {
+      const std::size_t Next = Part.find(", next ");
+      if (Next == std::string::npos || TextWidth(Part, Style) <= Width) {
+        Parts_.push_back(Part);
+        continue;
+      }
+      Parts_.push_back(Part.substr(0, Next + 1));
+      Parts_.push_back("  " + Part.substr(Next + 2));
+    }
+  }
+  TBlockHeight Height(const TPanelColumn& Column) const override {
+    return {(1.4 + 1.2 * static_cast<double>(Parts_.size()) + 0.8) * Column.H, 0};
+  }
+  double Draw(TPainter& Painter, const TPanelColumn& Column, double Y, double) const override {
+    const double H = Column.H;
+    Y -= 1.2 * H;
+    Painter.Text({Column.Left(), Y}, "Ahead", {H, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold},
+                 Role::Readout);
+    for (const std::string& Part : Parts_) {
+      Y -= 1.2 * H;
+      Painter.Text({Column.Left(), Y}, Part, {FittingHeight(Part, Column.Right() - Column.Left(), 0.8 * H), Black},
+                   Role::Readout);
+    }
+    return Y - 1.0 * H;
+  }
+
+private:
+  std::vector<std::string> Parts_;
+};
+
 }  // namespace
 
 void DrawReadoutPanel(TPainter& Painter, const TRect& Panel, double H, const TVerdict& Verdict) {
@@ -134,7 +187,14 @@ void DrawReadoutPanel(TPainter& Painter, const TRect& Panel, double H, const TVe
                             {Panel.Left, Panel.Top}};
   Painter.Polyline(Corners, true, {Black, 0.07 * H}, Role::Frame);
   TReadoutHeading Heading("at " + CursorDepthText(*Verdict.Scan, *Verdict.At));
-  TReadoutRows Rows(Verdict);
-  TPanelBlock* const Blocks[] = {&Heading, &Rows};
-  DrawPanel(Painter, ColumnOf(Panel, H), Blocks);
+  const TScan& Scan = *Verdict.Scan;
+  const std::vector<std::vector<TAhead>> Ahead =
+      ScanAhead(Scan, *Verdict.At, RulesForWells(RulesOf(Verdict), Scan));
+  // The names in the files' code page, as the painters take them.
+  const TPanelColumn Column = ColumnOf(Panel, H);
+  TReadoutAhead Summary(AheadParts(Scan, *Verdict.At, Verdict.Levels, Ahead, false), Column.Right() - Column.Left(),
+                        H);
+  TReadoutRows Rows(Verdict, Ahead);
+  TPanelBlock* const Blocks[] = {&Heading, &Summary, &Rows};
+  DrawPanel(Painter, Column, Blocks);
 }

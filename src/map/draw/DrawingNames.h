@@ -47,6 +47,8 @@ inline constexpr TRole Notice = "notice";
 inline constexpr TRole Cursor = "cursor";
 inline constexpr TRole CursorLabel = "cursor-label";
 inline constexpr TRole Readout = "readout";
+// Where a well crosses a level ahead of the depth cursor.
+inline constexpr TRole Ahead = "ahead";
 }  // namespace Role
 
 // Layer names, as CAD programs list them. Each well gets a layer of its own (WellLayer).

@@ -21,6 +21,7 @@
 #include "map/draw/WellStroke.h"
 #include "paint/ZoomedArea.h"
 #include "verdict/Readout.h"
+#include "verdict/Ahead.h"
 #include "verdict/Compare.h"
 #include "verdict/Rules.h"
 
@@ -208,6 +209,29 @@ public:
            Role::CursorLabel});
   }
 
+  // Where each well crosses a level ahead of the depth cursor (WellAhead, by its rules): a dot in the
+  // well's colour on a white rim at the crossing's depth, at Value of the well there (the level
+  // itself on the SF plot), within the depths shown.
+  void AheadMarks(double (*Value)(const TScanWell& Well, double Depth, double Level)) {
+    if (!Verdict_.At)
+      return;
+    const TScan& Scan = *Verdict_.Scan;
+    const std::vector<TWellRules> Rules = RulesForWells(RulesOf(Verdict_), Scan);
+    Painter_.BeginLayer({"AHEAD", CursorBlack});
+    for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
+      const std::vector<TAhead> Ahead = WellAhead(Scan.Wells[i], *Verdict_.At, Rules[i]);
+      for (std::size_t k = 0; k < Ahead.size(); ++k) {
+        if (Ahead[k].Kind != TAheadKind::At || !(Ahead[k].Depth >= X_.Low && Ahead[k].Depth <= X_.High))
+          continue;
+        const TPoint P = At(Ahead[k].Depth, Value(Scan.Wells[i], Ahead[k].Depth, Rules[i].Levels.Values[k]));
+        const TDisc Rim[] = {{P, 0.42 * H}}, Dot[] = {{P, 0.3 * H}};
+        Painter_.Discs(Rim, {{255, 255, 255}, 1}, Role::Ahead);
+        Painter_.Discs(Dot, {WellStroke(i).Colour, 1}, Role::Ahead);
+        Placer_.Take({P.X - 0.42 * H, P.Y - 0.42 * H, P.X + 0.42 * H, P.Y + 0.42 * H});
+      }
+    }
+  }
+
   // The labels, over everything, and the readout panel of the depth cursor; then, with Last, the end
   // of the drawing.
   void End(bool Last = true) {
@@ -391,6 +415,7 @@ void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, 
                {Stroke.Colour, 0.22, Stroke.Dash}, Role::Curve);
   }
   Chart.Cursor([](const TWellAtDepth& W) { return W.Held == THeld::Nowhere ? std::nullopt : std::optional(W.Distance); });
+  Chart.AheadMarks([](const TScanWell& Well, double Depth, double) { return WellAtDepth(Well, Depth).Distance; });
   Chart.Markers([](const TScanStation& S) { return S.Distance; });
   Chart.End();
 }
@@ -436,6 +461,7 @@ void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, 
                {Stroke.Colour, 0.22, Stroke.Dash}, Role::Curve);
   }
   Chart.Cursor([](const TWellAtDepth& W) { return W.Sf; });
+  Chart.AheadMarks([](const TScanWell&, double, double Level) { return Level; });
   Chart.Markers([](const TScanStation& S) { return S.Sf.value_or(0); });
   Chart.End();
 }

@@ -410,12 +410,20 @@ TEST_F(VerdictViews, EveryViewHasTheReadoutPanelTheSmallestSfFirstInTheBandsColo
     EXPECT_EQ(Readout, (std::vector<std::pair<std::string, std::string>>{
                            {"Depth cursor", "#000000"},
                            {"at 1025.00", "#000000"},
+                           // What lies ahead over all wells, a line too wide going on in another.
+                           {"Ahead", "#000000"},
+                           {"caution already (AMBER-2, STOP-1),", "#000000"},
+                           {"  next none in the report", "#000000"},
+                           {"stop already (STOP-1),", "#000000"},
+                           {"  next none in the report", "#000000"},
                            {"SF 0.95", "#d21e1e"},
                            {"STOP-1", "#d21e1e"},
                            {"D 112.50   S -6.25   91.25\xB0", "#5a5a5a"},
+                           {"stop already", "#000000"},
                            {"SF 1.29", "#f0af00"},
                            {"AMBER-2", "#f0af00"},
                            {"D 122.50   S 27.50   181.25\xB0", "#5a5a5a"},
+                           {"caution already", "#000000"},
                            {"SF 2.85", "#28963c"},
                            {"GREEN-3", "#28963c"},
                            {"D 92.50   S 60.00   272.50\xB0", "#5a5a5a"}}));

@@ -164,6 +164,25 @@ TEST(AtCommand, WhatLiesAheadAfterTheTableAndInItsCsvColumns) {
   }
 }
 
+TEST(AtCommand, TheChartsMarkTheCrossingsAheadAndTheReadoutTellsHowFar) {
+  TTempDir Dir;
+  WriteBytes(Dir / "c.txt", Crossings());
+  // ALPHA-1 crosses stop at 1905.10, BRAVO-2 caution at 1872.40: a dot (on its white rim) each.
+  for (const char* View : {"sf", "ladder"}) {
+    const TRun Run = RunProgram(Dir.Path(), KESTOVAR_MAP, {"c.txt", "--at", "1750", "--view", View, "-o", "v.svg"});
+    ASSERT_EQ(Run.Status, 0) << Run.Stderr;
+    const std::string Svg = ReadBytes(Dir / "v.svg");
+    EXPECT_EQ(Count(Svg, "class=\"ahead\""), 4u) << View;
+    EXPECT_NE(Svg.find(">caution already, stop in 155</text>"), std::string::npos) << View;
+    EXPECT_NE(Svg.find(">caution in 122</text>"), std::string::npos) << View;
+    EXPECT_NE(Svg.find(">stop at 1905.10 (ALPHA-1, 155.10 deeper)</text>"), std::string::npos) << View;
+  }
+  // Past both crossings nothing lies ahead to mark.
+  const TRun Run = RunProgram(Dir.Path(), KESTOVAR_MAP, {"c.txt", "--at", "1950", "--view", "sf", "-o", "v.svg"});
+  ASSERT_EQ(Run.Status, 0) << Run.Stderr;
+  EXPECT_EQ(Count(ReadBytes(Dir / "v.svg"), "class=\"ahead\""), 0u);
+}
+
 TEST(AtCommand, UsageErrors) {
   TTempDir Dir;
   WriteBytes(Dir / "np04.txt", Example());
