@@ -1,6 +1,8 @@
 // A map from a CIR file or from a report.
 #include "map/files/MapSource.h"
 
+#include <sstream>
+
 #include "cir/CirReader.h"
 #include "convert/BatchConvert.h"
 #include "convert/CommandLineErrors.h"
@@ -57,6 +59,15 @@ std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Message
     Messages << Path << ": " << ErrorBoxText(Error, "draw") << "\n";
   }
   return std::nullopt;
+}
+
+std::string LastMessageLine(const std::string& Messages) {
+  std::string Last, Line;
+  std::istringstream Lines(Messages);
+  while (std::getline(Lines, Line))
+    if (!Line.empty())
+      Last = Line;
+  return Last;
 }
 
 std::string NeedsReportMessage(const std::string& What) {

@@ -31,5 +31,9 @@ struct TLoadedMap {
 // only.
 std::optional<TLoadedMap> LoadMap(const std::string& Path, std::ostream& Messages, const TBatchOptions& Options = {});
 
+// The last line of LoadMap's Messages, the one that matters: why the file could not be read, or
+// what its conversion ended with.
+std::string LastMessageLine(const std::string& Messages);
+
 // The usage error for What ("--closest", "--view sf") asked of a CIR file.
 std::string NeedsReportMessage(const std::string& What);

@@ -2,25 +2,15 @@
 #include "map/files/WatchedMap.h"
 
 #include <sstream>
-
-namespace {
-
-// LoadMap's messages end with the one that matters: why the file could not be read.
-std::string LastLine(const std::string& Messages) {
-  std::string Last, Line;
-  std::istringstream Lines(Messages);
-  while (std::getline(Lines, Line))
-    if (!Line.empty())
-      Last = Line;
-  return Last;
-}
-
-bool HoldsWellpath(const std::optional<TLoadedMap>& Map) { return Map && !Map->NoWellpath; }
-
-}  // namespace
+#include <utility>
 
 TWatchedMap::TWatchedMap(std::string Path, TBatchOptions Reading, int SettleMilliseconds, TFileEyes& Eyes)
     : File_(std::move(Path), SettleMilliseconds, Eyes), Reading_(std::move(Reading)), Eyes_(Eyes) {}
+
+void TWatchedMap::AlreadyShown(bool HoldsWellpath, std::string ReadAt) {
+  ShowsWellpath_ = HoldsWellpath;
+  ReadAt_ = std::move(ReadAt);
+}
 
 TWatchedMap::TChange TWatchedMap::Look() {
   std::optional<TLoadedMap> Read;
@@ -30,38 +20,51 @@ TWatchedMap::TChange TWatchedMap::Look() {
     Read = LoadMap(File_.Path(), Said, Reading_);
     Messages = Said.str();
   });
-  const std::string Before = NotCurrent_;
+  const std::string Before = Why_;
+  Waiting_ = false;
   switch (Settled.Outcome) {
   case TSettleOutcome::Unchanged:
+    break;
   case TSettleOutcome::Waiting:
+    Waiting_ = true;
     break;
   case TSettleOutcome::Settling:
-    NotCurrent_ = Path() + " is being written.";
+    Waiting_ = true;
+    Why_ = Path() + " is being written.";
     break;
   case TSettleOutcome::HeldOpen:
-    NotCurrent_ = Path() + " is being written (open in another program since " + Settled.HeldSince + ").";
+    Waiting_ = true;
+    Why_ = Path() + " is being written (open in another program since " + Settled.HeldSince + ").";
     break;
   case TSettleOutcome::Read:
     Messages_ += Messages;
     if (!Read) {
-      NotCurrent_ = LastLine(Messages);
-    } else if (!Read->NoWellpath || !HoldsWellpath(Shown_)) {
-      Shown_ = std::move(Read);
+      Why_ = LastMessageLine(Messages);
+    } else if (!Read->NoWellpath || !ShowsWellpath_) {
+      ShowsWellpath_ = !Read->NoWellpath;
+      Read_ = std::move(Read);
       ReadAt_ = Eyes_.TimeOfDay();
-      NotCurrent_.clear();
+      Why_.clear();
       return TChange::Shown;
     } else {
-      NotCurrent_ = Path() + " holds no wellpath.";
+      Why_ = Path() + " holds no wellpath.";
     }
     break;
   }
-  return NotCurrent_ == Before ? TChange::None : TChange::Notice;
+  return Why_ == Before ? TChange::None : TChange::Notice;
 }
 
+std::optional<TLoadedMap> TWatchedMap::TakeShown() { return std::exchange(Read_, std::nullopt); }
+
+std::string TWatchedMap::TakeMessages() { return std::exchange(Messages_, {}); }
+
 std::string TWatchedMap::Notice() const {
-  if (NotCurrent_.empty())
+  if (Why_.empty())
     return {};
-  const std::string Shown =
-      Shown_ ? "Shown: the map read at " + ReadAt_ : std::string("Nothing shown: the file has not been read yet.");
-  return "Not current: " + NotCurrent_ + " " + Shown;
+  return NotCurrentNotice(Why_, ReadAt_.empty() ? std::nullopt : std::optional(ReadAt_));
+}
+
+std::string NotCurrentNotice(const std::string& Why, const std::optional<std::string>& ReadAt) {
+  return "Not current: " + Why + " " +
+         (ReadAt ? "Shown: the map read at " + *ReadAt : std::string("Nothing shown: the file has not been read yet."));
 }

@@ -10,6 +10,7 @@
 #include "map/files/MapFiles.h"
 #include "map/window/ViewTabs.h"
 #include "survey/Errors.h"
+#include "survey/SettledFile.h"
 
 class EMapNeedsQt : public EKestovarError {
 public:
@@ -24,12 +25,14 @@ struct TMapWindowOptions {
   // The size of the map area, in device-independent pixels: the window is as much larger as its
   // menu, tabs and status bar need.
   std::optional<TMapSize> Size;
-  // Redrawn whenever the file changes, read again with Reading, as LoadMap reads it.
+  // Redrawn whenever the file changes, read again with Reading, as LoadMap reads it, once it has
+  // stood still for SettleMilliseconds.
   bool Watch = false;
   TBatchOptions Reading;
   // Why the file could not be read, when it could not (a watching window): the window opens with
   // it across an empty view and shows the file once it can be read.
   std::optional<std::string> Unread;
+  int SettleMilliseconds = DefaultSettleMilliseconds;
 };
 
 // Shows Source, read from the file Options.Path, in a window until it is closed; gives the

@@ -13,7 +13,7 @@ int ShowMapWindow(TWindowSource Source, const TMapWindowOptions& Options, int ar
   if (Options.Size)
     Window.SetMapSize(Options.Size->Width, Options.Size->Height);
   if (Options.Watch)
-    Window.Presenter().Watch();
+    Window.Presenter().Watch(Options.SettleMilliseconds);
   Window.show();
   return Application.exec();
 }

@@ -15,7 +15,7 @@ int RunTerminalWatch(const TMapRequest& Request) {
     const TWatchedMap::TChange Change = Watched.Look();
     std::cerr << Watched.TakeMessages() << std::flush;
     if (Change == TWatchedMap::TChange::Shown) {
-      const TLoadedMap& Shown = *Watched.Shown();
+      const TLoadedMap Shown = *Watched.TakeShown();
       if (!Shown.Scan)
         return MapUsageError(Request.Input + ": " + NeedsReportMessage(Judged.At ? "--at" : "--closest"));
       std::cout << "Read at " << Watched.ReadAt() << ": " << Request.Input << "\n"

@@ -30,7 +30,7 @@ int ShowMapWindow(TWindowSource Source, const TMapWindowOptions& Options, int, c
   if (Options.Unread)
     Window.Presenter().ShowUnread(*Options.Unread);
   if (Options.Watch)
-    Window.Presenter().Watch();
+    Window.Presenter().Watch(Options.SettleMilliseconds);
   Window.Show(SW_SHOWNORMAL);
   return RunMapWindow(Window);
 }

@@ -13,7 +13,6 @@
 #include "map/tool/MapOptions.h"
 #include "map/tool/MapOutputs.h"
 #include "map/tool/TerminalWatch.h"
-#include "map/window/MapReload.h"
 #include "options/CommandLine.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
@@ -41,7 +40,9 @@ int WriteMap(const TMapRequest& Request, const TLoadedMap& Loaded, const TAgains
 
 // The window Request asks for, on the file it names.
 TMapWindowOptions WindowOptions(const TMapRequest& Request) {
-  return {Request.Input, Request.View, Request.Size, Request.Watch, Request.Reading, std::nullopt};
+  return {Request.Input,   Request.View, Request.Size,
+          Request.Watch,   Request.Reading, std::nullopt,
+          Request.SettleMilliseconds};
 }
 
 // Shows the window, or says why it cannot.

@@ -39,8 +39,9 @@ bool TDepthCursor::Step(int Steps) {
       return false;
     To = std::max<std::ptrdiff_t>(First + Steps + 1, 0);
   }
-  Depth_ = Depths_[static_cast<std::size_t>(To)];
-  return true;
+  const std::optional<double> Before = Depth_;
+  Set(Depths_[static_cast<std::size_t>(To)]);
+  return Depth_ != Before;
 }
 
 std::string MapWindowHintFor(const TWindowSource& Source) {
@@ -50,13 +51,18 @@ std::string MapWindowHintFor(const TWindowSource& Source) {
   return Hint;
 }
 
-TTypedDepth ReadTypedDepth(const std::string& Text) {
+void TDepthCursor::Set(double Depth) { Depth_ = ParseDecimal(FormatHundredths(Depth)).value_or(Depth); }
+
+TTypedDepth ReadTypedDepth(const std::string& Text, char Separator) {
   std::string Trimmed = Text;
   Trimmed.erase(0, Trimmed.find_first_not_of(" \t"));
   Trimmed.erase(Trimmed.find_last_not_of(" \t") + 1);
+  if (Separator != '.' && Trimmed.find('.') == std::string::npos)
+    std::replace(Trimmed.begin(), Trimmed.end(), Separator, '.');
   if (const std::optional<double> Depth = ParseDecimal(Trimmed))
     return {Depth, ""};
-  return {std::nullopt, "Expected a reference depth such as 1748.5, with a full stop: \"" + Text + "\""};
+  const std::string Such = Separator == '.' ? "1748.5, with a full stop" : std::string("1748.5 or 1748") + Separator + "5";
+  return {std::nullopt, "Expected a reference depth such as " + Such + ": \"" + Text + "\""};
 }
 
 std::string DepthShown(const TDepthCursor& Cursor) {

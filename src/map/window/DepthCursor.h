@@ -23,7 +23,9 @@ public:
   void Offer(const TWindowSource& Source);
 
   const std::optional<double>& Depth() const { return Depth_; }
-  void Set(double Depth) { Depth_ = Depth; }
+  // The depth shown is the depth held: Depth to two decimals, as DepthShown prints it, so that the
+  // readout is --at's of the depth the window shows.
+  void Set(double Depth);
   void Clear() { Depth_.reset(); }
 
   // Moves the depth Steps station depths deeper (negative: shallower), stopping at the deepest and
@@ -40,17 +42,18 @@ private:
 // keys where Source has a cursor (a report's).
 std::string MapWindowHintFor(const TWindowSource& Source);
 
-// The depth typed into the window, read as --at reads it; or why it is not one.
+// The depth typed into the window, read as --at reads it, with a full stop or with the computer's
+// own decimal separator, Separator; or why it is not one.
 struct TTypedDepth {
   std::optional<double> Depth;
   std::string Error;
 };
-TTypedDepth ReadTypedDepth(const std::string& Text);
+TTypedDepth ReadTypedDepth(const std::string& Text, char Separator);
 
 // The question a window asks for the cursor's depth (Ctrl+G): its title and its label; its box
 // holds the cursor's depth at first (nothing without one).
 inline constexpr const char* DepthQuestionTitle = "Depth cursor";
-inline constexpr const char* DepthQuestionLabel = "Reference depth (with a full stop):";
+inline constexpr const char* DepthQuestionLabel = "Reference depth:";
 std::string DepthShown(const TDepthCursor& Cursor);
 
 // What the status bar says of Ctrl+Shift+C without a cursor, and once the cursor's readout is

@@ -2,28 +2,15 @@
 #include "map/window/MapPresenter.h"
 
 #include <algorithm>
-#include <ctime>
 
-#include "map/window/MapReload.h"
 #include "map/window/MapSave.h"
 #include "survey/FileSystem.h"
-
-namespace {
-
-// The time of day, as the notice of a map read earlier gives it: "14:02:31".
-std::string TimeOfDay() {
-  const std::time_t Now = std::time(nullptr);
-  char Text[16] = "";
-  std::strftime(Text, sizeof Text, "%H:%M:%S", std::localtime(&Now));
-  return Text;
-}
-
-}  // namespace
+#include "survey/os/Os.h"
 
 TMapPresenter::TMapPresenter(TMapScreen& Screen, TWindowSource Source, std::string Path, TView First,
-                             TBatchOptions Reading)
+                             TBatchOptions Reading, TFileEyes& Eyes)
     : Screen_(Screen), Path_(std::move(Path)), First_(First), Reading_(std::move(Reading)),
-      Source_(std::make_shared<const TWindowSource>(std::move(Source))), Tabs_(Source_->Scan.has_value()),
+      Source_(std::make_shared<const TWindowSource>(std::move(Source))), Tabs_(Source_->Scan.has_value()), Eyes_(Eyes),
       Drawer_(std::make_unique<TBackgroundPicture>(
           [this](uint64_t Number, int Width, int Height, std::vector<uint8_t> Pixels) {
             {
@@ -34,7 +21,7 @@ TMapPresenter::TMapPresenter(TMapScreen& Screen, TWindowSource Source, std::stri
           })) {
   Tabs_.Show(First);
   Cursor_.Offer(*Source_);
-  File_.Read(TimeOfDay());
+  File_.Read(Eyes_.TimeOfDay());
 }
 
 void TMapPresenter::Start() {
@@ -49,34 +36,63 @@ void TMapPresenter::ShowUnread(const std::string& Why) {
   ShowFileState(Why);
 }
 
-void TMapPresenter::Watch() {
+void TMapPresenter::Watch(int SettleMilliseconds) {
+  Watching_ = true;
+  Watched_.reset();
+  ReadFile(SettleMilliseconds);
   if (!Screen_.WatchFile(Path_))
     Say(Path_ + ": its folder cannot be watched; the map is not redrawn when the file changes");
 }
 
-void TMapPresenter::FileChanged() { Screen_.StartTimer(SettleMilliseconds); }
+void TMapPresenter::FileChanged() { LookAtFile(); }
 
-void TMapPresenter::TimerFired() {
-  Screen_.StopTimer();
-  ReadFile();
+void TMapPresenter::TimerFired() { LookAtFile(); }
+
+void TMapPresenter::ReadFile() { ReadFile(DefaultSettleMilliseconds); }
+
+void TMapPresenter::ReadFile(int SettleMilliseconds) {
+  if (!Watched_) {
+    Watched_.emplace(Path_, Reading_, SettleMilliseconds, Eyes_);
+    if (!Blank_)
+      Watched_->AlreadyShown(!Source_->Map.Wells.empty(), File_.ReadAt().value_or(""));
+  }
+  LookAtFile();
 }
 
-void TMapPresenter::ReadFile() {
-  TReloadedMap Reloaded = ReloadMap(Path_, Blank_ ? nullptr : &Source_->Map, Reading_);
-  if (Reloaded.Loaded) {
-    const bool Unread = Blank_;
-    SetSource({std::move(*Reloaded.Loaded), Source_->Levels});
-    // The view asked for at the start, now that the file offers its views.
-    if (Unread)
-      Tabs_.Show(First_);
-    ShowTabs();
-    Redraw();
+void TMapPresenter::LookAtFile() {
+  if (!Watched_)
+    return;
+  const TWatchedMap::TChange Change = Watched_->Look();
+  // The status bar tells what the read shown said, not what the reads it replaced said.
+  const std::string Messages = Watched_->TakeMessages();
+  switch (Change) {
+  case TWatchedMap::TChange::None:
+    break;
+  case TWatchedMap::TChange::Shown:
+    ShowRead(*Watched_->TakeShown(), Messages);
+    break;
+  case TWatchedMap::TChange::Notice:
+    File_.Unreadable(Watched_->Why());
+    ShowFileState(File_.Notice());
+    break;
   }
-  if (Reloaded.Failed)
-    File_.Unreadable(Reloaded.Status);
+  // A share's change notices may come late or never: the timer looks besides.
+  if (Watching_ || Watched_->Waiting())
+    Screen_.StartTimer(Watched_->LookEveryMilliseconds());
   else
-    File_.Read(TimeOfDay());
-  ShowFileState(Reloaded.Status);
+    Screen_.StopTimer();
+}
+
+void TMapPresenter::ShowRead(TLoadedMap Loaded, const std::string& Messages) {
+  const bool Unread = Blank_;
+  SetSource({std::move(Loaded), Source_->Levels});
+  // The view asked for at the start, now that the file offers its views.
+  if (Unread)
+    Tabs_.Show(First_);
+  ShowTabs();
+  Redraw();
+  File_.Read(Watched_->ReadAt());
+  ShowFileState(LastMessageLine(Messages));
 }
 
 void TMapPresenter::SetSource(TWindowSource Source) {
@@ -339,7 +355,7 @@ void TMapPresenter::AskDepth() {
   const std::optional<std::string> Typed = Screen_.AskDepth(DepthShown(Cursor_));
   if (!Typed)
     return;
-  const TTypedDepth Depth = ReadTypedDepth(*Typed);
+  const TTypedDepth Depth = ReadTypedDepth(*Typed, DecimalSeparatorFromEnvironment());
   if (Depth.Depth)
     SetCursorDepth(*Depth.Depth);
   else

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "convert/BatchConvert.h"
+#include "map/files/WatchedMap.h"
 #include "map/window/BackgroundPicture.h"
 #include "map/window/DepthCursor.h"
 #include "map/window/MapCommands.h"
@@ -23,10 +24,6 @@
 #include "map/window/ShownFile.h"
 #include "map/window/StationHover.h"
 #include "map/window/ViewTabs.h"
-
-// A watched file is read once its writer has had this long to finish it: changes within it are
-// read once.
-inline constexpr int SettleMilliseconds = 150;
 
 // The ring round the station under the pointer: its middle and radius, map area pixels, and how
 // many pixels a device-independent pixel of its lines is.
@@ -48,10 +45,11 @@ struct TMapPaint {
 
 class TMapPresenter {
 public:
-  // The window on Source, read from the file Path (read again with Reading); it opens on First when
-  // that is offered, on the map otherwise. Screen must outlive it; Start once the screen is ready.
+  // The window on Source, read from the file Path (read again with Reading, under the settle rule
+  // with Eyes' looks and clock); it opens on First when that is offered, on the map otherwise.
+  // Screen must outlive it; Start once the screen is ready.
   TMapPresenter(TMapScreen& Screen, TWindowSource Source, std::string Path, TView First = TView::Map,
-                TBatchOptions Reading = {});
+                TBatchOptions Reading = {}, TFileEyes& Eyes = SystemFileEyes());
   TMapPresenter(const TMapPresenter&) = delete;
   TMapPresenter& operator=(const TMapPresenter&) = delete;
 
@@ -59,8 +57,9 @@ public:
   void Start();
   // The file could not be read when the window opened: Why across an empty view until it is read.
   void ShowUnread(const std::string& Why);
-  // From now on the map follows its file.
-  void Watch();
+  // From now on the map follows its file, read whenever it has stood still for SettleMilliseconds
+  // after a change: looked at on every change notice and by the timer besides.
+  void Watch(int SettleMilliseconds = DefaultSettleMilliseconds);
 
   // The toolkit's events, map area pixels.
   void Wheel(TPoint At, double Notches, bool Values);
@@ -74,7 +73,7 @@ public:
   void PickTab(std::size_t Tab);
   // The command's row run, as its key or menu item asks.
   void Run(TMapCommand Command);
-  // The watched file or its folder changed; the timer of StartTimer fired.
+  // The watched file or its folder changed; the timer of StartTimer fired: the file is looked at.
   void FileChanged();
   void TimerFired();
   // On the window's thread, after TMapScreen::WakeForPicture.
@@ -85,7 +84,9 @@ public:
   // The notice across the top of the area, Width pixels wide; none without a notice.
   const TPicture* NoticePicture(int Width);
 
-  // The file read again, and what it holds shown: the one place the file is read after the start.
+  // The file read again, and what it holds shown: the one place the file is read after the start,
+  // always under the settle rule (TWatchedMap): until a read counts as current, the map shown
+  // stays with the notice, and the timer looks again.
   void ReadFile();
 
   // What the window shows.
@@ -139,6 +140,11 @@ private:
   void Say(const std::string& Text);
   void ShowTabs();
   void ShowFileState(const std::string& Status);
+  // The file read again once it has stood still for SettleMilliseconds (the first reading's).
+  void ReadFile(int SettleMilliseconds);
+  // The watch's or the reload's look at the file, and what it found shown.
+  void LookAtFile();
+  void ShowRead(TLoadedMap Loaded, const std::string& Messages);
   void CursorMoved();
   void HoverAt(TPoint At);
   void ForgetHover();
@@ -161,6 +167,10 @@ private:
   TViewTabs Tabs_;
   TViewPlaces Places_;
   TShownFile File_;
+  TFileEyes& Eyes_;
+  // The file read under the settle rule, once the window watches it or reads it again.
+  std::optional<TWatchedMap> Watched_;
+  bool Watching_ = false;
   bool Blank_ = false;
   TPointerGesture Gesture_;
   TDepthCursor Cursor_;

@@ -2,6 +2,7 @@
 #include "map/window/ShownFile.h"
 
 #include "map/draw/Banner.h"
+#include "map/files/WatchedMap.h"
 #include "paint/RasterPainter.h"
 #include "survey/CodePage1252.h"
 
@@ -12,13 +13,7 @@ void TShownFile::Read(std::string Time) {
 
 void TShownFile::Unreadable(std::string Why) { Unreadable_ = std::move(Why); }
 
-std::string TShownFile::Notice() const {
-  if (!Unreadable_)
-    return {};
-  const std::string Shown =
-      ReadAt_ ? "Shown: the map read at " + *ReadAt_ : std::string("Nothing shown: the file has not been read yet.");
-  return "Not current: " + *Unreadable_ + " " + Shown;
-}
+std::string TShownFile::Notice() const { return Unreadable_ ? NotCurrentNotice(*Unreadable_, ReadAt_) : std::string(); }
 
 std::string TShownFile::DrawnNotice() const { return Utf8ToWindows1252(Notice()); }
 

@@ -12,11 +12,14 @@ class TShownFile {
 public:
   // The file was read at Time of day ("14:02:31"): what is shown is the file's.
   void Read(std::string Time);
-  // The file could not be read: Why, as the reload tells it ("watch.txt: File not found.").
+  // What is shown is not the file's: Why, as the reload tells it ("watch.txt: File not found.",
+  // "watch.txt is being written.").
   void Unreadable(std::string Why);
 
   // Whether the file has been read at all: before that the views show nothing.
   bool EverRead() const { return ReadAt_.has_value(); }
+  // When it was last read.
+  const std::optional<std::string>& ReadAt() const { return ReadAt_; }
   // The notice across every view while what is shown is not the file's, in UTF-8 ("Not current:
   // watch.txt: File not found. Shown: the map read at 14:02:31"); empty while it is.
   std::string Notice() const;

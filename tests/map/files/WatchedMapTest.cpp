@@ -9,31 +9,21 @@
 #include <filesystem>
 #include <string>
 
+#include "support/ClockedEyes.h"
 #include "support/TempDir.h"
-#include "survey/os/FileLook.h"
 
 namespace {
-
-// The real file's looks, with a clock and a writer's hold of the test's own.
-class TTestEyes : public TFileEyes {
-public:
-  TOsFileLook Look(const std::string& Path) override { return OsLookAtFile(Path); }
-  bool HeldForWriting(const std::string&) override { return Held; }
-  int64_t Now() override { return Clock; }
-  std::string TimeOfDay() override {
-    char Text[16];
-    std::snprintf(Text, sizeof Text, "14:%02d:%02d", static_cast<int>(Clock / 60000), static_cast<int>(Clock / 1000 % 60));
-    return Text;
-  }
-  int64_t Clock = 0;
-  bool Held = false;
-};
 
 constexpr int Settle = 3000;
 
 std::string Example() { return ReadBytes(KESTOVAR_SOURCE_DIR "/examples/np04-tc-report.txt"); }
 
-std::size_t WellsOf(const TWatchedMap& Watched) { return Watched.Shown() ? Watched.Shown()->Map.Wells.size() : 0; }
+// The wells of the map last handed on to be shown.
+std::size_t WellsOf(TWatchedMap& Watched, std::size_t& Shown) {
+  if (const std::optional<TLoadedMap> Taken = Watched.TakeShown())
+    Shown = Taken->Map.Wells.size();
+  return Shown;
+}
 
 // What a step of a watch did: the change, the wells shown, the notice.
 struct TSeen {
@@ -106,8 +96,9 @@ TEST(WatchedMap, WhatIsShownAndWhatTheNoticeSays) {
     // The notices name the file as it was given.
     const std::filesystem::path Before = std::filesystem::current_path();
     std::filesystem::current_path(Dir.Path());
-    TTestEyes Eyes;
+    TClockedEyes Eyes;
     TWatchedMap Watched("watch.txt", {}, Settle, Eyes);
+    std::size_t Shown = 0;
     for (const TStep& Step : Case.Steps) {
       if (Step.Content == "<gone>")
         std::remove("watch.txt");
@@ -116,7 +107,7 @@ TEST(WatchedMap, WhatIsShownAndWhatTheNoticeSays) {
       Eyes.Clock = Step.At;
       Eyes.Held = Step.Held;
       const TChange Change = Watched.Look();
-      EXPECT_EQ((TSeen{Change, WellsOf(Watched), Watched.Notice()}), Step.Seen) << Case.What << ", at " << Step.At;
+      EXPECT_EQ((TSeen{Change, WellsOf(Watched, Shown), Watched.Notice()}), Step.Seen) << Case.What << ", at " << Step.At;
     }
     std::filesystem::current_path(Before);
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "support/ReportBuilder.h"
+#include "verdict/SfLevels.h"
 #include "ViewChecks.h"
 
 std::string CursorReport(const char* FirstDistance) {
@@ -29,3 +30,5 @@ std::string PanelOrderFault(const TWindowSource& Source, TView View) {
     Said += " \"" + Text + "\"";
   return Said;
 }
+
+double ClickedDepth(double Depth) { return ParseDecimal(FormatHundredths(Depth)).value(); }

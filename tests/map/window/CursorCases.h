@@ -23,6 +23,10 @@ inline constexpr TCursorStep CursorSteps[] = {{TCursorKey::Down, 1050},
                                               {TCursorKey::Up, 1100},
                                               {TCursorKey::PageUp, 1000}};
 
+// The depth a click at Depth leaves the cursor at: the depth it shows, to two decimals, as --at
+// reads that text.
+double ClickedDepth(double Depth);
+
 // What Ctrl+G is answered with first (refused: a comma), what the status bar then says, and the
 // status bar once the cursor is at 1000.
 inline constexpr const char* CommaDepth = "1000,5";

@@ -4,6 +4,7 @@
 
 #include "map/window/DepthCursor.h"
 #include "support/ChainRows.h"
+#include "verdict/AtDepthTable.h"
 
 namespace {
 
@@ -51,13 +52,48 @@ TEST(DepthCursor, ACirFileHasNoDepthsToStepToAndAReloadKeepsTheDepth) {
   EXPECT_EQ(Cursor.Depth(), std::nullopt);
 }
 
-TEST(DepthCursor, TheTypedDepthIsReadAsAtReadsIt) {
-  EXPECT_EQ(ReadTypedDepth("1748.5").Depth, 1748.5);
-  EXPECT_EQ(ReadTypedDepth(" 1750 ").Depth, 1750);
-  for (const char* Text : {"1748,5", "", "deep", "1e3"}) {
-    const TTypedDepth Typed = ReadTypedDepth(Text);
-    EXPECT_EQ(Typed.Depth, std::nullopt) << Text;
-    EXPECT_EQ(Typed.Error, std::string("Expected a reference depth such as 1748.5, with a full stop: \"") + Text + "\"");
+// A full stop always; the computer's own separator too, where it is another.
+TEST(DepthCursor, TheTypedDepthIsReadAsAtReadsItWithTheComputersSeparatorToo) {
+  const struct {
+    const char* Text;
+    char Separator;
+    std::optional<double> Depth;
+    const char* Error;
+  } Rows[] = {
+      {"1748.5", '.', 1748.5, ""},
+      {" 1750 ", '.', 1750, ""},
+      {"1748,5", ',', 1748.5, ""},
+      {"1748.5", ',', 1748.5, ""},
+      {"1748,5", '.', std::nullopt, "Expected a reference depth such as 1748.5, with a full stop: \"1748,5\""},
+      {"", '.', std::nullopt, "Expected a reference depth such as 1748.5, with a full stop: \"\""},
+      {"deep", '.', std::nullopt, "Expected a reference depth such as 1748.5, with a full stop: \"deep\""},
+      {"1e3", '.', std::nullopt, "Expected a reference depth such as 1748.5, with a full stop: \"1e3\""},
+      {"1.748,5", ',', std::nullopt, "Expected a reference depth such as 1748.5 or 1748,5: \"1.748,5\""},
+      {"1748,5,0", ',', std::nullopt, "Expected a reference depth such as 1748.5 or 1748,5: \"1748,5,0\""},
+  };
+  for (const auto& Row : Rows) {
+    const TTypedDepth Typed = ReadTypedDepth(Row.Text, Row.Separator);
+    EXPECT_EQ(Typed.Depth, Row.Depth) << Row.Text;
+    EXPECT_EQ(Typed.Error, Row.Error) << Row.Text;
+  }
+}
+
+// The depth held is the depth shown, to two decimals: its readout is --at's of the shown depth.
+TEST(DepthCursor, TheDepthHeldIsTheDepthShown) {
+  const TWindowSource S = Source();
+  const struct {
+    double Set;
+    double Held;
+    const char* Shown;
+  } Rows[] = {{2706.2749, 2706.27, "2706.27"}, {2706.276, 2706.28, "2706.28"}, {150.004, 150, "150.00"},
+              {199.996, 200, "200.00"}};
+  for (const auto& Row : Rows) {
+    TDepthCursor Cursor;
+    Cursor.Offer(S);
+    Cursor.Set(Row.Set);
+    EXPECT_EQ(Cursor.Depth(), std::optional(Row.Held)) << Row.Set;
+    EXPECT_EQ(DepthShown(Cursor), Row.Shown) << Row.Set;
+    EXPECT_EQ(CursorText(S, Cursor), AtDepthTable(*S.Scan, Row.Held, S.Levels, {})) << Row.Set;
   }
 }
 

@@ -133,7 +133,7 @@ private slots:
     TMapView& View = Window.MapView();
     const TPixelRect Area = View.Presenter().OnScreen().Area();
     const QPoint At(static_cast<int>((Area.Left + 2 * Area.Right) / 3), static_cast<int>((Area.Top + Area.Bottom) / 2));
-    const double Depth = View.Presenter().OnScreen().Chart(View.Presenter().Zoom().Range)->DepthAt(At.x());
+    const double Depth = ClickedDepth(View.Presenter().OnScreen().Chart(View.Presenter().Zoom().Range)->DepthAt(At.x()));
     QTest::mousePress(&View, Qt::LeftButton, Qt::NoModifier, At);
     QTest::mouseRelease(&View, Qt::LeftButton, Qt::NoModifier, At);
     QCOMPARE(View.Presenter().Cursor().Depth(), std::optional(Depth));
@@ -231,7 +231,7 @@ private slots:
     TMapWindow Window(Loaded(Path_), Path_);
     Window.resize(1000, 700);
     Window.show();
-    Window.Presenter().Watch();
+    Window.Presenter().Watch(TestSettleMilliseconds);
     TMapView& View = Window.MapView();
     View.Presenter().SetCursorDepth(1050);
     std::ofstream(Path_ + ".new", std::ios::binary) << CursorReport("80.00");

@@ -6,6 +6,7 @@
 // command table's keys.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -14,9 +15,12 @@
 #include "map/files/MapSource.h"
 #include "map/window/MapPresenter.h"
 #include "map/window/MapSave.h"
+#include "support/ClockedEyes.h"
 #include "support/FaultText.h"
 #include "support/TempDir.h"
+#include "survey/os/Os.h"
 #include "verdict/AtDepthTable.h"
+#include "verdict/SfLevels.h"
 #include "CursorCases.h"
 #include "FakeMapScreen.h"
 #include "SaveCases.h"
@@ -36,7 +40,7 @@ protected:
                       const std::string& Name = "r.txt") {
     Path = Dir / Name;
     WriteBytes(Path, Bytes);
-    Presenter.emplace(Screen, SourceOf(Path), Path, First);
+    Presenter.emplace(Screen, SourceOf(Path), Path, First, TBatchOptions{}, Eyes);
     Presenter->Start();
     return *Presenter;
   }
@@ -53,6 +57,7 @@ protected:
   TTempDir Dir;
   std::string Path = Dir / "r.txt";
   TFakeMapScreen Screen;
+  TClockedEyes Eyes;
   std::optional<TMapPresenter> Presenter;
 };
 
@@ -121,6 +126,28 @@ TEST_F(MapPresenter, TheCursorKeysStepAskClearAndCopy) {
   EXPECT_EQ(Screen.Status, ReportWindowHint);
   Run(TMapCommand::CopyReadout);
   EXPECT_EQ(Screen.Status, NoCursorToCopy);
+}
+
+// On a computer that writes its decimals with a comma, Ctrl+G takes "1000,5" as well as "1000.5".
+TEST_F(MapPresenter, CtrlGTakesTheComputersDecimalSeparator) {
+  // The report is read first: it writes its numbers with full stops.
+  Open();
+  const char* Was = std::getenv("LC_ALL");
+  const std::string Before = Was ? Was : "";
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  if (DecimalSeparatorFromEnvironment() != ',') {
+    setenv("LC_ALL", Before.c_str(), 1);
+    GTEST_SKIP() << "no German locale here to write decimals with a comma";
+  }
+  for (const auto& [Typed, Depth] : {std::pair{"1000,5", 1000.5}, {"1050.25", 1050.25}}) {
+    Screen.Depth = Typed;
+    Run(TMapCommand::AskDepth);
+    EXPECT_EQ(Presenter->Cursor().Depth(), std::optional(Depth)) << Typed;
+  }
+  Screen.Depth = "1.000,5";
+  Run(TMapCommand::AskDepth);
+  EXPECT_EQ(Screen.Status, "Expected a reference depth such as 1748.5 or 1748,5: \"1.000,5\"");
+  setenv("LC_ALL", Before.c_str(), 1);
 }
 
 TEST_F(MapPresenter, ACirFileHasOneViewAndNoCursor) {
@@ -221,43 +248,108 @@ TEST_F(MapPresenter, ThePointerOverAStationTellsItAndTheRingFollowsTheDisplaysSc
   EXPECT_DOUBLE_EQ(Presenter->Paint().Ring->Radius, (HoverReach + 1) * 1.5);
 }
 
-// The watch's changes start the settle timer again; only its firing reads the file.
-TEST_F(MapPresenter, AWatchedFileIsReadOnceItSettlesAndAMissingOneIsNoticed) {
-  Open();
-  Presenter->Watch();
-  EXPECT_EQ(Screen.Watched, std::optional(Path));
-  WriteBytes(Path, CursorReport("80.00"));
-  Presenter->FileChanged();
-  EXPECT_EQ(Screen.Timer, std::optional(SettleMilliseconds));
-  const TCirMap Before = Presenter->Map();
-  Presenter->FileChanged();
-  EXPECT_TRUE(Presenter->Map() == Before);
-  Presenter->TimerFired();
-  EXPECT_EQ(Screen.Timer, std::nullopt);
-  EXPECT_FALSE(Presenter->Map() == Before);
-  EXPECT_EQ(Presenter->Notice(), "");
+// GREEN-3's distance at 1000 in the map shown: which reading of the file the window shows.
+std::string FirstDistance(const TMapPresenter& Presenter) {
+  return FormatHundredths(Presenter.Source().Scan->Wells.front().Stations.front().Distance);
+}
 
-  std::filesystem::remove(Path);
-  Presenter->TimerFired();
-  const std::string Start = "Not current: " + Path + ": File not found. Shown: the map read at ";
-  EXPECT_EQ(Presenter->Notice().substr(0, Start.size()), Start);
-  EXPECT_EQ(Screen.Status, Path + ": File not found.");
-  const TPicture* Notice = Presenter->NoticePicture(640);
-  ASSERT_NE(Notice, nullptr);
-  EXPECT_EQ(Notice->Width, 640);
-  EXPECT_EQ(Notice->Height, NoticeHeight);
-  WriteBytes(Path, CursorReport());
-  Presenter->TimerFired();
+// The slow writers, a truncation, a writer's hold and a file gone, through the watch: nothing but a
+// whole report is ever shown, and the notice, across the views and in the status bar, says why the
+// map shown is not the file's. The timer looks besides the change notices.
+TEST_F(MapPresenter, AWatchedFileIsShownOnlyOnceItIsWhole) {
+  const std::string Whole = CursorReport("80.00");
+  const std::string InRow = Whole.substr(0, Whole.find("1050.00") + 4);
+  const std::size_t LineEnd = Whole.find("\r\n", Whole.size() / 2) + 2;
+  const std::string Written = "Not current: " + Path + " is being written. Shown: the map read at 14:00:00";
+  const struct {
+    const char* What;
+    // At each moment (ms), the bytes written first ("-": none, "<gone>": removed), the hold, and
+    // then GREEN-3's distance shown and the notice.
+    struct TStep {
+      int64_t At;
+      std::string Bytes;
+      bool Held;
+      const char* Distance;
+      std::string Notice;
+    };
+    std::vector<TStep> Steps;
+  } Cases[] = {
+      {"half cut inside a row, a pause of 2 s, the rest",
+       {{1000, InRow, false, "90.00", Written},
+        {3000, "-", false, "90.00", Written},
+        {3500, Whole, false, "90.00", Written},
+        {6250, "-", false, "90.00", Written},
+        {6500, "-", false, "80.00", ""}}},
+      {"half cut at a line end, a pause shorter than the settle time, the rest",
+       {{1000, Whole.substr(0, LineEnd), false, "90.00", Written},
+        {3750, Whole, false, "90.00", Written},
+        {6750, "-", false, "80.00", ""}}},
+      {"truncated to 0 bytes",
+       {{1000, "", false, "90.00", Written},
+        {9750, "-", false, "90.00", Written},
+        {10000, "-", false, "90.00",
+         "Not current: " + Path + " holds no wellpath. Shown: the map read at 14:00:00"}}},
+      {"held open by its writer long after its last write",
+       {{1000, Whole, true, "90.00", Written},
+        {9000, "-", true, "90.00",
+         "Not current: " + Path + " is being written (open in another program since 14:00:09). Shown: the map "
+         "read at 14:00:00"},
+        {9250, "-", false, "80.00", ""}}},
+      {"gone", {{1000, "<gone>", false, "90.00", "Not current: " + Path + ": File not found. Shown: the map read at 14:00:00"}}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    Eyes.Clock = 0;
+    Open();
+    Presenter->Watch(3000);
+    EXPECT_EQ(Screen.Watched, std::optional(Path));
+    EXPECT_EQ(Screen.Timer, std::optional(250));
+    for (const auto& Step : Case.Steps) {
+      if (Step.Bytes == "<gone>")
+        std::filesystem::remove(Path);
+      else if (Step.Bytes != "-")
+        WriteBytes(Path, Step.Bytes);
+      Eyes.Clock = Step.At;
+      Eyes.Held = Step.Held;
+      // The timer's looks and the change notices' are the same look.
+      if (Step.At % 500 == 0)
+        Presenter->TimerFired();
+      else
+        Presenter->FileChanged();
+      EXPECT_EQ(FirstDistance(*Presenter), Step.Distance) << "at " << Step.At;
+      EXPECT_EQ(Presenter->Notice(), Step.Notice) << "at " << Step.At;
+      if (!Step.Notice.empty()) {
+        EXPECT_EQ(Screen.Status, Step.Notice) << "at " << Step.At;
+      }
+      EXPECT_EQ(Presenter->NoticePicture(640) != nullptr, !Step.Notice.empty()) << "at " << Step.At;
+      EXPECT_EQ(Screen.Timer, std::optional(250)) << "at " << Step.At;
+    }
+    Eyes.Held = false;
+  }
+}
+
+// A reload (F5, Open) is read under the same rule, once the file has stood still; then the timer
+// stops, as nothing watches the file.
+TEST_F(MapPresenter, AReloadWaitsForTheFileToSettle) {
+  Open();
+  WriteBytes(Path, CursorReport("80.00"));
+  Presenter->ReadFile();
+  EXPECT_EQ(FirstDistance(*Presenter), "90.00");
   EXPECT_EQ(Presenter->Notice(), "");
-  EXPECT_EQ(Presenter->NoticePicture(640), nullptr);
-  // What the conversion said last, as at the first reading.
-  EXPECT_EQ(Screen.Status.find("File not found"), std::string::npos);
+  EXPECT_EQ(Screen.Timer, std::optional(250));
+  Eyes.Clock = 2750;
+  Presenter->TimerFired();
+  EXPECT_EQ(FirstDistance(*Presenter), "90.00");
+  Eyes.Clock = 3000;
+  Presenter->TimerFired();
+  EXPECT_EQ(FirstDistance(*Presenter), "80.00");
+  EXPECT_EQ(Screen.Timer, std::nullopt);
 }
 
 // A window whose file could not be read shows nothing and saves nothing, until the file is read:
 // then the view asked for at the start.
 TEST_F(MapPresenter, AnUnreadFileShowsNothingUntilItIsRead) {
-  Presenter.emplace(Screen, TWindowSource{TCirMap{}}, Path, TView::Sf);
+  Presenter.emplace(Screen, TWindowSource{TCirMap{}}, Path, TView::Sf, TBatchOptions{}, Eyes);
   Presenter->Start();
   Presenter->ShowUnread(Path + ": File not found.");
   EXPECT_TRUE(Presenter->Blank());
@@ -272,7 +364,13 @@ TEST_F(MapPresenter, AnUnreadFileShowsNothingUntilItIsRead) {
   EXPECT_FALSE(Asked);
   EXPECT_FALSE(Screen.CopiedView);
   EXPECT_FALSE(Presenter->Paint().Picture);
+  Presenter->Watch(3000);
   WriteBytes(Path, CursorReport());
+  Eyes.Clock = 1000;
+  Presenter->FileChanged();
+  EXPECT_TRUE(Presenter->Blank());
+  EXPECT_EQ(Presenter->Notice(), "Not current: " + Path + " is being written. Nothing shown: the file has not been read yet.");
+  Eyes.Clock = 4000;
   Presenter->TimerFired();
   EXPECT_FALSE(Presenter->Blank());
   EXPECT_EQ(Presenter->Tabs().Shown(), TView::Sf);

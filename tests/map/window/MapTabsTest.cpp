@@ -266,7 +266,7 @@ private slots:
     TMapWindow Window(Loaded(Path_), Path_, TView::Table);
     Window.resize(900, 700);
     Window.show();
-    Window.Presenter().Watch();
+    Window.Presenter().Watch(TestSettleMilliseconds);
     TMapView& View = Window.MapView();
     const QImage Before = Sharp(View);
 

@@ -1,8 +1,7 @@
 // kestovar-map --watch: the window follows its file when it is replaced by a rename, keeps the
-// zoom, keeps the last good map with the error in the status bar while the file is a broken CIR
-// file, and says so when a report without wellpath takes its place; while the file is gone every
-// view says so across its picture, also when it is not there yet as the window opens. Every wait is
-// bounded.
+// zoom, keeps the last good map with the notice in the status bar while the file is a broken CIR
+// file or a report without wellpath; while the file is gone every view says so across its picture,
+// also when it is not there yet as the window opens. Every wait is bounded.
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -17,6 +16,7 @@
 #include "map/files/MapSource.h"
 #include "map/files/RasterPicture.h"
 #include "map/window/MapWindow.h"
+#include "ViewChecks.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ private slots:
     TMapWindow Window({ReadCirFile(Path)}, Path);
     Window.resize(800, 600);
     Window.show();
-    Window.Presenter().Watch();
+    Window.Presenter().Watch(TestSettleMilliseconds);
     TMapView& View = Window.MapView();
     const TPixelRect Area = View.Presenter().OnScreen().Area();
     const QPointF Middle((Area.Left + Area.Right) / 2, (Area.Top + Area.Bottom) / 2);
@@ -97,22 +97,22 @@ private slots:
     QTRY_COMPARE_WITH_TIMEOUT(View.Presenter().Map().Wells.size(), std::size_t{2}, WaitMilliseconds);
     QVERIFY(View.Presenter().Zoom() == Zoomed);
 
+    // A broken file keeps the last good map, and the notice says why, in the status bar too.
     Replace(Path, "$SurvProg\r\n\r\njunk\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(Window.statusBar()->currentMessage(),
-                              QString::fromStdString(Path + ":4: expected \"$Head\", found the end of the file."),
-                              WaitMilliseconds);
+    const QRegularExpression Broken(
+        "^Not current: " + QRegularExpression::escape(QString::fromStdString(Path)) +
+        ":4: expected \"\\$Head\", found the end of the file\\. Shown: the map read at \\d\\d:\\d\\d:\\d\\d$");
+    QTRY_VERIFY_WITH_TIMEOUT(Broken.match(Window.statusBar()->currentMessage()).hasMatch(), WaitMilliseconds);
+    QCOMPARE(View.Presenter().Notice(), Window.statusBar()->currentMessage().toStdString());
     QCOMPARE(View.Presenter().Map().Wells.size(), std::size_t{2});
 
-    // A report saved with line feeds alone holds no wellpath the reader can see: the map empties
-    // and the status bar says why.
+    // A report saved with line feeds alone holds no wellpath the reader can see: after a good map,
+    // that map stays, and the notice says so.
     Replace(Path, "Wellpath: A\nSite: B\n");
-    QTRY_COMPARE_WITH_TIMEOUT(Window.statusBar()->currentMessage(),
-                              QString::fromStdString(Path +
-                                                     ": No wellpath was found in the report, so the CIR file holds "
-                                                     "no well. Its lines end in a line feed alone; save it with "
-                                                     "CR LF line ends."),
-                              WaitMilliseconds);
-    QCOMPARE(View.Presenter().Map().Wells.size(), std::size_t{0});
+    const QRegularExpression Empty("^Not current: " + QRegularExpression::escape(QString::fromStdString(Path)) +
+                                   " holds no wellpath\\. Shown: the map read at \\d\\d:\\d\\d:\\d\\d$");
+    QTRY_VERIFY_WITH_TIMEOUT(Empty.match(Window.statusBar()->currentMessage()).hasMatch(), WaitMilliseconds);
+    QCOMPARE(View.Presenter().Map().Wells.size(), std::size_t{2});
 
     // Once readable again, it is followed again, and the status bar has its hint back.
     Replace(Path, CirWith(3));
@@ -133,7 +133,7 @@ private slots:
     TMapWindow Window({std::move(Loaded), {}}, Path);
     Window.resize(800, 600);
     Window.show();
-    Window.Presenter().Watch();
+    Window.Presenter().Watch(TestSettleMilliseconds);
     TMapView& View = Window.MapView();
     QVERIFY(View.Presenter().Notice().empty());
     const QImage Current = Sharp(View);
@@ -143,7 +143,7 @@ private slots:
     const QRegularExpression Stale("Not current: " + QRegularExpression::escape(QString::fromStdString(Path)) +
                                    ": File not found\\. Shown: the map read at \\d\\d:\\d\\d:\\d\\d");
     QVERIFY2(Stale.match(QString::fromStdString(View.Presenter().Notice())).hasMatch(), View.Presenter().Notice().c_str());
-    QCOMPARE(Window.statusBar()->currentMessage(), QString::fromStdString(Path + ": File not found."));
+    QCOMPARE(Window.statusBar()->currentMessage().toStdString(), View.Presenter().Notice());
     for (int Tab : {0, 2, 3}) {
       Window.Tabs().setCurrentIndex(Tab);
       const QImage Shown = Sharp(View);
@@ -169,7 +169,7 @@ private slots:
     Window.Presenter().ShowUnread(Path + ": File not found.");
     Window.resize(800, 600);
     Window.show();
-    Window.Presenter().Watch();
+    Window.Presenter().Watch(TestSettleMilliseconds);
     TMapView& View = Window.MapView();
     QVERIFY(View.Presenter().Blank());
     QCOMPARE(View.Presenter().Notice(),

@@ -9,6 +9,10 @@
 #include "map/window/ViewTabs.h"
 #include "paint/RasterPainter.h"
 
+// The settle time the windows' watch tests give: short, so that they wait little for each change
+// (a cut line three times as long).
+inline constexpr int TestSettleMilliseconds = 300;
+
 struct TAxisLabel {
   std::string Text;
   TPoint At;  // the anchor, in the picture's pixels

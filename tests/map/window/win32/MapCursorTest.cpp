@@ -90,7 +90,7 @@ protected:
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     Window.emplace(GetModuleHandleW(nullptr), SourceOf(Path), Path, Size);
     if (Watch)
-      Window->Presenter().Watch();
+      Window->Presenter().Watch(TestSettleMilliseconds);
     Window->Show(SW_SHOWNORMAL);
     ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
   }
@@ -152,7 +152,7 @@ TEST_F(MapCursor, AClickOnTheSfPlotSetsTheCursorAndADragPansInstead) {
   ShowTab(2);
   const TPixelRect Area = Window->Presenter().OnScreen().Area();
   const int X = static_cast<int>((Area.Left + 2 * Area.Right) / 3), Y = static_cast<int>((Area.Top + Area.Bottom) / 2);
-  const double Depth = Window->Presenter().OnScreen().Chart(Window->Presenter().Zoom().Range)->DepthAt(X);
+  const double Depth = ClickedDepth(Window->Presenter().OnScreen().Chart(Window->Presenter().Zoom().Range)->DepthAt(X));
   Click(*Window, X, Y);
   EXPECT_EQ(Window->Presenter().Cursor().Depth(), std::optional(Depth));
   EXPECT_EQ(StatusBarText(*Window), AtDepthLine(*Source->Scan, Depth, {}));

@@ -121,7 +121,7 @@ protected:
     WriteBytes(Dir / "map.cir", ReadBytes(From));
     Window.emplace(GetModuleHandleW(nullptr), SourceOf(Dir / "map.cir"), Dir / "map.cir", Size);
     if (Watch)
-      Window->Presenter().Watch();
+      Window->Presenter().Watch(TestSettleMilliseconds);
     Window->Show(SW_SHOWNORMAL);
     ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
   }
@@ -580,7 +580,7 @@ TEST_F(MapWindow, AMissingFileIsNoticedOnEveryViewUntilItComesBack) {
   const std::string Start = "Not current: " + Path + ": File not found. Shown: the map read at ";
   ASSERT_EQ(Notice.substr(0, Start.size()), Start);
   EXPECT_EQ(Notice.size(), Start.size() + 8);
-  EXPECT_EQ(StatusBarText(*Window), Path + ": File not found.");
+  EXPECT_EQ(StatusBarText(*Window), Notice);
   const TPicture Strip = NoticePicture(Notice, Size.Width, NoticeHeight);
   for (int Tab : {0, 2}) {
     SelectTab(*Window, Tab);
@@ -604,13 +604,13 @@ TEST_F(MapWindow, AFileNotThereYetOpensTheWindowWithItsNotice) {
   const std::string Path = Dir / "watch.txt";
   Window.emplace(GetModuleHandleW(nullptr), TWindowSource{TCirMap{}}, Path, Size, TView::Sf);
   Window->Presenter().ShowUnread(Path + ": File not found.");
-  Window->Presenter().Watch();
+  Window->Presenter().Watch(TestSettleMilliseconds);
   Window->Show(SW_SHOWNORMAL);
   PumpMapWindow(*Window, 100);
   EXPECT_TRUE(Window->Presenter().Blank());
   EXPECT_EQ(Window->Presenter().Notice(),
             "Not current: " + Path + ": File not found. Nothing shown: the file has not been read yet.");
-  EXPECT_EQ(StatusBarText(*Window), Path + ": File not found.");
+  EXPECT_EQ(StatusBarText(*Window), Window->Presenter().Notice());
   const std::vector<uint8_t> Shown = ShownPixels(*Window);
   const TPicture Strip = NoticePicture(Window->Presenter().Notice(), Size.Width, NoticeHeight);
   EXPECT_TRUE(std::equal(Strip.Pixels.begin(), Strip.Pixels.end(), Shown.begin()));
