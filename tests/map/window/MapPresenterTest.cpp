@@ -129,6 +129,9 @@ TEST_F(MapPresenter, TheCursorKeysStepAskClearAndCopy) {
 }
 
 // On a computer that writes its decimals with a comma, Ctrl+G takes "1000,5" as well as "1000.5".
+// A comma locale is set here through the environment, which Windows' regional settings are not
+// (there ReadTypedDepth's table stands for it).
+#ifndef _WIN32
 TEST_F(MapPresenter, CtrlGTakesTheComputersDecimalSeparator) {
   // The report is read first: it writes its numbers with full stops.
   Open();
@@ -149,6 +152,7 @@ TEST_F(MapPresenter, CtrlGTakesTheComputersDecimalSeparator) {
   EXPECT_EQ(Screen.Status, "Expected a reference depth such as 1748.5 or 1748,5: \"1.000,5\"");
   setenv("LC_ALL", Before.c_str(), 1);
 }
+#endif
 
 TEST_F(MapPresenter, ACirFileHasOneViewAndNoCursor) {
   Open(ReadBytes(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir"), TView::Sf, "plan.cir");

@@ -171,18 +171,20 @@ TEST_F(MapWindow, WatchedFileIsRedrawnAndJunkKeepsTheLastMap) {
   EXPECT_DOUBLE_EQ(Window->Presenter().Zoom().Area.Scale, 1.25);
   EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(ThreeWellsSource, TView::Map, Window->Presenter().Zoom()));
 
+  // A broken file keeps the last good map, and the notice says why, in the status bar too.
   Replace(Dir / "map.cir", "$SurvProg\r\n\r\njunk\r\n");
-  ASSERT_TRUE(PumpUntil(*Window, [&] { return StatusBarText(*Window) != Hint; }));
-  EXPECT_EQ(StatusBarText(*Window), Dir / "map.cir" + ":4: expected \"$Head\", found the end of the file.");
+  const std::string Broken = "Not current: " + Dir / "map.cir" +
+                             ":4: expected \"$Head\", found the end of the file. Shown: the map read at ";
+  ASSERT_TRUE(PumpUntil(*Window, [&] { return StatusBarText(*Window).rfind(Broken, 0) == 0; }));
+  EXPECT_EQ(StatusBarText(*Window), Window->Presenter().Notice());
   EXPECT_TRUE(Window->Presenter().Map() == ThreeWells);
 
-  // A report saved with line feeds alone holds no wellpath the reader can see: the map empties
-  // and the status bar says why.
+  // A report saved with line feeds alone holds no wellpath the reader can see: after a good map,
+  // that map stays, and the notice says so.
   Replace(Dir / "map.cir", "Wellpath: A\nSite: B\n");
-  ASSERT_TRUE(PumpUntil(*Window, [&] { return Window->Presenter().Map().Wells.empty(); }));
-  EXPECT_EQ(StatusBarText(*Window), Dir / "map.cir" +
-                                      ": No wellpath was found in the report, so the CIR file holds no well. Its "
-                                      "lines end in a line feed alone; save it with CR LF line ends.");
+  const std::string Empty = "Not current: " + Dir / "map.cir" + " holds no wellpath. Shown: the map read at ";
+  ASSERT_TRUE(PumpUntil(*Window, [&] { return StatusBarText(*Window).rfind(Empty, 0) == 0; }));
+  EXPECT_TRUE(Window->Presenter().Map() == ThreeWells);
 
   Replace(Dir / "map.cir", ReadBytes(TwoWells));
   ASSERT_TRUE(PumpUntil(*Window, [&] { return StatusBarText(*Window) == Hint && Window->Presenter().Sharp(); }));
