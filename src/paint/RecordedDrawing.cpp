@@ -9,6 +9,9 @@ template <class... TCases>
 struct TOverloaded : TCases... {
   using TCases::operator()...;
 };
+// Clang 14, which builds the fuzzers, deduces an aggregate's arguments only with a guide.
+template <class... TCases>
+TOverloaded(TCases...) -> TOverloaded<TCases...>;
 
 }  // namespace
 
