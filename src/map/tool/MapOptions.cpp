@@ -61,7 +61,8 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
                "one");
   App.add_option("--settle", Request.SettleText,
                  "With --watch: the seconds the file must stand still before it is read (default 3); more "
-                 "for a slow network share");
+                 "for a slow network share")
+      ->type_name("SECONDS");
   AddVerdictOptions(App, Request.Judged, "From a report", "Without --output nothing is drawn.", "",
                     "With --output the views draw the depth cursor at Z and the readout beside them.");
   App.add_option("--against", Request.Against,
