@@ -145,6 +145,15 @@ constexpr char DigitPairs[] = "0001020304050607080910111213141516171819202122232
                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                               "8081828384858687888990919293949596979899";
 
+// Keeps Number, the magnitude rounded to Kept digits of decimal exponent Exponent, in Rounded: a
+// carry up to 10^Kept leaves the one digit 1, a place higher.
+void KeepRounded(uint64_t Number, int Kept, int Exponent, TDecimal& Rounded) {
+  const bool Carried = Number == WholePowerOfTen(Kept);
+  Rounded.Number = Carried ? 1 : Number;
+  Rounded.Count = Carried ? 1 : Kept;
+  Rounded.Exponent = Carried ? Exponent + 1 : Exponent;
+}
+
 // The same digits as RoundExact, worked out exactly with whole numbers, for the everyday case of
 // a magnitude between 2^-44 and 2^52 and at most nine digits kept. The magnitude, in units of the
 // last kept digit, is Whole + Rest / Unit. The 18-digit rounding moves it by at most half a unit
@@ -197,15 +206,7 @@ bool RoundFast(double Magnitude, int Precision, int Decimals, TDecimal& Rounded)
   if (Distance <= (Unit >> 29) && Distance * WholePowerOfTen(18 - Kept) <= Unit)
     return false;
 
-  const uint64_t Number = Whole + (AboveHalf ? 1 : 0);
-  if (Number == WholePowerOfTen(Kept)) {
-    Rounded.Number = 1;
-    Rounded.Count = 1;
-    Rounded.Exponent = Exponent + 1;
-    return true;
-  }
-  Rounded.Number = Number;
-  Rounded.Count = Kept;
+  KeepRounded(Whole + (AboveHalf ? 1 : 0), Kept, Exponent, Rounded);
   return true;
 }
 
@@ -236,16 +237,7 @@ bool RoundQuickest(double Magnitude, int Precision, int Decimals, TDecimal& Roun
   const double Fraction = Scaled - static_cast<double>(Whole);
   if (std::fabs(Fraction - 0.5) <= HalfMargin)
     return false;
-  const auto Number = static_cast<uint64_t>(Whole) + (Fraction > 0.5 ? 1 : 0);
-  Rounded.Exponent = Exponent;
-  if (Number == WholePowerOfTen(Kept)) {
-    Rounded.Number = 1;
-    Rounded.Count = 1;
-    Rounded.Exponent = Exponent + 1;
-    return true;
-  }
-  Rounded.Number = Number;
-  Rounded.Count = Kept;
+  KeepRounded(static_cast<uint64_t>(Whole) + (Fraction > 0.5 ? 1 : 0), Kept, Exponent, Rounded);
   return true;
 }
 
