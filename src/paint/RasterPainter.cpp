@@ -85,9 +85,36 @@ void TRasterPainter::Line(TPoint From, TPoint To, const TStroke& Stroke, TRole R
   Polyline(Points, false, Stroke, Role);
 }
 
+std::span<const TPoint> TRasterPainter::Reaching(std::span<const TPoint> Points, double HalfWidth) const {
+  // A solid line is a disc at each point and a rectangle round each segment, each on its own: those
+  // before the first that reaches the band's rows and after the last add nothing there.
+  const auto Point = [&](std::size_t i) {
+    const double Y = Map(Points[i]).Y, Round = CircleReach * HalfWidth;
+    return Converter_.Reaches(Y - Round, Y + Round);
+  };
+  const auto Segment = [&](std::size_t i) {
+    const double From = Map(Points[i]).Y, To = Map(Points[i + 1]).Y;
+    return Converter_.Reaches(std::min(From, To) - HalfWidth, std::max(From, To) + HalfWidth);
+  };
+  std::size_t First = 0;
+  while (First < Points.size() && !Point(First) && (First + 1 == Points.size() || !Segment(First)))
+    ++First;
+  if (First == Points.size())
+    return {};
+  std::size_t Last = Points.size() - 1;
+  while (Last > First && !Point(Last) && !Segment(Last - 1))
+    --Last;
+  return Points.subspan(First, Last - First + 1);
+}
+
 void TRasterPainter::Polyline(std::span<const TPoint> Points, bool Closed, const TStroke& Stroke, TRole) {
   StrokeIn(Stroke.Colour);
-  AddStroke(Converter_, Mapped(Points), Closed, Stroke.Width * Fit_.Scale, DashPattern(Stroke.Dash));
+  const double Width = Stroke.Width * Fit_.Scale;
+  // A dashed line's dashes count from its start, and a closed one comes back to it: those are
+  // given whole.
+  const std::span<const TPoint> Drawn =
+      Stroke.Dash == TDash::Solid && !Closed && Width > 0 ? Reaching(Points, Width / 2) : Points;
+  AddStroke(Converter_, Mapped(Drawn), Closed, Width, DashPattern(Stroke.Dash));
 }
 
 void TRasterPainter::Circle(TPoint Centre, double Radius, const TStroke& Stroke, TRole) {

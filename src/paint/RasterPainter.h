@@ -58,6 +58,9 @@ private:
   // circles of one colour cost about one fill. Anything else fills them first.
   void StrokeIn(TRgb Colour);
   void FillStrokes();
+  // The part of a solid, open line through Points, HalfWidth wide in pixels, that can reach the
+  // band's rows: a trace of a million points costs a band its rows' share of them.
+  std::span<const TPoint> Reaching(std::span<const TPoint> Points, double HalfWidth) const;
   // Whether a shape within Reach of At can touch a drawable pixel of the whole picture.
   bool Reaches(TPoint At, double Reach) const;
 
