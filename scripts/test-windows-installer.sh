@@ -12,8 +12,8 @@
 #   upgrades that install in place, the old read-me replaced by the user's guide;
 # - the zip, unzipped into an empty folder, holds the programs, the guide, the example and the
 #   fonts' licence and the marker that makes the programs keep their settings beside them, and
-#   converts the example to the installed program's bytes; the programs import no call that writes
-#   the registry.
+#   converts the example to the installed program's bytes; the window and kestovar-convert import no
+#   call that writes the registry.
 # Usage: scripts/test-windows-installer.sh [build folder, default build-windows]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -176,7 +176,10 @@ cp examples/np04-tc-report.txt "$work/from-zip/"
 (cd "$work/from-zip" && wine_run "$folder/kestovar-convert.exe" np04-tc-report.txt >stdout.log 2>stderr.log)
 cmp "$work/from-zip/np04-tc-report.cir" "$work/installed/np04-tc-report.cir"
 cmp "$work/from-zip/np04-tc-report.bla" "$work/installed/np04-tc-report.bla"
-for program in "$folder"/*.exe; do
+# The map programs keep their settings in the registry only without the marker (a test of the
+# Windows build checks the file they keep beside it); the others write nothing there at all.
+present "$folder/kestovar-portable.txt"
+for program in "$folder"/kestovar.exe "$folder"/kestovar-convert.exe; do
   x86_64-w64-mingw32-objdump -p "$program" >"$work/imports"
   if grep -E 'Reg(Create|Set|Delete)' "$work/imports"; then
     echo "expected $(basename "$program") to write nothing to the registry, found the imports above"
