@@ -46,6 +46,12 @@ std::string FolderAsWritten(const std::string& Path) {
   return std::string(Here.begin(), Here.end());
 }
 
+std::string PathInFolder(const std::string& Folder, const std::string& Name) {
+  if (Folder.empty() || OsIsPathSeparator(Folder.back()))
+    return Folder + Name;
+  return Folder + static_cast<char>(std::filesystem::path::preferred_separator) + Name;
+}
+
 std::string ExtensionOf(const std::string& Path) {
   const std::string Name = BaseNameOf(Path);
   const std::size_t Dot = Name.rfind('.');

@@ -10,6 +10,8 @@ std::string BaseNameOf(const std::string& Path);
 // The folder part of Path as it is written, with its separator ("out/", "C:\\Maps\\"), so that it
 // reads as a folder; for a bare name, the current folder's whole path.
 std::string FolderAsWritten(const std::string& Path);
+// Name inside Folder: joined by the system's separator unless Folder ends in one.
+std::string PathInFolder(const std::string& Folder, const std::string& Name);
 // The name's extension after its last full stop, in lower case ("Plan7.TXT" -> "txt"); empty where
 // the name has none.
 std::string ExtensionOf(const std::string& Path);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/TempDir.h"
 
 TEST(FileSystemTest, ExistenceTestPassesFilesOnly) {
@@ -44,6 +46,13 @@ TEST(FileSystemTest, ExtensionIsTheNamesLastPartInLowerCase) {
   };
   for (const auto& Case : Cases)
     EXPECT_EQ(ExtensionOf(Case.Path), Case.Extension) << Case.Path;
+}
+
+TEST(FileSystemTest, ANameInAFolderTakesOneSeparator) {
+  const std::string Separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  EXPECT_EQ(PathInFolder("maps", "plan7.png"), "maps" + Separator + "plan7.png");
+  EXPECT_EQ(PathInFolder("maps/", "plan7.png"), "maps/plan7.png");
+  EXPECT_EQ(PathInFolder("", "plan7.png"), "plan7.png");
 }
 
 TEST(FileSystemTest, ReportOutputPathsSwapTheLastThreeCharacters) {

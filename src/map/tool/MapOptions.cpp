@@ -72,14 +72,15 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
                  "draw the old report's curves behind the new ones, and --view all adds a page of what changed. "
                  "Both reports must give their lengths in one unit")
       ->option_text("OLD");
-  App.add_option("--view", Request.ViewName,
+  CLI::Option* ViewOption = App.add_option("--view", Request.ViewName,
                  "What to draw: map (the travelling cylinder map; from a report with each well's closest "
                  "approach marked), ladder (distance against reference depth), sf (separation factor "
                  "against reference depth, with the levels), table (the closest approaches), or all (one "
                  "PDF page each). All but map need a report; the window opens on the view, with a tab each")
       ->capture_default_str();
 
-  const auto Check = [&Request, &SizeText] {
+  const auto Check = [&Request, &SizeText, ViewOption] {
+    Request.ViewGiven = ViewOption->count() > 0;
     if (Request.Output && Request.Watch)
       throw CLI::ValidationError("--watch", "only the window redraws: give no --output");
     CheckVerdictOptions(Request.Judged);

@@ -29,6 +29,8 @@ struct TMapRequest {
   TView View = TView::Map;
   // The older report the input is compared against (--against).
   std::optional<std::string> Against;
+  // --view was given: the window opens on it, not on the view it remembers.
+  bool ViewGiven = false;
 };
 
 // The request, or the exit status when the command ends with its arguments: after --help or

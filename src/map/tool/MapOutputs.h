@@ -20,8 +20,10 @@ public:
 // How the window shows its file.
 struct TMapWindowOptions {
   std::string Path;
-  // The view it opens on (from a report, every view has its tab).
+  // The view it opens on (from a report, every view has its tab); ViewGiven: the command line named
+  // it, and it wins over the view the window remembers.
   TView First = TView::Map;
+  bool ViewGiven = false;
   // The size of the map area, in device-independent pixels: the window is as much larger as its
   // menu, tabs and status bar need.
   std::optional<TMapSize> Size;

@@ -4,16 +4,19 @@
 #include <QApplication>
 
 #include "map/window/MapWindow.h"
+#include "map/window/QtSettingsStore.h"
 
 int ShowMapWindow(TWindowSource Source, const TMapWindowOptions& Options, int argc, char** argv) {
   QApplication Application(argc, argv);
+  TQtSettingsStore Settings(QStringLiteral("MapWindow"));
   TMapWindow Window(std::move(Source), Options.Path, Options.First, Options.Reading);
+  Window.Presenter().UseSettings(Settings, Options.ViewGiven);
   if (Options.Unread)
     Window.Presenter().ShowUnread(*Options.Unread);
   if (Options.Size)
     Window.SetMapSize(Options.Size->Width, Options.Size->Height);
   if (Options.Watch)
     Window.Presenter().Watch(Options.SettleMilliseconds);
-  Window.show();
+  Window.ShowPlaced(Options.Size.has_value());
   return Application.exec();
 }

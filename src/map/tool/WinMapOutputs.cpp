@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include "map/window/win32/WinMapWindow.h"
+#include "survey/os/WindowsSettings.h"
 
 namespace {
 
@@ -25,12 +26,14 @@ void LeaveOwnConsole() {
 
 int ShowMapWindow(TWindowSource Source, const TMapWindowOptions& Options, int, char**) {
   LeaveOwnConsole();
+  const std::unique_ptr<TSettingsStore> Settings = WindowsSettings(L"MapWindow");
   TWinMapWindow Window(GetModuleHandleW(nullptr), std::move(Source), Options.Path, Options.Size, Options.First,
                        Options.Reading);
+  Window.Presenter().UseSettings(*Settings, Options.ViewGiven);
   if (Options.Unread)
     Window.Presenter().ShowUnread(*Options.Unread);
   if (Options.Watch)
     Window.Presenter().Watch(Options.SettleMilliseconds);
-  Window.Show(SW_SHOWNORMAL);
+  Window.ShowPlaced(Options.Size.has_value());
   return RunMapWindow(Window);
 }

@@ -40,9 +40,8 @@ int WriteMap(const TMapRequest& Request, const TLoadedMap& Loaded, const TAgains
 
 // The window Request asks for, on the file it names.
 TMapWindowOptions WindowOptions(const TMapRequest& Request) {
-  return {Request.Input,   Request.View, Request.Size,
-          Request.Watch,   Request.Reading, std::nullopt,
-          Request.SettleMilliseconds};
+  return {Request.Input,   Request.View,    Request.ViewGiven, Request.Size,
+          Request.Watch,   Request.Reading, std::nullopt,      Request.SettleMilliseconds};
 }
 
 // Shows the window, or says why it cannot.

@@ -5,12 +5,17 @@ namespace {
 
 using enum TMapCommand;
 using enum TCommandNeeds;
-constexpr TMapMenu File = TMapMenu::File, Edit = TMapMenu::Edit, View = TMapMenu::View;
+constexpr TMapMenu File = TMapMenu::File, Edit = TMapMenu::Edit, View = TMapMenu::View, Help = TMapMenu::Help,
+                   Recent = TMapMenu::RecentFiles;
 
 // Left and Right stay with the tab strip while it has the focus, and are no rows; Up, Down, Page Up
 // and Page Down are the view's, never the strip's, once they are rows.
 constexpr TMapCommandRow Rows[] = {
-    {SaveView, File, "&Save view as...", {TKey::S, true}, Map},
+    {Open, File, "&Open...", {TKey::O, true}, Nothing},
+    {Reload, File, "&Reload", {TKey::F5}, Nothing},
+    {RecentFiles, File, "Recent &files", {}, Nothing},
+    {ClearRecentFiles, Recent, "&Clear list", {}, Nothing, true},
+    {SaveView, File, "&Save view as...", {TKey::S, true}, Map, true},
     {SaveAllViews, File, "Save &all views as PDF...", {TKey::S, true, true}, Map},
     {PrintView, File, "&Print view...", {TKey::P, true}, Map, true},
     {PrintAllViews, File, "Print all &views...", {}, Map},
@@ -26,6 +31,8 @@ constexpr TMapCommandRow Rows[] = {
     {PageDeeper, View, "Ten station depths deeper", {TKey::PageDown}, Report},
     {PageShallower, View, "Ten station depths shallower", {TKey::PageUp}, Report},
     {ClearCursor, View, "&Clear the depth cursor", {TKey::Escape}, Nothing},
+    {UserGuide, Help, "&User's guide", {TKey::F1}, Nothing},
+    {About, Help, "&About Kestovar", {}, Nothing, true},
 };
 
 const char* KeyName(TKey Key) {
@@ -36,6 +43,8 @@ const char* KeyName(TKey Key) {
   case TKey::PageUp: return "Page Up";
   case TKey::PageDown: return "Page Down";
   case TKey::Escape: return "Esc";
+  case TKey::F1: return "F1";
+  case TKey::F5: return "F5";
   default: return nullptr;
   }
 }

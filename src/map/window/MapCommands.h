@@ -8,6 +8,10 @@
 #include <string>
 
 enum class TMapCommand {
+  Open,
+  Reload,
+  RecentFiles,
+  ClearRecentFiles,
   SaveView,
   SaveAllViews,
   PrintView,
@@ -24,9 +28,13 @@ enum class TMapCommand {
   PageDeeper,
   PageShallower,
   ClearCursor,
+  UserGuide,
+  About,
 };
 
-enum class TMapMenu { File, Edit, View };
+// RecentFiles is no menu of the bar: the File menu's submenu, which the RecentFiles row stands for,
+// its files (TMapScreen::ShowRecentFiles) above its own rows.
+enum class TMapMenu { File, Edit, View, Help, RecentFiles };
 
 // The menus in the menu bar's order, with their titles ("&" before the letter that opens them).
 struct TMapMenuTitle {
@@ -34,7 +42,7 @@ struct TMapMenuTitle {
   const char* Title;
 };
 inline constexpr TMapMenuTitle MapMenus[] = {{TMapMenu::File, "&File"}, {TMapMenu::Edit, "&Edit"},
-                                             {TMapMenu::View, "&View"}};
+                                             {TMapMenu::View, "&View"}, {TMapMenu::Help, "&Help"}};
 
 // A key: a letter as its capital ('S'), or one of the named keys; None for a command of the menu
 // alone.
@@ -46,9 +54,12 @@ enum class TKey : char {
   PageUp,
   PageDown,
   Escape,
+  F1,
+  F5,
   C = 'C',
   F = 'F',
   G = 'G',
+  O = 'O',
   P = 'P',
   S = 'S',
   W = 'W',

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include <sstream>
+
+#include "map/desktop/UserGuide.h"
 #include "map/window/MapSave.h"
 #include "survey/FileSystem.h"
 #include "survey/os/Os.h"
@@ -24,8 +27,37 @@ TMapPresenter::TMapPresenter(TMapScreen& Screen, TWindowSource Source, std::stri
   File_.Read(Eyes_.TimeOfDay());
 }
 
+void TMapPresenter::UseSettings(TSettingsStore& Store, bool ViewGiven) {
+  Settings_ = &Store;
+  Recent_.emplace(Store);
+  // A view the file does not offer, or a name of another program's, is no view to show.
+  if (const std::optional<std::string> Name = ReadRemembered(Store).View; Name && !ViewGiven) {
+    if (const std::optional<TView> View = ViewOf(*Name); View && *View != TView::All) {
+      First_ = *View;
+      ShowView(*View);
+    }
+  }
+  // The file the window was started on is the newest, once it could be read.
+  if (File_.EverRead())
+    Recent_->Add(Path_);
+  ShowRecentFiles();
+}
+
+TWindowPlace TMapPresenter::OpeningPlace(int Width, int Height, bool SizeGiven,
+                                         const std::vector<TMonitorArea>& Monitors) const {
+  const std::optional<TWindowPlace> Remembered = Settings_ ? ReadRemembered(*Settings_).Place : std::nullopt;
+  return ::OpeningPlace(Remembered, Width, Height, SizeGiven ? std::optional(std::pair{Width, Height}) : std::nullopt,
+                        Monitors);
+}
+
+void TMapPresenter::Closing(const TWindowPlace& Place) {
+  if (Settings_)
+    RememberPlace(*Settings_, Place);
+}
+
 void TMapPresenter::Start() {
   ShowTabs();
+  ShowRecentFiles();
   Say({});
 }
 
@@ -38,6 +70,7 @@ void TMapPresenter::ShowUnread(const std::string& Why) {
 
 void TMapPresenter::Watch(int SettleMilliseconds) {
   Watching_ = true;
+  WatchSettle_ = SettleMilliseconds;
   Watched_.reset();
   ReadFile(SettleMilliseconds);
   if (!Screen_.WatchFile(Path_))
@@ -95,6 +128,83 @@ void TMapPresenter::ShowRead(TLoadedMap Loaded, const std::string& Messages) {
   ShowFileState(LastMessageLine(Messages));
 }
 
+bool TMapPresenter::OpenFile(const std::string& Path) {
+  std::ostringstream Messages;
+  std::optional<TLoadedMap> Loaded = LoadMap(Path, Messages, Reading_);
+  if (!Loaded) {
+    Screen_.ShowMessage(LastMessageLine(Messages.str()));
+    return false;
+  }
+  Path_ = Path;
+  // The next reading is the new file's.
+  Watched_.reset();
+  Screen_.StopTimer();
+  const TView Shown = Tabs_.Shown();
+  SetSource({std::move(*Loaded), Source_->Levels});
+  // Another file: every view whole again, on the view that was shown where the file offers it.
+  Tabs_ = TViewTabs(Source_->Scan.has_value());
+  Tabs_.Show(Shown);
+  Cursor_.Clear();
+  File_ = {};
+  File_.Read(Eyes_.TimeOfDay());
+  Screen_.ShowFileName(Path_);
+  if (Recent_) {
+    Recent_->Add(Path_);
+    RememberOpenFolder(*Settings_, FolderOf(Path_));
+  }
+  ShowRecentFiles();
+  Screen_.AddToSystemRecent(Path_);
+  ShowTabs();
+  Redraw();
+  ShowFileState(LastMessageLine(Messages.str()));
+  if (Watching_)
+    Watch(WatchSettle_);
+  return true;
+}
+
+bool TMapPresenter::TakesDrop(const std::vector<std::string>& Paths) {
+  if (Paths.size() != 1 || !FileExists(Paths.front()))
+    return false;
+  const std::string Extension = ExtensionOf(Paths.front());
+  return Extension == "txt" || Extension == "cir";
+}
+
+void TMapPresenter::Drop(const std::vector<std::string>& Paths) {
+  if (TakesDrop(Paths))
+    OpenFile(Paths.front());
+}
+
+void TMapPresenter::Open() {
+  std::string Folder = FolderOf(Path_);
+  if (Settings_)
+    if (const std::optional<std::string> Used = ReadRemembered(*Settings_).OpenFolder)
+      Folder = *Used;
+  if (const std::optional<std::string> Picked =
+          Screen_.AskOpenName({"Open", Folder, {{"Reports", "*.txt"}, {"CIR files", "*.cir"}, {"All files", "*"}}}))
+    OpenFile(*Picked);
+}
+
+void TMapPresenter::OpenRecent(std::size_t Index) {
+  if (Recent_ && Index < Recent_->Paths().size())
+    OpenFile(std::string(Recent_->Paths()[Index]));
+}
+
+void TMapPresenter::ShowRecentFiles() { Screen_.ShowRecentFiles(Recent_ ? Recent_->Items() : std::vector<TRecentItem>{}); }
+
+void TMapPresenter::ClearRecentFiles() {
+  if (Recent_)
+    Recent_->Clear();
+  ShowRecentFiles();
+}
+
+void TMapPresenter::ShowUserGuide() {
+  const TGuideSearch Guide = FindUserGuide(Screen_.ProgramFolder());
+  if (!Guide.Found)
+    Screen_.ShowMessage(GuideNotFoundText(Guide));
+  else if (!Screen_.OpenInBrowser(*Guide.Found))
+    Screen_.ShowMessage("The user's guide, " + *Guide.Found + ", could not be opened in a browser.");
+}
+
 void TMapPresenter::SetSource(TWindowSource Source) {
   Tabs_.Offer(Source.Scan.has_value());
   Source_ = std::make_shared<const TWindowSource>(std::move(Source));
@@ -131,6 +241,8 @@ void TMapPresenter::ShowTabs() {
 void TMapPresenter::ShowView(TView View) {
   if (!Tabs_.Show(View))
     return;
+  if (Settings_)
+    RememberView(*Settings_, ViewName(View));
   ForgetHover();
   ShowTabs();
   Redraw();
@@ -310,6 +422,13 @@ void TMapPresenter::Run(TMapCommand Command) {
   if (Row == Rows.end() || !Allowed(Row->Needs))
     return;
   switch (Command) {
+  case TMapCommand::Open: return Open();
+  case TMapCommand::Reload: return ReadFile();
+  // A submenu, no command.
+  case TMapCommand::RecentFiles: return;
+  case TMapCommand::ClearRecentFiles: return ClearRecentFiles();
+  case TMapCommand::UserGuide: return ShowUserGuide();
+  case TMapCommand::About: return Screen_.ShowAbout();
   case TMapCommand::SaveView: return SaveView();
   case TMapCommand::SaveAllViews: return SaveAllViews();
   case TMapCommand::PrintView: return Print(false);
@@ -370,9 +489,17 @@ void TMapPresenter::CopyReadout() {
     Say(Screen_.PutTextOnClipboard(Text) ? ReadoutCopied(Cursor_) : "The readout could not be put on the clipboard");
 }
 
-std::string TMapPresenter::AskSaveName(const TSaveQuestion& Question) {
+std::string TMapPresenter::AskSaveName(TSaveQuestion Question) {
+  // In the folder last saved to, where there is one.
+  if (Settings_)
+    if (const std::optional<std::string> Used = ReadRemembered(*Settings_).SaveFolder)
+      Question.Suggested = PathInFolder(*Used, BaseNameOf(Question.Suggested));
   const TSaveAnswer Answer = Screen_.AskSaveName(Question);
-  return Answer.Name.empty() ? std::string() : WithExtension(Answer.Name, Answer.Chosen);
+  if (Answer.Name.empty())
+    return {};
+  if (Settings_)
+    RememberSaveFolder(*Settings_, FolderOf(Answer.Name));
+  return WithExtension(Answer.Name, Answer.Chosen);
 }
 
 void TMapPresenter::SaveView() {

@@ -2,7 +2,8 @@
 // the views' tabs and each view's zoom, the picture asked for and the one shown (drawn on a thread
 // of its own, the last one moved and scaled at once meanwhile), the depth cursor, the hover, the
 // pointer's gesture, the notice of a file that cannot be read, the status bar's texts, when a
-// watched file is read again, and the commands of MapCommands.h. Its window is a TMapScreen: it
+// watched file is read again, another file opened or dropped, what it remembers from run to run,
+// and the commands of MapCommands.h. Its window is a TMapScreen: it
 // hands the presenter its input as plain events in map area pixels and paints what Paint says.
 #pragma once
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "convert/BatchConvert.h"
+#include "map/desktop/RecentFiles.h"
+#include "map/desktop/RememberedPlaces.h"
 #include "map/files/WatchedMap.h"
 #include "map/window/BackgroundPicture.h"
 #include "map/window/DepthCursor.h"
@@ -53,6 +56,17 @@ public:
   TMapPresenter(const TMapPresenter&) = delete;
   TMapPresenter& operator=(const TMapPresenter&) = delete;
 
+  // Where the window keeps what it remembers from one run to the next: the recent files, the view
+  // last shown, the folders last used to open and to save, its place on the desktop. Without it the
+  // window remembers nothing. Shown at once; ViewGiven: the command line asked for the first view,
+  // which then wins over the one remembered.
+  void UseSettings(TSettingsStore& Store, bool ViewGiven);
+  // Where the window opens, Width x Height being its size as its program makes it (SizeGiven: from
+  // the command line, which wins over the size remembered); see OpeningPlace in RememberedPlaces.h.
+  TWindowPlace OpeningPlace(int Width, int Height, bool SizeGiven, const std::vector<TMonitorArea>& Monitors) const;
+  // The window closes at Place (its frame as it is when not maximized): remembered.
+  void Closing(const TWindowPlace& Place);
+
   // The tabs and the status bar's hint shown.
   void Start();
   // The file could not be read when the window opened: Why across an empty view until it is read.
@@ -88,6 +102,16 @@ public:
   // always under the settle rule (TWatchedMap): until a read counts as current, the map shown
   // stays with the notice, and the timer looks again.
   void ReadFile();
+  // Path (UTF-8) shown in place of the file shown, with its views, followed when the window was
+  // watching, and put first in the recent files: as File > Open opens it. A file that cannot be
+  // read is told in a box, with the command line's message, and the window stays as it was: false.
+  bool OpenFile(const std::string& Path);
+  // Whether files dragged over the window would open: one report or CIR file, by its name.
+  static bool TakesDrop(const std::vector<std::string>& Paths);
+  // Files dropped on the window: opened as with Open when it takes them; else nothing changes.
+  void Drop(const std::vector<std::string>& Paths);
+  // The entry at Index of the recent files (as ShowRecentFiles listed them) opened.
+  void OpenRecent(std::size_t Index);
 
   // What the window shows.
   const TWindowSource& Source() const { return *Source_; }
@@ -149,17 +173,23 @@ private:
   void HoverAt(TPoint At);
   void ForgetHover();
   bool Allowed(TCommandNeeds Needs);
+  void Open();
+  void ShowRecentFiles();
+  void ClearRecentFiles();
+  void ShowUserGuide();
   void SaveView();
   void SaveAllViews();
   void CopyView();
   void Print(bool All);
   void AskDepth();
   void CopyReadout();
-  std::string AskSaveName(const TSaveQuestion& Question);
+  std::string AskSaveName(TSaveQuestion Question);
   TDrawing Drawing(TView View, const std::optional<TVerdict>& Verdict) const;
 
   TMapScreen& Screen_;
   std::string Path_;
+  TSettingsStore* Settings_ = nullptr;
+  std::optional<TRecentFiles> Recent_;
   TView First_;
   TBatchOptions Reading_;
   // Shared with the drawing thread, which may still draw an older one while it is replaced.
@@ -171,6 +201,8 @@ private:
   // The file read under the settle rule, once the window watches it or reads it again.
   std::optional<TWatchedMap> Watched_;
   bool Watching_ = false;
+  // The settle time the watch was started with.
+  int WatchSettle_ = DefaultSettleMilliseconds;
   bool Blank_ = false;
   TPointerGesture Gesture_;
   TDepthCursor Cursor_;

@@ -1,6 +1,7 @@
 // What a map presenter needs of its window's toolkit, and nothing more: the map area's pixels, the
 // status bar, the tooltip, the tabs, the pointer's shape, the picture shown, the dialogs, the
-// clipboard, the printer, the file watch and a timer. The Qt window and the Windows window each
+// clipboard, the printer, the file watch, a timer, the title, the recent files' menu, the system's
+// recent documents and the browser. The Qt window and the Windows window each
 // implement it; the tests implement it with a fake.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "map/desktop/RecentFiles.h"
 #include "map/files/MapFiles.h"
 #include "map/window/HandOn.h"
 #include "paint/Geometry.h"
@@ -33,6 +35,17 @@ struct TSaveQuestion {
 struct TSaveAnswer {
   std::string Name;
   TMapFormat Chosen;
+};
+
+// What the open dialog is asked: its title, the folder it starts in (none: the system's choice) and
+// the filters it offers, each a name and its patterns ("Reports", "*.txt"; "*" for all files).
+struct TOpenFilter {
+  std::string Name, Pattern;
+};
+struct TOpenQuestion {
+  std::string Title;
+  std::string Folder;
+  std::vector<TOpenFilter> Filters;
 };
 
 // Arrow: nothing under the pointer to pan; Hand: the drawing area, which a drag pans; Grab: a pan
@@ -63,6 +76,24 @@ public:
   virtual void TakePicture(int Width, int Height, std::vector<uint8_t> Pixels) = 0;
 
   virtual TSaveAnswer AskSaveName(const TSaveQuestion& Question) = 0;
+  // The file picked (UTF-8 path); nothing when cancelled.
+  virtual std::optional<std::string> AskOpenName(const TOpenQuestion& Question) = 0;
+  // A message box with the text and an OK button, as the window's title names it.
+  virtual void ShowMessage(const std::string& Text) = 0;
+  // The About box: AboutText (AboutText.h) for the window's toolkit, and a button that copies
+  // AboutVersionText to the clipboard.
+  virtual void ShowAbout() = 0;
+  // The file shown is Path from now on: the window's title names it.
+  virtual void ShowFileName(const std::string& Path) = 0;
+  // The File menu's Recent files: these entries, newest first (TMapPresenter::OpenRecent opens
+  // one), then the rows of TMapMenu::RecentFiles.
+  virtual void ShowRecentFiles(const std::vector<TRecentItem>& Items) = 0;
+  // The system's own list of recent documents gets Path (Windows' jump lists; nothing elsewhere).
+  virtual void AddToSystemRecent(const std::string& Path) = 0;
+  // Opens the file in the user's browser: false when the system could not.
+  virtual bool OpenInBrowser(const std::string& Path) = 0;
+  // The folder of the running program (UTF-8), where its user's guide is looked for.
+  virtual std::string ProgramFolder() const = 0;
   // The depth typed, Initial in the box at first; nothing when cancelled.
   virtual std::optional<std::string> AskDepth(const std::string& Initial) = 0;
   // False when the clipboard could not be had.

@@ -4,6 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,18 +15,23 @@
 #include <QInputDialog>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyleHints>
 #include <QToolTip>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cstring>
 
+#include "map/desktop/AboutText.h"
 #include "map/window/MapSave.h"
 
 namespace {
@@ -109,6 +118,8 @@ QList<QKeySequence> SequencesOf(const TMapKey& Key) {
   case TKey::PageUp: return {Of(Qt::Key_PageUp)};
   case TKey::PageDown: return {Of(Qt::Key_PageDown)};
   case TKey::Escape: return {Of(Qt::Key_Escape)};
+  case TKey::F1: return {Of(Qt::Key_F1)};
+  case TKey::F5: return {Of(Qt::Key_F5)};
   default: return {Of(static_cast<Qt::Key>(Qt::Key_A + (static_cast<char>(Key.Key) - 'A')))};
   }
 }
@@ -194,7 +205,6 @@ TMapWindow::TMapWindow(TWindowSource Source, const std::string& Path, TView Firs
   });
   Settle_->setSingleShot(true);
   connect(Settle_, &QTimer::timeout, this, [this] { Presenter_.TimerFired(); });
-  setWindowTitle(Qt8(Path) + QStringLiteral(" - kestovar-map"));
   // The commands' keys belong to the window whichever control has the focus.
   for (const TMapMenuTitle& Title : MapMenus) {
     QMenu* Menu = menuBar()->addMenu(Qt8(Title.Title));
@@ -203,12 +213,18 @@ TMapWindow::TMapWindow(TWindowSource Source, const std::string& Path, TView Firs
         continue;
       if (Row.Apart)
         Menu->addSeparator();
+      if (Row.Command == TMapCommand::RecentFiles) {
+        Recent_ = Menu->addMenu(Qt8(Row.Label));
+        continue;
+      }
       QAction* Action = Menu->addAction(Qt8(Row.Label));
       Action->setShortcuts(SequencesOf(Row.Key));
       const TMapCommand Command = Row.Command;
       connect(Action, &QAction::triggered, this, [this, Command] { Presenter_.Run(Command); });
     }
   }
+  setAcceptDrops(true);
+  ShowFileName(Path);
   Presenter_.Start();
   resize(1200, 800);
 }
@@ -305,9 +321,121 @@ std::unique_ptr<TPagePrinter> TMapWindow::AskPrinter(const std::string& Name, st
   return Printer;
 }
 
+std::optional<std::string> TMapWindow::AskOpenName(const TOpenQuestion& Question) {
+  TQtOpenQuestion Asked{Qt8(Question.Title), QFile::decodeName(Question.Folder.c_str()), {}};
+  for (const TOpenFilter& Filter : Question.Filters)
+    Asked.Filters << Qt8(Filter.Name) + " (" + Qt8(Filter.Pattern) + ")";
+  std::optional<QString> Picked;
+  if (OpenDialog_) {
+    Picked = OpenDialog_(Asked);
+  } else {
+    QFileDialog Dialog(this, Asked.Title, Asked.Folder);
+    Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Dialog.setFileMode(QFileDialog::ExistingFile);
+    Dialog.setNameFilters(Asked.Filters);
+    if (Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty())
+      Picked = Dialog.selectedFiles().front();
+  }
+  return Picked ? std::optional(QFile::encodeName(*Picked).toStdString()) : std::nullopt;
+}
+
+void TMapWindow::ShowMessage(const std::string& Text) {
+  if (MessageBox_)
+    return MessageBox_(Qt8(Text));
+  QMessageBox::warning(this, QStringLiteral("kestovar-map"), Qt8(Text));
+}
+
+void TMapWindow::ShowAbout() {
+  QMessageBox Box(QMessageBox::Information, QStringLiteral("About Kestovar"), Qt8(AboutText(true)), QMessageBox::Ok,
+                  this);
+  QPushButton* Copy = Box.addButton(QStringLiteral("&Copy version"), QMessageBox::ActionRole);
+  // The copy button copies and leaves the box open.
+  Copy->disconnect();
+  connect(Copy, &QPushButton::clicked, this, [] { QApplication::clipboard()->setText(Qt8(AboutVersionText())); });
+  Box.exec();
+}
+
+void TMapWindow::ShowFileName(const std::string& Path) { setWindowTitle(Qt8(Path) + QStringLiteral(" - kestovar-map")); }
+
+void TMapWindow::ShowRecentFiles(const std::vector<TRecentItem>& Items) {
+  Recent_->clear();
+  for (std::size_t Index = 0; Index < Items.size(); ++Index) {
+    QAction* Entry = Recent_->addAction(QStringLiteral("&%1 ").arg(Index + 1) + Qt8(Items[Index].Text));
+    Entry->setToolTip(QFile::decodeName(Items[Index].Path.c_str()));
+    Entry->setStatusTip(Entry->toolTip());
+    Entry->setEnabled(Items[Index].Enabled);
+    connect(Entry, &QAction::triggered, this, [this, Index] { Presenter_.OpenRecent(Index); });
+  }
+  Recent_->setToolTipsVisible(true);
+  for (const TMapCommandRow& Row : MapCommands()) {
+    if (Row.Menu != TMapMenu::RecentFiles)
+      continue;
+    if (Row.Apart && !Items.empty())
+      Recent_->addSeparator();
+    const TMapCommand Command = Row.Command;
+    connect(Recent_->addAction(Qt8(Row.Label)), &QAction::triggered, this, [this, Command] { Presenter_.Run(Command); });
+  }
+}
+
+bool TMapWindow::OpenInBrowser(const std::string& Path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(Path.c_str())));
+}
+
+std::string TMapWindow::ProgramFolder() const { return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(); }
+
+namespace {
+
+std::vector<std::string> DraggedFiles(const QMimeData* Data) {
+  std::vector<std::string> Paths;
+  for (const QUrl& Url : Data->urls())
+    Paths.push_back(Url.isLocalFile() ? QFile::encodeName(Url.toLocalFile()).toStdString() : std::string());
+  return Paths;
+}
+
+TScreenRect RectOf(const QRect& Rect) { return {Rect.x(), Rect.y(), Rect.width(), Rect.height()}; }
+
+}  // namespace
+
+void TMapWindow::dragEnterEvent(QDragEnterEvent* Event) { dragMoveEvent(Event); }
+
+void TMapWindow::dragMoveEvent(QDragMoveEvent* Event) {
+  if (TMapPresenter::TakesDrop(DraggedFiles(Event->mimeData())))
+    Event->acceptProposedAction();
+  else
+    Event->ignore();
+}
+
+void TMapWindow::dropEvent(QDropEvent* Event) {
+  const std::vector<std::string> Paths = DraggedFiles(Event->mimeData());
+  if (!TMapPresenter::TakesDrop(Paths))
+    return Event->ignore();
+  Event->acceptProposedAction();
+  Presenter_.Drop(Paths);
+}
+
+void TMapWindow::ShowPlaced(bool SizeGiven) {
+  std::vector<TMonitorArea> Monitors;
+  for (const QScreen* Screen : QGuiApplication::screens())
+    Monitors.push_back({RectOf(Screen->availableGeometry()), Screen == QGuiApplication::primaryScreen()});
+  const TWindowPlace Place = Presenter_.OpeningPlace(width(), height(), SizeGiven, Monitors);
+  setGeometry(Place.Frame.Left, Place.Frame.Top, Place.Frame.Width, Place.Frame.Height);
+  if (Place.Maximized)
+    showMaximized();
+  else
+    show();
+}
+
+void TMapWindow::closeEvent(QCloseEvent* Event) {
+  const QRect Normal = isMaximized() ? normalGeometry() : geometry();
+  Presenter_.Closing({RectOf(Normal), isMaximized()});
+  QMainWindow::closeEvent(Event);
+}
+
 // A file replaced by a rename drops out of a file watch, and the folder's change brings it back in.
 bool TMapWindow::WatchFile(const std::string& Path) {
   const QString File = QFile::decodeName(Path.c_str());
+  // Another file opened: the last one's watch ends.
+  delete Watcher_;
   Watcher_ = new QFileSystemWatcher(this);
   const auto Changed = [this, File] {
     if (!Watcher_->files().contains(File) && QFileInfo::exists(File))

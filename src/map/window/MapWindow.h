@@ -19,6 +19,7 @@
 #include "map/window/MapPresenter.h"
 
 class QFileSystemWatcher;
+class QMenu;
 class QPrinter;
 
 // The map area: the presenter's events from the pointer, its picture painted.
@@ -55,8 +56,15 @@ struct TQtSaveAnswer {
   QString Name, Filter;
 };
 
+// What Qt's open dialog is asked: its title, folder and filters ("Reports (*.txt)").
+struct TQtOpenQuestion {
+  QString Title, Folder;
+  QStringList Filters;
+};
+
 class TMapWindow : public QMainWindow, private TMapScreen {
 public:
+
   // The window on Source, read from the file Path (read again with Reading); opens on First when it
   // is offered, on the map otherwise.
   TMapWindow(TWindowSource Source, const std::string& Path, TView First = TView::Map, TBatchOptions Reading = {});
@@ -74,6 +82,25 @@ public:
   void SetSaveDialog(std::function<TQtSaveAnswer(const TQtSaveQuestion&)> Dialog) { SaveDialog_ = std::move(Dialog); }
   void SetPrintDialog(std::function<bool(QPrinter& Printer)> Dialog) { PrintDialog_ = std::move(Dialog); }
   void SetDepthAsker(std::function<std::optional<QString>()> Asker) { AskDepth_ = std::move(Asker); }
+  void SetOpenDialog(std::function<std::optional<QString>(const TQtOpenQuestion&)> Dialog) {
+    OpenDialog_ = std::move(Dialog);
+  }
+  // Where the message boxes' texts go instead of the boxes (tests).
+  void SetMessageBox(std::function<void(const QString&)> Box) { MessageBox_ = std::move(Box); }
+  // The File menu's Recent files.
+  QMenu& RecentMenu() const { return *Recent_; }
+
+  // Shows the window where it opens (TMapPresenter::OpeningPlace): SizeGiven when the command line
+  // gave its map area's size.
+  void ShowPlaced(bool SizeGiven);
+
+protected:
+  // A report or CIR file dragged over the window: the copy pointer, else "no"; dropped, opened.
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dragMoveEvent(QDragMoveEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
+  // Its place remembered.
+  void closeEvent(QCloseEvent* Event) override;
 
 private:
   TMapArea Area() const override;
@@ -87,6 +114,14 @@ private:
   void TakePicture(int Width, int Height, std::vector<uint8_t> Pixels) override;
   TSaveAnswer AskSaveName(const TSaveQuestion& Question) override;
   std::optional<std::string> AskDepth(const std::string& Initial) override;
+  std::optional<std::string> AskOpenName(const TOpenQuestion& Question) override;
+  void ShowMessage(const std::string& Text) override;
+  void ShowAbout() override;
+  void ShowFileName(const std::string& Path) override;
+  void ShowRecentFiles(const std::vector<TRecentItem>& Items) override;
+  void AddToSystemRecent(const std::string&) override {}
+  bool OpenInBrowser(const std::string& Path) override;
+  std::string ProgramFolder() const override;
   bool PutViewOnClipboard(const TCopiedView& Copied) override;
   bool PutTextOnClipboard(const std::string& Text) override;
   std::unique_ptr<TPagePrinter> AskPrinter(const std::string& Name, std::string& Why) override;
@@ -102,6 +137,9 @@ private:
   std::function<TQtSaveAnswer(const TQtSaveQuestion&)> SaveDialog_;
   std::function<bool(QPrinter&)> PrintDialog_;
   std::function<std::optional<QString>()> AskDepth_;
+  std::function<std::optional<QString>(const TQtOpenQuestion&)> OpenDialog_;
+  std::function<void(const QString&)> MessageBox_;
+  QMenu* Recent_ = nullptr;
   // Last: the drawing thread it runs hands pictures to the members above.
   TMapPresenter Presenter_;
 };

@@ -132,7 +132,7 @@ std::unique_ptr<TSettingsStore> WindowsSettingsIn(const std::wstring& ProgramFol
   return std::make_unique<TRegistrySettings>(Section);
 }
 
-std::unique_ptr<TSettingsStore> WindowsSettings(std::wstring_view Section) {
+std::wstring RunningProgramFolder() {
   std::wstring Program(MAX_PATH, L'\0');
   for (;;) {
     const DWORD Length = GetModuleFileNameW(nullptr, Program.data(), static_cast<DWORD>(Program.size()));
@@ -143,5 +143,9 @@ std::unique_ptr<TSettingsStore> WindowsSettings(std::wstring_view Section) {
     Program.resize(Program.size() * 2);
   }
   const std::size_t Slash = Program.find_last_of(L"\\/");
-  return WindowsSettingsIn(Slash == std::wstring::npos ? std::wstring() : Program.substr(0, Slash), Section);
+  return Slash == std::wstring::npos ? std::wstring() : Program.substr(0, Slash);
+}
+
+std::unique_ptr<TSettingsStore> WindowsSettings(std::wstring_view Section) {
+  return WindowsSettingsIn(RunningProgramFolder(), Section);
 }

@@ -17,5 +17,7 @@ inline constexpr wchar_t PortableSettingsName[] = L"kestovar-settings.txt";
 
 // The settings of Section ("MapWindow") for the programs in ProgramFolder.
 std::unique_ptr<TSettingsStore> WindowsSettingsIn(const std::wstring& ProgramFolder, std::wstring_view Section);
+// The running program's own folder.
+std::wstring RunningProgramFolder();
 // The same for the running program's own folder.
 std::unique_ptr<TSettingsStore> WindowsSettings(std::wstring_view Section);

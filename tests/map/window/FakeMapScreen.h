@@ -31,6 +31,17 @@ public:
   std::optional<std::string> Watched;
   std::optional<int> Timer;
   bool Closed = false;
+  // The open dialog's answer, and what it was last asked.
+  std::optional<std::string> OpenAnswer;
+  std::optional<TOpenQuestion> OpenAsked;
+  std::vector<std::string> Messages;
+  int AboutBoxes = 0;
+  std::string FileName;
+  std::vector<TRecentItem> RecentFiles;
+  std::vector<std::string> SystemRecent;
+  bool BrowserWorks = true;
+  std::vector<std::string> Browsed;
+  std::string Programs;
 
   // As a window's loop does until Done holds, at most 20 s: paints what was invalidated (which asks
   // for the sharp picture) and takes the pictures that arrived; false when Done did not come.
@@ -49,6 +60,20 @@ public:
     return SaveDialog ? SaveDialog(Question) : TSaveAnswer{{}, Question.Selected};
   }
   std::optional<std::string> AskDepth(const std::string&) override { return Depth; }
+  std::optional<std::string> AskOpenName(const TOpenQuestion& Question) override {
+    OpenAsked = Question;
+    return OpenAnswer;
+  }
+  void ShowMessage(const std::string& Text) override { Messages.push_back(Text); }
+  void ShowAbout() override { ++AboutBoxes; }
+  void ShowFileName(const std::string& Path) override { FileName = Path; }
+  void ShowRecentFiles(const std::vector<TRecentItem>& Items) override { RecentFiles = Items; }
+  void AddToSystemRecent(const std::string& Path) override { SystemRecent.push_back(Path); }
+  bool OpenInBrowser(const std::string& Path) override {
+    Browsed.push_back(Path);
+    return BrowserWorks;
+  }
+  std::string ProgramFolder() const override { return Programs; }
   bool PutViewOnClipboard(const TCopiedView& Copied) override;
   bool PutTextOnClipboard(const std::string& Text) override;
   std::unique_ptr<TPagePrinter> AskPrinter(const std::string& Name, std::string& Why) override;

@@ -421,7 +421,7 @@ TEST(MapCommandTable, EveryCommandHasARowAndEveryKeyOneCommand) {
     const std::string Key = KeyText(Row.Key);
     EXPECT_TRUE(Key.empty() || Keys.insert(Key).second) << Key;
   }
-  EXPECT_EQ(Commands.size(), static_cast<std::size_t>(TMapCommand::ClearCursor) + 1);
+  EXPECT_EQ(Commands.size(), static_cast<std::size_t>(TMapCommand::About) + 1);
   EXPECT_EQ(KeyText({TKey::S, true, true}), "Ctrl+Shift+S");
   EXPECT_EQ(KeyText({TKey::PageDown}), "Page Down");
   EXPECT_EQ(KeyText({TKey::Tab, true}), "Ctrl+Tab");

@@ -4,17 +4,21 @@
 #include <commctrl.h>
 #include <commdlg.h>
 #include <windowsx.h>
+#include <shellapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "form/DisplayScale.h"
+#include "map/desktop/AboutText.h"
 #include "map/window/MapSave.h"
 #include "map/window/win32/DepthDialog.h"
 #include "map/window/win32/WinHandOn.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
+#include "survey/os/WindowsSettings.h"
 #include "survey/os/WindowsText.h"
 #include "survey/os/WindowsWindowProcedure.h"
 
@@ -28,6 +32,8 @@ constexpr SIZE DefaultWindow{1200, 800};
 // A command's identifier: its row's place in the command table, above the identifiers the system's
 // own commands use.
 constexpr WORD FirstCommand = 100;
+// The recent files' entries, one identifier each, above the commands'.
+constexpr WORD FirstRecent = 900;
 
 void RegisterClassOnce(HINSTANCE Instance, WNDPROC Procedure) {
   WNDCLASSEXW Class{};
@@ -62,6 +68,8 @@ WORD VirtualKeyOf(TKey Key) {
   case TKey::PageUp: return VK_PRIOR;
   case TKey::PageDown: return VK_NEXT;
   case TKey::Escape: return VK_ESCAPE;
+  case TKey::F1: return VK_F1;
+  case TKey::F5: return VK_F5;
   default: return static_cast<WORD>(Key);
   }
 }
@@ -79,24 +87,55 @@ HACCEL CreateKeyTable() {
   return CreateAcceleratorTableW(Table.data(), static_cast<int>(Table.size()));
 }
 
-// The menu bar, each item its label and its key after a tab; the window it is given to destroys it.
-HMENU CreateMenuBar() {
+// Menu's items: the rows of Which, each its label and its key after a tab; Recent the submenu that
+// stands for the recent files' row.
+void AppendRows(HMENU Menu, TMapMenu Which, HMENU Recent) {
+  WORD Command = FirstCommand;
+  for (const TMapCommandRow& Row : MapCommands()) {
+    if (Row.Menu == Which) {
+      if (Row.Apart && GetMenuItemCount(Menu) > 0)
+        AppendMenuW(Menu, MF_SEPARATOR, 0, nullptr);
+      const std::string Key = KeyText(Row.Key);
+      if (Row.Command == TMapCommand::RecentFiles)
+        AppendMenuW(Menu, MF_POPUP, reinterpret_cast<UINT_PTR>(Recent), Utf8ToWide(Row.Label).c_str());
+      else
+        AppendMenuW(Menu, MF_STRING, Command, Utf8ToWide(Row.Label + (Key.empty() ? "" : "\t" + Key)).c_str());
+    }
+    ++Command;
+  }
+}
+
+// The menu bar, with Recent as File's submenu of recent files; the window it is given to destroys it.
+HMENU CreateMenuBar(HMENU Recent) {
   const HMENU Bar = CreateMenu();
   for (const TMapMenuTitle& Title : MapMenus) {
     const HMENU Items = CreatePopupMenu();
-    WORD Command = FirstCommand;
-    for (const TMapCommandRow& Row : MapCommands()) {
-      if (Row.Menu == Title.Menu) {
-        if (Row.Apart)
-          AppendMenuW(Items, MF_SEPARATOR, 0, nullptr);
-        const std::string Key = KeyText(Row.Key);
-        AppendMenuW(Items, MF_STRING, Command, Utf8ToWide(Row.Label + (Key.empty() ? "" : "\t" + Key)).c_str());
-      }
-      ++Command;
-    }
+    AppendRows(Items, Title.Menu, Recent);
     AppendMenuW(Bar, MF_POPUP, reinterpret_cast<UINT_PTR>(Items), Utf8ToWide(Title.Title).c_str());
   }
   return Bar;
+}
+
+// "Reports (*.txt)", "*.txt", ... as the open dialog takes them.
+std::wstring FiltersOf(const std::vector<TOpenFilter>& Filters) {
+  std::wstring List;
+  for (const TOpenFilter& Filter : Filters) {
+    const std::wstring Pattern = Utf8ToWide(Filter.Pattern == "*" ? "*.*" : Filter.Pattern);
+    List += Utf8ToWide(Filter.Name) + L" (" + Pattern + L")" + L'\0' + Pattern + L'\0';
+  }
+  return List;
+}
+
+// Every monitor's work area.
+BOOL CALLBACK AddMonitor(HMONITOR Monitor, HDC, LPRECT, LPARAM Into) {
+  MONITORINFO Info{};
+  Info.cbSize = sizeof Info;
+  if (GetMonitorInfoW(Monitor, &Info)) {
+    const RECT& Work = Info.rcWork;
+    reinterpret_cast<std::vector<TMonitorArea>*>(Into)->push_back(
+        {{Work.left, Work.top, Work.right - Work.left, Work.bottom - Work.top}, (Info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+  }
+  return TRUE;
 }
 
 // The painter's red, green, blue and alpha as the DIB's blue, green, red and unused byte.
@@ -122,11 +161,14 @@ TWinMapWindow::TWinMapWindow(HINSTANCE Instance, TWindowSource Source, const std
                     ObjectWindowProcedure<TWinMapWindow, &TWinMapWindow::Window_, &TWinMapWindow::HandleMessage>);
   const std::wstring Title = Utf8ToWide(Path) + L" - kestovar-map";
   const auto Scale = static_cast<int>(SystemDpi());
+  Recent_ = CreatePopupMenu();
   Window_ = CreateWindowExW(0, ClassName, Title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                             ScaledLength(DefaultWindow.cx, Scale), ScaledLength(DefaultWindow.cy, Scale), nullptr,
-                            CreateMenuBar(), Instance, this);
+                            CreateMenuBar(Recent_), Instance, this);
   if (!Window_)
     throw EKestovarError("The map window cannot be created");
+  Drop_ = std::make_unique<TFileDropTarget>(Window_, TMapPresenter::TakesDrop,
+                                            [this](const TFileDropTarget::TPaths& Paths) { Presenter_.Drop(Paths); });
   Instance_ = Instance;
   Keys_ = CreateKeyTable();
   StatusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Window_, nullptr,
@@ -174,6 +216,9 @@ void TWinMapWindow::Show(int ShowCommand) {
 }
 
 bool TWinMapWindow::WatchFile(const std::string& Path) {
+  // Another file opened: the last one's folder is watched no more.
+  if (Change_)
+    FindCloseChangeNotification(Change_);
   Change_ = FindFirstChangeNotificationW(
       Utf8ToWide(FolderOf(Path)).c_str(), FALSE,
       FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE);
@@ -439,6 +484,105 @@ TSaveAnswer TWinMapWindow::RunSaveDialog(const TSaveQuestion& Question) {
   return {WideToUtf8(File.c_str()), Question.Types[std::min(Chosen, Question.Types.size() - 1)]};
 }
 
+std::optional<std::string> TWinMapWindow::AskOpenName(const TOpenQuestion& Question) {
+  if (OpenDialog_)
+    return OpenDialog_(Question);
+  std::wstring File(32768, L'\0');
+  const std::wstring Filters = FiltersOf(Question.Filters);
+  const std::wstring Title = Utf8ToWide(Question.Title);
+  const std::wstring StartFolder = Utf8ToWide(Question.Folder);
+  OPENFILENAMEW Dialog{};
+  Dialog.lStructSize = sizeof Dialog;
+  Dialog.hwndOwner = Window_;
+  Dialog.lpstrFilter = Filters.c_str();
+  Dialog.nFilterIndex = 1;
+  Dialog.lpstrFile = File.data();
+  Dialog.nMaxFile = static_cast<DWORD>(File.size());
+  Dialog.lpstrInitialDir = StartFolder.empty() ? nullptr : StartFolder.c_str();
+  Dialog.lpstrTitle = Title.c_str();
+  Dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!GetOpenFileNameW(&Dialog))
+    return std::nullopt;
+  return WideToUtf8(File.c_str());
+}
+
+void TWinMapWindow::ShowMessage(const std::string& Text) {
+  if (MessageBox_)
+    return MessageBox_(Text);
+  MessageBoxW(Window_, Utf8ToWide(Text).c_str(), L"kestovar-map", MB_OK | MB_ICONWARNING);
+}
+
+namespace {
+
+constexpr int CopyVersionButton = 100;
+
+// The copy button copies and leaves the box open.
+HRESULT CALLBACK AboutCallback(HWND Box, UINT Note, WPARAM Button, LPARAM, LONG_PTR) {
+  if (Note == TDN_BUTTON_CLICKED && static_cast<int>(Button) == CopyVersionButton) {
+    PutTextOnClipboard(Box, AboutVersionText());
+    return S_FALSE;
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+void TWinMapWindow::ShowAbout() {
+  const std::wstring Text = Utf8ToWide(AboutText(false));
+  const TASKDIALOG_BUTTON Copy{CopyVersionButton, L"&Copy version"};
+  TASKDIALOGCONFIG Box{};
+  Box.cbSize = sizeof Box;
+  Box.hwndParent = Window_;
+  Box.hInstance = Instance_;
+  Box.dwCommonButtons = TDCBF_OK_BUTTON;
+  Box.pszWindowTitle = L"About Kestovar";
+  Box.pszContent = Text.c_str();
+  Box.cButtons = 1;
+  Box.pButtons = &Copy;
+  Box.nDefaultButton = IDOK;
+  Box.pfCallback = AboutCallback;
+  TaskDialogIndirect(&Box, nullptr, nullptr, nullptr);
+}
+
+void TWinMapWindow::ShowFileName(const std::string& Path) {
+  SetWindowTextW(Window_, (Utf8ToWide(Path) + L" - kestovar-map").c_str());
+}
+
+void TWinMapWindow::ShowRecentFiles(const std::vector<TRecentItem>& Items) {
+  while (GetMenuItemCount(Recent_) > 0)
+    DeleteMenu(Recent_, 0, MF_BYPOSITION);
+  RecentPaths_.clear();
+  for (std::size_t Index = 0; Index < Items.size(); ++Index) {
+    const std::wstring Text = L"&" + std::to_wstring(Index + 1) + L" " + Utf8ToWide(Items[Index].Text);
+    AppendMenuW(Recent_, MF_STRING | (Items[Index].Enabled ? 0 : MF_GRAYED), FirstRecent + Index, Text.c_str());
+    RecentPaths_.push_back(Items[Index].Path);
+  }
+  AppendRows(Recent_, TMapMenu::RecentFiles, nullptr);
+}
+
+void TWinMapWindow::AddToSystemRecent(const std::string& Path) {
+  SHAddToRecentDocs(SHARD_PATHW, Utf8ToWide(Path).c_str());
+}
+
+bool TWinMapWindow::OpenInBrowser(const std::string& Path) {
+  return reinterpret_cast<INT_PTR>(
+             ShellExecuteW(Window_, L"open", Utf8ToWide(Path).c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32;
+}
+
+std::string TWinMapWindow::ProgramFolder() const { return WideToUtf8(RunningProgramFolder()); }
+
+void TWinMapWindow::ShowPlaced(bool SizeGiven) {
+  std::vector<TMonitorArea> Monitors;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&Monitors));
+  RECT Frame{};
+  GetWindowRect(Window_, &Frame);
+  const TWindowPlace Place =
+      Presenter_.OpeningPlace(Frame.right - Frame.left, Frame.bottom - Frame.top, SizeGiven, Monitors);
+  SetWindowPos(Window_, nullptr, Place.Frame.Left, Place.Frame.Top, Place.Frame.Width, Place.Frame.Height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  Show(Place.Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+}
+
 LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
   // Until its controls are made, the window is the system's alone.
   if (!TabStrip_)
@@ -511,16 +655,40 @@ LRESULT TWinMapWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
   case WM_LBUTTONDBLCLK:
     Presenter_.DoubleClick();
     return 0;
+  case WM_DROPFILES:
+    Drop_->DroppedFiles(reinterpret_cast<HDROP>(WParam));
+    return 0;
+  case WM_MENUSELECT: {
+    // A recent file's entry under the pointer: its full path in the status bar.
+    const std::size_t Entry = LOWORD(WParam) - std::size_t{FirstRecent};
+    if ((HIWORD(WParam) & MF_POPUP) == 0 && LOWORD(WParam) >= FirstRecent && Entry < RecentPaths_.size())
+      SetStatus(RecentPaths_[Entry]);
+    return 0;
+  }
   case WM_COMMAND: {
+    const std::size_t Entry = LOWORD(WParam) - std::size_t{FirstRecent};
+    if (LOWORD(WParam) >= FirstRecent && Entry < RecentPaths_.size()) {
+      Presenter_.OpenRecent(Entry);
+      return 0;
+    }
     const std::size_t Row = LOWORD(WParam) - std::size_t{FirstCommand};
     if (LOWORD(WParam) < FirstCommand || Row >= MapCommands().size())
       return DefWindowProcW(Window_, Message, WParam, LParam);
     Presenter_.Run(MapCommands()[Row].Command);
     return 0;
   }
-  case WM_DESTROY:
+  case WM_DESTROY: {
+    // Its place remembered: the frame it has when not maximized.
+    WINDOWPLACEMENT Placement{};
+    Placement.length = sizeof Placement;
+    GetWindowPlacement(Window_, &Placement);
+    const RECT& Normal = Placement.rcNormalPosition;
+    Presenter_.Closing({{Normal.left, Normal.top, Normal.right - Normal.left, Normal.bottom - Normal.top},
+                        Placement.showCmd == SW_SHOWMAXIMIZED});
+    Drop_.reset();
     PostQuitMessage(0);
     return 0;
+  }
   default:
     return DefWindowProcW(Window_, Message, WParam, LParam);
   }

@@ -19,6 +19,7 @@
 #include "map/files/MapFiles.h"
 #include "map/window/MapPresenter.h"
 #include "survey/os/WindowsDisplay.h"
+#include "survey/os/WindowsFileDrop.h"
 
 class TWinMapWindow : private TMapScreen {
 public:
@@ -59,6 +60,17 @@ public:
   void SetSaveDialog(std::function<TSaveAnswer(const TSaveQuestion&)> Dialog) { SaveDialog_ = std::move(Dialog); }
   void SetPrintDialog(std::function<std::unique_ptr<TPagePrinter>()> Dialog) { PrintDialog_ = std::move(Dialog); }
   void SetDepthAsker(std::function<std::optional<std::string>()> Asker) { AskDepth_ = std::move(Asker); }
+  void SetOpenDialog(std::function<std::optional<std::string>(const TOpenQuestion&)> Dialog) {
+    OpenDialog_ = std::move(Dialog);
+  }
+  // Where the message boxes' texts go instead of the boxes (tests).
+  void SetMessageBox(std::function<void(const std::string&)> Box) { MessageBox_ = std::move(Box); }
+  // The File menu's Recent files, and what the system asks while files are dragged over the window.
+  HMENU RecentMenu() const { return Recent_; }
+  IDropTarget& DropTarget() { return Drop_->Target(); }
+  // Shows the window where it opens (TMapPresenter::OpeningPlace): SizeGiven when the command line
+  // gave its map area's size.
+  void ShowPlaced(bool SizeGiven);
 
 private:
   TMapArea Area() const override;
@@ -72,6 +84,14 @@ private:
   void TakePicture(int Width, int Height, std::vector<uint8_t> Pixels) override;
   TSaveAnswer AskSaveName(const TSaveQuestion& Question) override;
   std::optional<std::string> AskDepth(const std::string& Initial) override;
+  std::optional<std::string> AskOpenName(const TOpenQuestion& Question) override;
+  void ShowMessage(const std::string& Text) override;
+  void ShowAbout() override;
+  void ShowFileName(const std::string& Path) override;
+  void ShowRecentFiles(const std::vector<TRecentItem>& Items) override;
+  void AddToSystemRecent(const std::string& Path) override;
+  bool OpenInBrowser(const std::string& Path) override;
+  std::string ProgramFolder() const override;
   bool PutViewOnClipboard(const TCopiedView& Copied) override;
   bool PutTextOnClipboard(const std::string& Text) override;
   std::unique_ptr<TPagePrinter> AskPrinter(const std::string& Name, std::string& Why) override;
@@ -112,6 +132,13 @@ private:
   std::function<TSaveAnswer(const TSaveQuestion&)> SaveDialog_;
   std::function<std::unique_ptr<TPagePrinter>()> PrintDialog_;
   std::function<std::optional<std::string>()> AskDepth_;
+  std::function<std::optional<std::string>(const TOpenQuestion&)> OpenDialog_;
+  std::function<void(const std::string&)> MessageBox_;
+  // The File menu's Recent files, and the full paths of its entries, which the status bar shows.
+  HMENU Recent_ = nullptr;
+  std::vector<std::string> RecentPaths_;
+  // A report or CIR file dropped on the window opens; anything else is refused.
+  std::unique_ptr<TFileDropTarget> Drop_;
   // The picture shown, as the screen holds pixels.
   HBITMAP Picture_ = nullptr;
   SIZE PictureSize_{};

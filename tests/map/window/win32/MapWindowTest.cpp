@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <oleidl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,7 +26,9 @@
 #include "paint/PngFile.h"
 #include "survey/os/WindowsText.h"
 #include "paint/RasterPainter.h"
+#include "support/MemorySettings.h"
 #include "support/TempDir.h"
+#include "support/WindowsDrop.h"
 #include "SaveCases.h"
 #include "ViewChecks.h"
 #include "WinMapProbe.h"
@@ -560,12 +563,13 @@ TEST_F(MapWindow, TheMenusOfferEveryCommandWithItsKey) {
     Items += L"\n";
   }
   EXPECT_EQ(WideToUtf8(Items),
-            "&File: &Save view as...\tCtrl+S; Save &all views as PDF...\tCtrl+Shift+S; -; &Print view...\tCtrl+P; "
-            "Print all &views...; -; &Close\tCtrl+W;\n"
+            "&File: &Open...\tCtrl+O; &Reload\tF5; Recent &files; -; &Save view as...\tCtrl+S; Save &all views as "
+            "PDF...\tCtrl+Shift+S; -; &Print view...\tCtrl+P; Print all &views...; -; &Close\tCtrl+W;\n"
             "&Edit: &Copy view\tCtrl+C; Copy &readout\tCtrl+Shift+C;\n"
             "&View: &Fit to window\tF; &Next view\tCtrl+Tab; &Previous view\tCtrl+Shift+Tab; -; &Depth "
             "cursor...\tCtrl+G; Next station depth\tDown; Previous station depth\tUp; Ten station depths "
-            "deeper\tPage Down; Ten station depths shallower\tPage Up; &Clear the depth cursor\tEsc;\n");
+            "deeper\tPage Down; Ten station depths shallower\tPage Up; &Clear the depth cursor\tEsc;\n"
+            "&Help: &User's guide\tF1; -; &About Kestovar;\n");
 }
 
 // While the watched file is gone every view says so across the top of its map area, with the time
@@ -634,3 +638,68 @@ TEST_F(MapWindow, AFileNotThereYetOpensTheWindowWithItsNotice) {
 }
 
 }  // namespace
+
+namespace {
+
+std::wstring TitleOf(HWND Window) {
+  wchar_t Title[512] = {};
+  GetWindowTextW(Window, Title, 512);
+  return Title;
+}
+
+std::wstring MenuItemText(HMENU Menu, int At) {
+  wchar_t Text[512] = {};
+  GetMenuStringW(Menu, static_cast<UINT>(At), Text, 512, MF_BYPOSITION);
+  return Text;
+}
+
+}  // namespace
+
+// Through the window itself: a file dragged from Explorer shows the copy pointer only when it is a
+// report or a CIR file; dropped (WM_DROPFILES) or picked after Ctrl+O, it is shown, named in the
+// title and listed first in File > Recent files; a file that cannot be read is told in a box and
+// changes nothing.
+TEST(MapWindowFiles, OpensADroppedOrPickedFileAndListsItInRecentFiles) {
+  TTempDir Dir;
+  const std::string First = Dir / "first.cir", Second = Dir / "second.cir";
+  WriteBytes(First, ReadBytes(TwoWells));
+  WriteBytes(Second, ReadBytes(TwoWells));
+  WriteBytes(Dir / "notes.doc", "");
+  TMemorySettings Settings;
+  TWinMapWindow Window(GetModuleHandleW(nullptr), SourceOf(First), First, Size);
+  Window.Presenter().UseSettings(Settings, false);
+  std::vector<std::string> Boxes;
+  Window.SetMessageBox([&Boxes](const std::string& Text) { Boxes.push_back(Text); });
+  Window.Show(SW_SHOWNORMAL);
+  EXPECT_EQ(DragEffect(Window.DropTarget(), {Second}), static_cast<DWORD>(DROPEFFECT_COPY));
+  EXPECT_EQ(DragEffect(Window.DropTarget(), {Dir / "notes.doc"}), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_EQ(DragEffect(Window.DropTarget(), {First, Second}), static_cast<DWORD>(DROPEFFECT_NONE));
+
+  DropFiles(Window.Handle(), {Dir / "notes.doc"});
+  EXPECT_EQ(Window.Presenter().Path(), First);
+  DropFiles(Window.Handle(), {Second});
+  EXPECT_EQ(Window.Presenter().Path(), Second);
+  EXPECT_EQ(TitleOf(Window.Handle()), Utf8ToWide(Second) + L" - kestovar-map");
+  ASSERT_EQ(GetMenuItemCount(Window.RecentMenu()), 4);
+  EXPECT_EQ(MenuItemText(Window.RecentMenu(), 0), L"&1 second.cir");
+  EXPECT_EQ(MenuItemText(Window.RecentMenu(), 1), L"&2 first.cir");
+  EXPECT_EQ(MenuItemText(Window.RecentMenu(), 3), L"&Clear list");
+
+  std::optional<TOpenQuestion> Asked;
+  std::string Answer = Dir / "gone.cir";
+  Window.SetOpenDialog([&](const TOpenQuestion& Question) {
+    Asked = Question;
+    return std::optional(Answer);
+  });
+  Press(Window, 'O', FCONTROL);
+  ASSERT_TRUE(Asked);
+  EXPECT_EQ(Asked->Folder, Dir.Path());
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_NE(Boxes[0].find("gone.cir"), std::string::npos) << Boxes[0];
+  EXPECT_EQ(Window.Presenter().Path(), Second);
+  Answer = First;
+  Press(Window, 'O', FCONTROL);
+  EXPECT_EQ(Window.Presenter().Path(), First);
+  EXPECT_EQ(MenuItemText(Window.RecentMenu(), 0), L"&1 first.cir");
+  EXPECT_EQ(Boxes.size(), 1u);
+}
