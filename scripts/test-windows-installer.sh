@@ -50,7 +50,9 @@ clean_prefix() {
   done
   rm -rf "$all_dir" "$all_menu" "$user_dir" "$user_menu" "$given_dir"
 }
-trap 'clean_prefix; rm -rf "$work"' EXIT
+# The user's own file the uninstaller must keep, once the test has made it.
+own_file=
+trap 'clean_prefix; [ -z "$own_file" ] || rm -rf "$(dirname "$own_file")"; rm -rf "$work"' EXIT
 clean_prefix
 
 # Whether a registry value of the 64-bit view is there, as Want says ("there" or "gone"; "" names a
@@ -141,6 +143,7 @@ install_checks gone HKCU "$user_dir" "$user_menu"
 expect_registry gone 'HKCU\Software\Kestovar\MapWindow' Recent1
 present "$own_file"
 rm -rf "$(dirname "$own_file")"
+own_file=
 echo "Installer: per user by default, silently, under HKCU and the user's folders; its uninstaller leaves nothing"
 
 wine_run "$installer" /S /ALLUSERS "/D=$(winepath -w "$given_dir")" >"$work/install.log" 2>&1
