@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr std::pair<const char*, TView> ViewNames[] = {
-    {"map", TView::Map}, {"ladder", TView::Ladder}, {"sf", TView::Sf}, {"table", TView::Table}, {"all", TView::All}};
-
 // Passes every call on to Out, each page's notice laid over it before the page ends. With Sequence
 // the second and later Begin become NewPage and End is kept back until Finish: each view draws as
 // if it had the sheet to itself.
@@ -76,31 +73,83 @@ private:
   TRect Sheet_{0, 0, 1, 1};
 };
 
-void DrawOne(TView View, const TDrawing& Drawing, const TDrawingZoom& Zoom, TPainter& Painter) {
-  switch (View) {
-  case TView::Ladder: DrawLadder(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Range, Drawing.Facts); return;
-  case TView::Sf: DrawSfPlot(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Range, Drawing.Facts); return;
-  case TView::Table: DrawClosestTable(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Area, Drawing.Facts); return;
-  case TView::Map:
-  case TView::All: break;
-  }
-  DrawMap(Drawing.Map, Painter, Drawing.Verdict, Zoom.Area, Drawing.Facts);
+// With the depth cursor, the readout panel beside the view's own, at the view's TextHeight.
+TRect SheetWithReadout(const TDrawing& Drawing, const TRect& Whole, const TRect& Panel, double TextHeight) {
+  return Drawing.Verdict && Drawing.Verdict->At ? ReadoutBeside(Whole, Panel, ReadoutPanelHeights * TextHeight).Sheet
+                                                : Whole;
 }
+
+TViewPlace ChartPlace(const TDrawing& Drawing, std::optional<TChartSpans> Spans) {
+  return {SheetWithReadout(Drawing, ChartSheet, ChartPanel, ChartTextHeight), ChartFrame, ChartPanel, Spans};
+}
+
+constexpr std::array<TViewKind, ViewCount> Kinds{{
+    {TView::Map, "map", "Map", "the travelling cylinder map; from a report with each well's closest approach marked",
+     false, TStationPlace::OnMap,
+     [](const TDrawing& Drawing, const TDrawingZoom& Zoom, TPainter& Painter) {
+       DrawMap(Drawing.Map, Painter, Drawing.Verdict, Zoom.Area, Drawing.Facts);
+     },
+     [](const TDrawing& Drawing) {
+       const TMapLayout Layout = LayOutMap(Drawing.Map);
+       return TViewPlace{SheetWithReadout(Drawing, Layout.Sheet, Layout.Panel, Layout.TextHeight), Layout.MapFrame,
+                         Layout.Panel, std::nullopt};
+     }},
+    {TView::Ladder, "ladder", "Ladder", "distance against reference depth", true, TStationPlace::DistanceAtDepth,
+     [](const TDrawing& Drawing, const TDrawingZoom& Zoom, TPainter& Painter) {
+       DrawLadder(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Range, Drawing.Facts);
+     },
+     [](const TDrawing& Drawing) { return ChartPlace(Drawing, LadderSpans(*Drawing.Verdict, Drawing.Zoom.Range)); }},
+    {TView::Sf, "sf", "SF", "separation factor against reference depth, with the levels", true,
+     TStationPlace::SfAtDepth,
+     [](const TDrawing& Drawing, const TDrawingZoom& Zoom, TPainter& Painter) {
+       DrawSfPlot(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Range, Drawing.Facts);
+     },
+     [](const TDrawing& Drawing) { return ChartPlace(Drawing, SfSpans(*Drawing.Verdict, Drawing.Zoom.Range)); }},
+    {TView::Table, "table", "Table", "the closest approaches", true, TStationPlace::None,
+     [](const TDrawing& Drawing, const TDrawingZoom& Zoom, TPainter& Painter) {
+       DrawClosestTable(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Area, Drawing.Facts);
+     },
+     [](const TDrawing& Drawing) { return ChartPlace(Drawing, std::nullopt); }},
+}};
+
+// Each row where its view says.
+constexpr bool InOrder() {
+  for (std::size_t At = 0; At < Kinds.size(); ++At)
+    if (Kinds[At].View != static_cast<TView>(At))
+      return false;
+  return true;
+}
+static_assert(InOrder(), "ViewKinds' rows are in TView's order, one a view");
+
+constexpr const char* AllName = "all";
 
 }  // namespace
 
-std::optional<TView> ViewOf(const std::string& Name) {
-  for (const auto& [Text, View] : ViewNames)
-    if (Name == Text)
-      return View;
-  return std::nullopt;
+const std::array<TViewKind, ViewCount>& ViewKinds() { return Kinds; }
+
+const TViewKind& KindOf(TView View) {
+  if (View == TView::All)
+    throw std::logic_error("all is every view, not one");
+  return Kinds[static_cast<std::size_t>(View)];
 }
 
-std::string ViewName(TView View) {
-  for (const auto& [Text, Named] : ViewNames)
-    if (View == Named)
-      return Text;
-  return {};
+std::optional<TView> ViewOf(const std::string& Name) {
+  for (const TViewKind& Kind : Kinds)
+    if (Name == Kind.Name)
+      return Kind.View;
+  return Name == AllName ? std::optional(TView::All) : std::nullopt;
+}
+
+std::string ViewName(TView View) { return View == TView::All ? AllName : KindOf(View).Name; }
+
+bool NeedsReport(TView View) { return View == TView::All || KindOf(View).NeedsReport; }
+
+std::string ViewNamesText() {
+  std::string Text;
+  for (const TViewKind& Kind : Kinds)
+    Text += Kind.Name + std::string(", ");
+  Text.resize(Text.size() - 2);
+  return Text + " or " + AllName;
 }
 
 void DrawViews(const TDrawing& Drawing, TPainter& Painter) {
@@ -109,29 +158,14 @@ void DrawViews(const TDrawing& Drawing, TPainter& Painter) {
     throw std::logic_error("--view all needs an output with pages");
   TPages Pages(Painter, Drawing.Notice, All);
   if (!All) {
-    DrawOne(Drawing.View, Drawing, Drawing.Zoom, Pages);
+    KindOf(Drawing.View).Draw(Drawing, Drawing.Zoom, Pages);
     return;
   }
-  for (const TView View : {TView::Map, TView::Ladder, TView::Sf, TView::Table})
-    DrawOne(View, Drawing, {}, Pages);
+  for (const TViewKind& Kind : Kinds)
+    Kind.Draw(Drawing, {}, Pages);
   if (Drawing.Verdict && Drawing.Verdict->Against)
     DrawChangesTable(Drawing.Map, *Drawing.Verdict, Pages, Drawing.Facts);
   Pages.Finish();
 }
 
-TViewPlace PlaceOf(const TDrawing& Drawing) {
-  // With the depth cursor, the readout panel beside the view's own.
-  const auto Sheet = [&Drawing](const TRect& Whole, const TRect& Panel, double H) {
-    return Drawing.Verdict && Drawing.Verdict->At ? ReadoutBeside(Whole, Panel, ReadoutPanelHeights * H).Sheet : Whole;
-  };
-  const TRect Chart = Sheet(ChartSheet, ChartPanel, ChartTextHeight);
-  switch (Drawing.View) {
-  case TView::Ladder: return {Chart, ChartFrame, ChartPanel, LadderSpans(*Drawing.Verdict, Drawing.Zoom.Range)};
-  case TView::Sf: return {Chart, ChartFrame, ChartPanel, SfSpans(*Drawing.Verdict, Drawing.Zoom.Range)};
-  case TView::Table: return {Chart, ChartFrame, ChartPanel, std::nullopt};
-  case TView::Map:
-  case TView::All: break;
-  }
-  const TMapLayout Layout = LayOutMap(Drawing.Map);
-  return {Sheet(Layout.Sheet, Layout.Panel, Layout.TextHeight), Layout.MapFrame, Layout.Panel, std::nullopt};
-}
+TViewPlace PlaceOf(const TDrawing& Drawing) { return KindOf(Drawing.View).Place(Drawing); }

@@ -2,6 +2,8 @@
 // SF plot and the closest-approach table; all of them as the pages of one PDF.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -11,12 +13,9 @@
 #include "paint/Painter.h"
 #include "verdict/Scan.h"
 
+// The views, in the order of ViewKinds' rows; All, last, is every one of them, a page each.
 enum class TView { Map, Ladder, Sf, Table, All };
-
-// "map", "ladder", "sf", "table", "all"; nothing for any other name.
-std::optional<TView> ViewOf(const std::string& Name);
-// View's name, as ViewOf takes it.
-std::string ViewName(TView View);
+inline constexpr std::size_t ViewCount = static_cast<std::size_t>(TView::All);
 
 // How a window shows a view's drawing area: the map and the table magnified within their frames
 // (the map's lines and texts keep their size), the ladder and SF plots at a range of their data.
@@ -52,3 +51,41 @@ struct TViewPlace {
   std::optional<TChartSpans> Spans;
 };
 TViewPlace PlaceOf(const TDrawing& Drawing);
+
+// What a view plots a report's station at, for the pointer to find it: its place on the map; its
+// reference depth and distance, or SF; nothing (the table).
+enum class TStationPlace { OnMap, DistanceAtDepth, SfAtDepth, None };
+
+// One kind of view: every list of views, each array a view, the tabs and the help texts come from
+// these rows. A row is given whole (there is no default), and ViewKinds has one for each view
+// before All, so that a view added to TView without its row, or a row without all it needs, does
+// not compile.
+struct TViewKind {
+  constexpr TViewKind(TView Of, const char* Named, const char* OnTab, const char* Telling, bool ReportOnly,
+                      TStationPlace Plotted, void (*Drawn)(const TDrawing&, const TDrawingZoom&, TPainter&),
+                      TViewPlace (*Placed)(const TDrawing&))
+      : View(Of), Name(Named), Tab(OnTab), Told(Telling), NeedsReport(ReportOnly), Stations(Plotted), Draw(Drawn),
+        Place(Placed) {}
+  TView View;
+  const char* Name;  // as --view takes it: "sf"
+  const char* Tab;   // on the window's tab: "SF"
+  const char* Told;  // what --help says it is
+  bool NeedsReport;  // a CIR file has no verdict to draw it from
+  TStationPlace Stations;
+  // Draws the view at Zoom on Painter.
+  void (*Draw)(const TDrawing& Drawing, const TDrawingZoom& Zoom, TPainter& Painter);
+  // Where its parts lie at the drawing's zoom, as PlaceOf gives them.
+  TViewPlace (*Place)(const TDrawing& Drawing);
+};
+const std::array<TViewKind, ViewCount>& ViewKinds();
+// View's row; All has none (std::logic_error).
+const TViewKind& KindOf(TView View);
+
+// A row's name, or "all"; nothing for any other name.
+std::optional<TView> ViewOf(const std::string& Name);
+// View's name, as ViewOf takes it.
+std::string ViewName(TView View);
+// Whether View needs a report: all but the map, and All.
+bool NeedsReport(TView View);
+// The names --view takes, as its messages list them: "map, ladder, sf, table or all".
+std::string ViewNamesText();

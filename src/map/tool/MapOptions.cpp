@@ -26,6 +26,18 @@ std::optional<TMapSize> ParseSize(const std::string& Text) {
   return TMapSize{std::stoi(Match[1]), std::stoi(Match[2])};
 }
 
+// What --help says of --view, from the views' rows: "map (the travelling cylinder map; ...), ...".
+std::string ViewHelp() {
+  std::string Views, Without;
+  for (const TViewKind& Kind : ViewKinds()) {
+    Views += Kind.Name + (" (" + std::string(Kind.Told) + "), ");
+    if (!Kind.NeedsReport)
+      Without += (Without.empty() ? "" : " and ") + std::string(Kind.Name);
+  }
+  return "What to draw: " + Views + "or all (one PDF page each). All but " + Without +
+         " need a report; the window opens on the view, with a tab each";
+}
+
 }  // namespace
 
 std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
@@ -72,11 +84,7 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
                  "draw the old report's curves behind the new ones, and --view all adds a page of what changed. "
                  "Both reports must give their lengths in one unit")
       ->option_text("OLD");
-  CLI::Option* ViewOption = App.add_option("--view", Request.ViewName,
-                 "What to draw: map (the travelling cylinder map; from a report with each well's closest "
-                 "approach marked), ladder (distance against reference depth), sf (separation factor "
-                 "against reference depth, with the levels), table (the closest approaches), or all (one "
-                 "PDF page each). All but map need a report; the window opens on the view, with a tab each")
+  CLI::Option* ViewOption = App.add_option("--view", Request.ViewName, ViewHelp())
       ->capture_default_str();
 
   const auto Check = [&Request, &SizeText, ViewOption] {
@@ -87,7 +95,7 @@ std::variant<TMapRequest, int> ReadMapRequest(int argc, char** argv) {
     CheckHeaderOptions(Request.Reading);
     const std::optional<TView> View = ViewOf(Request.ViewName);
     if (!View)
-      throw CLI::ValidationError("--view", "expected map, ladder, sf, table or all: \"" + Request.ViewName + "\"");
+      throw CLI::ValidationError("--view", "expected " + ViewNamesText() + ": \"" + Request.ViewName + "\"");
     Request.View = *View;
     if (*View == TView::All && Request.Output && MapFormatOf(*Request.Output) != TMapFormat::Pdf)
       throw CLI::ValidationError("--view", "all draws one page per view: write a PDF file (--output FILE.pdf)");

@@ -90,7 +90,7 @@ int RunMap(TMapRequest& Request, int argc, char** argv) {
   }
   const bool Prints = Judged.Closest || Judged.At;
   // Only the map can be drawn from a CIR file.
-  if ((Prints || Request.View != TView::Map) && !Loaded->Scan)
+  if ((Prints || NeedsReport(Request.View)) && !Loaded->Scan)
     return MapUsageError(Request.Input + ": " + NeedsReportMessage(Judged.At        ? "--at"
                                                                     : Judged.Closest ? "--closest"
                                                                                      : "--view " + Request.ViewName));

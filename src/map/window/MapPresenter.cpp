@@ -230,7 +230,7 @@ void TMapPresenter::ShowTabs() {
   for (const TView View : Tabs_.Views()) {
     if (View == Tabs_.Shown())
       Shown = Names.size();
-    Names.push_back(TViewTabs::Name(View));
+    Names.push_back(std::string(KindOf(View).Tab));
   }
   if (Names != TabNames_)
     Screen_.ShowTabs(TabNames_ = Names);
@@ -534,7 +534,7 @@ void TMapPresenter::CopyView() {
 
 void TMapPresenter::Print(bool All) {
   std::string Why;
-  const std::string Views = All ? "all views" : TViewTabs::Name(Tabs_.Shown());
+  const std::string Views = All ? "all views" : std::string(KindOf(Tabs_.Shown()).Tab);
   const std::unique_ptr<TPagePrinter> Printer = Screen_.AskPrinter(BaseNameOf(Path_) + " - " + Views, Why);
   if (!Printer) {
     if (!Why.empty())

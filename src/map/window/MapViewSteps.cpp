@@ -84,7 +84,7 @@ std::optional<TChartPixels> TViewOnScreen::Chart(const TChartRange& Range) const
 }
 
 std::optional<TPoint> TViewOnScreen::Pixel(const TDrawingZoom& Zoom, TView View, double X, double Y) const {
-  if (std::isnan(X) || std::isnan(Y) || View == TView::Table)
+  if (std::isnan(X) || std::isnan(Y) || KindOf(View).Stations == TStationPlace::None)
     return std::nullopt;
   TPoint At;
   if (const std::optional<TChartPixels> Chart = this->Chart(Zoom.Range)) {

@@ -82,5 +82,6 @@ public:
 
 private:
   std::shared_ptr<const TWindowSource> Source_;
-  std::array<std::optional<TViewPlace>, 8> Places_;
+  // Without and with the cursor, view after view.
+  std::array<std::optional<TViewPlace>, 2 * ViewCount> Places_;
 };

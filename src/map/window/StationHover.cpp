@@ -10,15 +10,16 @@
 namespace {
 
 void ReportTargets(const TScan& Scan, TView View, std::vector<THoverTarget>& Targets) {
+  const TStationPlace Place = KindOf(View).Stations;
   for (std::size_t w = 0; w < Scan.Wells.size(); ++w) {
     const std::vector<TScanStation>& Stations = Scan.Wells[w].Stations;
     for (std::size_t i = 0; i < Stations.size(); ++i) {
       const TScanStation& S = Stations[i];
-      if (View == TView::Map && (S.Circle || S.WellPoint))
+      if (Place == TStationPlace::OnMap && (S.Circle || S.WellPoint))
         Targets.push_back({THoverKind::Station, w, i, S.X, S.Y});
-      else if (View == TView::Ladder)
+      else if (Place == TStationPlace::DistanceAtDepth)
         Targets.push_back({THoverKind::Station, w, i, S.RefDepth, S.Distance});
-      else if (View == TView::Sf && S.Sf)
+      else if (Place == TStationPlace::SfAtDepth && S.Sf)
         Targets.push_back({THoverKind::Station, w, i, S.RefDepth, *S.Sf});
     }
   }
@@ -40,7 +41,7 @@ std::vector<THoverTarget> HoverTargets(const TWindowSource& Source, TView View) 
   std::vector<THoverTarget> Targets;
   if (Source.Scan)
     ReportTargets(*Source.Scan, View, Targets);
-  else if (View == TView::Map)
+  else if (KindOf(View).Stations == TStationPlace::OnMap)
     CirTargets(Source.Map, Targets);
   return Targets;
 }

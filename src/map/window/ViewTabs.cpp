@@ -22,16 +22,10 @@ bool TViewTabs::Show(TView View) {
 }
 
 void TViewTabs::Offer(bool FromReport) {
-  Views_ = FromReport ? std::vector{TView::Map, TView::Ladder, TView::Sf, TView::Table} : std::vector{TView::Map};
+  Views_.clear();
+  for (const TViewKind& Kind : ViewKinds())
+    if (FromReport || !Kind.NeedsReport)
+      Views_.push_back(Kind.View);
   if (!Show(Shown_))
     Shown_ = TView::Map;
-}
-
-std::string TViewTabs::Name(TView View) {
-  switch (View) {
-  case TView::Ladder: return "Ladder";
-  case TView::Sf: return "SF";
-  case TView::Table: return "Table";
-  default: return "Map";
-  }
 }

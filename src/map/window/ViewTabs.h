@@ -37,7 +37,7 @@ TDrawing DrawingOf(const TWindowSource& Source, TView View, const std::optional<
 
 class TViewTabs {
 public:
-  // Map, Ladder, SF and Table from a report; the map alone otherwise.
+  // Every view from a report; those that need none (the map) otherwise.
   explicit TViewTabs(bool FromReport);
 
   const std::vector<TView>& Views() const { return Views_; }
@@ -53,13 +53,10 @@ public:
   const TDrawingZoom& ZoomOf(TView View) const { return Zooms_[Index(View)]; }
   void SetZoom(const TDrawingZoom& Zoom) { Zooms_[Index(Shown_)] = Zoom; }
 
-  // The name on View's tab: "Map", "Ladder", "SF", "Table".
-  static std::string Name(TView View);
-
 private:
   static std::size_t Index(TView View) { return static_cast<std::size_t>(View); }
 
   std::vector<TView> Views_;
   TView Shown_ = TView::Map;
-  std::array<TDrawingZoom, 4> Zooms_{};
+  std::array<TDrawingZoom, ViewCount> Zooms_{};
 };

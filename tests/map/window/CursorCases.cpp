@@ -25,7 +25,7 @@ std::string PanelOrderFault(const TWindowSource& Source, TView View) {
   if (Place("STOP-1") < Place("AMBER-2") && Place("AMBER-2") < Place("GREEN-3") &&
       Place("GREEN-3") < static_cast<std::ptrdiff_t>(Panel.size()))
     return {};
-  std::string Said = TViewTabs::Name(View) + ": the panel lists";
+  std::string Said = std::string(KindOf(View).Tab) + ": the panel lists";
   for (const std::string& Text : Panel)
     Said += " \"" + Text + "\"";
   return Said;

@@ -62,13 +62,13 @@ TEST_F(HandOn, APrintersPageIsDrawnAtTheResolutionOfThePrinter) {
     const TPicture Page = PagePicture(Drawing(View, Zoom), A4);
     EXPECT_EQ(Page.Width, 3508);
     EXPECT_EQ(Page.Height, 2480);
-    EXPECT_TRUE(Page.Pixels == DrawPicture(Drawing(View, Zoom), 3508, 2480).Pixels) << TViewTabs::Name(View);
+    EXPECT_TRUE(Page.Pixels == DrawPicture(Drawing(View, Zoom), 3508, 2480).Pixels) << std::string(KindOf(View).Tab);
     const TViewPlace Place = PlaceOf(Drawing(View));
     const TSheetFit Fit = FitSheet(Place.Sheet, A4.Width, A4.Height);
     const TPoint A = Fit.Pixel({Place.Panel.Left, Place.Panel.Top});
     const TPoint B = Fit.Pixel({Place.Panel.Right, Place.Panel.Bottom});
-    EXPECT_TRUE(A.X >= 0 && A.Y >= 0 && B.X <= A4.Width && B.Y <= A4.Height) << TViewTabs::Name(View);
-    EXPECT_GT(InkIn(Page, {A.X, A.Y, B.X, B.Y}), 0.01) << TViewTabs::Name(View);
+    EXPECT_TRUE(A.X >= 0 && A.Y >= 0 && B.X <= A4.Width && B.Y <= A4.Height) << std::string(KindOf(View).Tab);
+    EXPECT_GT(InkIn(Page, {A.X, A.Y, B.X, B.Y}), 0.01) << std::string(KindOf(View).Tab);
   }
   // A finer printer gets the finest picture drawn, which it scales.
   const TPicture Fine = PagePicture(Drawing(TView::Table), {7016, 4960, 1200});

@@ -86,7 +86,7 @@ TEST_F(ViewSteps, APointerOffTheDrawingAreaChangesNothing) {
     for (const TPoint Off :
          {TPoint{A.Right + 5, Middle(On).Y}, TPoint{A.Left - 5, A.Top + 5}, TPoint{A.Left + 5, A.Bottom + 5}}) {
       EXPECT_FALSE(On.InArea(Off.X, Off.Y));
-      EXPECT_TRUE(On.Wheel(Zoomed, 1, Off.X, Off.Y, false) == Zoomed) << TViewTabs::Name(View);
+      EXPECT_TRUE(On.Wheel(Zoomed, 1, Off.X, Off.Y, false) == Zoomed) << std::string(KindOf(View).Tab);
     }
   }
 }

@@ -25,8 +25,29 @@ TEST(ViewTabs, AReportOffersFourViewsACirFileTheMapAlone) {
   std::string Names;
   const TViewTabs Report(true);
   for (const TView View : Report.Views())
-    Names += TViewTabs::Name(View) + " ";
+    Names += std::string(KindOf(View).Tab) + " ";
   EXPECT_EQ(Names, "Map Ladder SF Table ");
+}
+
+// The names --view takes and the tabs' come from the views' rows, both ways.
+TEST(ViewKinds, EachRowNamesItsViewBothWays) {
+  const struct {
+    TView View;
+    const char* Name;
+    bool NeedsReport;
+  } Cases[] = {{TView::Map, "map", false},
+               {TView::Ladder, "ladder", true},
+               {TView::Sf, "sf", true},
+               {TView::Table, "table", true},
+               {TView::All, "all", true}};
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(ViewOf(Case.Name), std::optional(Case.View)) << Case.Name;
+    EXPECT_EQ(ViewName(Case.View), Case.Name);
+    EXPECT_EQ(NeedsReport(Case.View), Case.NeedsReport) << Case.Name;
+  }
+  EXPECT_EQ(ViewOf("Map"), std::nullopt);
+  EXPECT_EQ(ViewNamesText(), "map, ladder, sf, table or all");
+  EXPECT_THROW(KindOf(TView::All), std::logic_error);
 }
 
 TEST(ViewTabs, EachViewKeepsItsOwnZoom) {

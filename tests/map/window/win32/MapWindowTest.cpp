@@ -232,7 +232,7 @@ TEST_F(MapWindow, ReportShowsEachViewOnItsTabWithItsOwnZoom) {
     SelectTab(*Window, Tab.Tab);
     ASSERT_TRUE(PumpUntil(*Window, [this] { return Window->Presenter().Sharp(); }));
     EXPECT_EQ(Window->Presenter().Tabs().Shown(), Tab.View);
-    EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, Tab.View, {})) << TViewTabs::Name(Tab.View);
+    EXPECT_TRUE(ShownPixels(*Window) == PainterPixels(Source, Tab.View, {})) << std::string(KindOf(Tab.View).Tab);
   }
 
   SelectTab(*Window, 1);
@@ -280,7 +280,7 @@ TEST_F(MapWindow, KeysWorkAfterATabClick) {
                {VK_TAB, FCONTROL, TView::Map}};
   for (const auto& Step : Steps) {
     Press(*Window, Step.Key, Step.Held);
-    EXPECT_EQ(Window->Presenter().Tabs().Shown(), Step.Shown) << "to " << TViewTabs::Name(Step.Shown);
+    EXPECT_EQ(Window->Presenter().Tabs().Shown(), Step.Shown) << "to " << std::string(KindOf(Step.Shown).Tab);
     EXPECT_EQ(TabCtrl_GetCurSel(Window->TabStrip()),
               std::find(Window->Presenter().Tabs().Views().begin(), Window->Presenter().Tabs().Views().end(), Step.Shown) -
                   Window->Presenter().Tabs().Views().begin());
