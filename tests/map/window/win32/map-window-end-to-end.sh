@@ -5,7 +5,7 @@
 # last map stays, a notice across its top), then the good file again; Ctrl+S answered in the save
 # dialog. From a report, after a click on a tab, which takes the focus: F still fits and Ctrl+S still
 # opens the save dialog; Down and a click on the ladder set the depth cursor, Escape clears it, a
-# drag sets none. Every wait is bounded.
+# drag sets none; Ctrl+O and a path typed into the open dialog show that file. Every wait is bounded.
 # Usage: map-window-end-to-end.sh KESTOVAR-MAP.EXE CIR REPORT
 # Needs DISPLAY (an X server with no window manager, such as Xvfb), ImageMagick's import and compare,
 # and a Wine prefix in WINEPREFIX.
@@ -202,5 +202,28 @@ xdotool key Escape 2>/dev/null
 sleep 1
 grab now
 if differs now "$work/panned.png"; then fail "the drag set the depth cursor, or Escape changed the view"; fi
+# Ctrl+O, a CIR file's path typed into the open dialog's name field and Enter: the window shows
+# that file, its title naming it.
+cp "$cir" "$work/other.cir"
+xdotool windowfocus --sync "$main" 2>/dev/null
+xdotool key ctrl+o 2>/dev/null
+dialog=
+for _ in $(seq 100); do
+  dialog=$(xdotool search --onlyvisible --name '^Open$' 2>/dev/null | head -n 1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.2
+done
+[ -n "$dialog" ] || fail "Ctrl+O showed no open dialog"
+sleep 0.5
+xdotool windowfocus --sync "$dialog" 2>/dev/null
+xdotool type --delay 5 "$(winepath -w "$work/other.cir")" 2>/dev/null
+xdotool key Return 2>/dev/null
+shown=
+for _ in $(seq 100); do
+  shown=$(xdotool search --onlyvisible --name 'other\.cir - kestovar-map$' 2>/dev/null | head -n 1 || true)
+  [ -n "$shown" ] && break
+  sleep 0.2
+done
+[ -n "$shown" ] || fail "after Ctrl+O the window does not show other.cir"
 echo "map window: pixels, wheel, fit, watch and save as kestovar-map.exe draws them; F and Ctrl+S after a tab click;"
-echo "the depth cursor by Down, Escape and a click, none by a drag"
+echo "the depth cursor by Down, Escape and a click, none by a drag; Ctrl+O opened the CIR file typed into its dialog"
