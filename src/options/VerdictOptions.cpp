@@ -73,7 +73,9 @@ TRules ReadRulesFile(const std::string& Path, bool Given) {
   const TReadRules Read = ReadRulesText(Text, BaseNameOf(Path));
   if (!Read.Rules)
     throw CLI::ValidationError("--rules", FaultText(Path, Read.Fault) + Where);
-  return *Read.Rules;
+  TRules Rules = *Read.Rules;
+  Rules.Path = Path;
+  return Rules;
 }
 
 // The rules in force: the file --rules names, none of them, or the user's own file where it is.

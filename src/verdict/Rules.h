@@ -22,8 +22,10 @@ struct TWellRule {
 struct TRules {
   // As the file names them; empty for Kestovar's defaults.
   std::string Name;
-  // The file they come from, without its folder; empty for Kestovar's defaults.
+  // The file they come from, without its folder, and as the user named it; empty for Kestovar's
+  // defaults.
   std::string File;
+  std::string Path;
   // The unit of the file's lengths ("ft", "m"); empty where it has none (Kestovar's defaults).
   std::string Unit;
   TSfLevels Levels;

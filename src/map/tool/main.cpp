@@ -86,7 +86,7 @@ int RunMap(TMapRequest& Request, int argc, char** argv) {
       return ExitFailed;
     TMapWindowOptions Options = WindowOptions(Request);
     Options.Unread = LastMessageLine(Messages.str());
-    return ShowWindow({TCirMap{}, std::nullopt, Judged.Levels}, Options, argc, argv);
+    return ShowWindow({TCirMap{}, std::nullopt, Judged.Levels, {}, JudgingOf(Judged.Rules)}, Options, argc, argv);
   }
   const bool Prints = Judged.Closest || Judged.At;
   // Only the map can be drawn from a CIR file.
@@ -118,7 +118,11 @@ int RunMap(TMapRequest& Request, int argc, char** argv) {
   }
   if (Prints)
     return Drawn;
-  return ShowWindow({std::move(*Loaded), Judged.Levels}, WindowOptions(Request), argc, argv);
+  // The window compares as the files do, and goes on comparing the watched file as it changes.
+  std::shared_ptr<const TWindowJudging> Judging =
+      Old ? JudgingOf(Judged.Rules, std::move(Old->Scan), Against->File, Against->OldWell, Against->NewWell)
+          : JudgingOf(Judged.Rules);
+  return ShowWindow({std::move(*Loaded), Judged.Levels, std::move(Judging)}, WindowOptions(Request), argc, argv);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ constexpr TMapCommandRow Rows[] = {
     {ClearRecentFiles, Recent, "&Clear list", {}, Nothing, true},
     {SaveView, File, "&Save view as...", {TKey::S, true}, Map, true},
     {SaveAllViews, File, "Save &all views as PDF...", {TKey::S, true, true}, Map},
+    {CompareWith, File, "Compare &with...", {}, Report, true},
     {PrintView, File, "&Print view...", {TKey::P, true}, Map, true},
     {PrintAllViews, File, "Print all &views...", {}, Map},
     {Close, File, "&Close", {TKey::W, true}, Nothing, true},
@@ -31,6 +32,7 @@ constexpr TMapCommandRow Rows[] = {
     {PageDeeper, View, "Ten station depths deeper", {TKey::PageDown}, Report},
     {PageShallower, View, "Ten station depths shallower", {TKey::PageUp}, Report},
     {ClearCursor, View, "&Clear the depth cursor", {TKey::Escape}, Nothing},
+    {ShowRules, View, "&Rules", {}, Report, true},
     {UserGuide, Help, "&User's guide", {TKey::F1}, Nothing},
     {About, Help, "&About Kestovar", {}, Nothing, true},
 };

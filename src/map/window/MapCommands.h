@@ -30,6 +30,8 @@ enum class TMapCommand {
   ClearCursor,
   UserGuide,
   About,
+  CompareWith,
+  ShowRules,
 };
 
 // RecentFiles is no menu of the bar: the File menu's submenu, which the RecentFiles row stands for,

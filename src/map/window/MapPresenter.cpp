@@ -2,6 +2,7 @@
 #include "map/window/MapPresenter.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include <sstream>
 
@@ -118,7 +119,7 @@ void TMapPresenter::LookAtFile() {
 
 void TMapPresenter::ShowRead(TLoadedMap Loaded, const std::string& Messages) {
   const bool Unread = Blank_;
-  SetSource({std::move(Loaded), Source_->Levels});
+  SetSource({std::move(Loaded), Source_->Levels, Source_->Judging});
   // The view asked for at the start, now that the file offers its views.
   if (Unread)
     Tabs_.Show(First_);
@@ -140,7 +141,9 @@ bool TMapPresenter::OpenFile(const std::string& Path) {
   Watched_.reset();
   Screen_.StopTimer();
   const TView Shown = Tabs_.Shown();
-  SetSource({std::move(*Loaded), Source_->Levels});
+  // Another file keeps the rules; a comparison was the file's.
+  SetSource({std::move(*Loaded), Source_->Levels,
+             JudgingOf(Source_->Judging ? Source_->Judging->Rules : std::nullopt)});
   // Another file: every view whole again, on the view that was shown where the file offers it.
   Tabs_ = TViewTabs(Source_->Scan.has_value());
   Tabs_.Show(Shown);
@@ -445,7 +448,39 @@ void TMapPresenter::Run(TMapCommand Command) {
   case TMapCommand::PageDeeper: return StepCursor(CursorPageSteps);
   case TMapCommand::PageShallower: return StepCursor(-CursorPageSteps);
   case TMapCommand::ClearCursor: return ClearCursor();
+  case TMapCommand::CompareWith: return CompareWith();
+  case TMapCommand::ShowRules: return ShowRules();
   }
+}
+
+void TMapPresenter::CompareWith() {
+  const std::optional<std::string> Picked =
+      Screen_.AskOpenName({"Compare with", FolderOf(Path_), {{"Reports", "*.txt"}, {"All files", "*"}}});
+  if (!Picked)
+    return;
+  const std::string& Old = *Picked;
+  std::ostringstream Messages;
+  std::optional<TLoadedMap> Loaded = LoadMap(Old, Messages, Reading_);
+  if (!Loaded)
+    return Say(LastMessageLine(Messages.str()));
+  if (!Loaded->Scan)
+    return Say(BaseNameOf(Old) + ": the comparison needs the report: a CIR file holds no separations");
+  const std::string &NewUnit = Source_->Scan->Unit, &OldUnit = Loaded->Scan->Unit;
+  if (NewUnit != OldUnit)
+    return Say(BaseNameOf(Old) + " gives its lengths in " + (OldUnit.empty() ? "no unit" : OldUnit) + ", the map's in " +
+               (NewUnit.empty() ? "no unit" : NewUnit) + ": reports in different units are not compared");
+  const TWindowJudging* By = Source_->Judging.get();
+  TWindowSource Compared = *Source_;
+  Compared.Judging = JudgingOf(By ? By->Rules : std::nullopt, std::move(Loaded->Scan), BaseNameOf(Old),
+                               Loaded->Map.Header.Well, Source_->Map.Header.Well);
+  SetSource(std::move(Compared));
+  Redraw();
+  Say(AgainstLine(*VerdictOf(*Source_), Source_->Judging->Against));
+}
+
+void TMapPresenter::ShowRules() {
+  const TRules Rules = RulesOf(*VerdictOf(*Source_));
+  Screen_.ShowMessage(RulesLine(Rules) + (Rules.Path.empty() ? "" : "\n\nFrom " + Rules.Path));
 }
 
 void TMapPresenter::SetCursorDepth(double Depth) {

@@ -183,6 +183,11 @@ private:
   void Print(bool All);
   void AskDepth();
   void CopyReadout();
+  // File > Compare with...: the report picked becomes the one the file is compared against, also
+  // as the watched file changes; the status bar sums up what changed, or why it cannot be compared.
+  void CompareWith();
+  // View > Rules: the rules in force and the file they came from, in a message box.
+  void ShowRules();
   std::string AskSaveName(TSaveQuestion Question);
   TDrawing Drawing(TView View, const std::optional<TVerdict>& Verdict) const;
 

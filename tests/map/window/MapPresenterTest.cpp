@@ -21,6 +21,7 @@
 #include "survey/os/Os.h"
 #include "verdict/AtDepthTable.h"
 #include "verdict/SfLevels.h"
+#include "verdict/RulesFile.h"
 #include "CursorCases.h"
 #include "FakeMapScreen.h"
 #include "SaveCases.h"
@@ -421,10 +422,55 @@ TEST(MapCommandTable, EveryCommandHasARowAndEveryKeyOneCommand) {
     const std::string Key = KeyText(Row.Key);
     EXPECT_TRUE(Key.empty() || Keys.insert(Key).second) << Key;
   }
-  EXPECT_EQ(Commands.size(), static_cast<std::size_t>(TMapCommand::About) + 1);
+  EXPECT_EQ(Commands.size(), static_cast<std::size_t>(TMapCommand::ShowRules) + 1);
   EXPECT_EQ(KeyText({TKey::S, true, true}), "Ctrl+Shift+S");
   EXPECT_EQ(KeyText({TKey::PageDown}), "Page Down");
   EXPECT_EQ(KeyText({TKey::Tab, true}), "Ctrl+Tab");
+}
+
+TEST_F(MapPresenter, ComparedWithAnOlderReportAlsoAsTheWatchedFileChanges) {
+  Open();
+  const std::string Old = Dir / "old.txt";
+  WriteBytes(Old, CursorReport("80.00"));
+  Screen.OpenAnswer = std::nullopt;
+  Run(TMapCommand::CompareWith);
+  EXPECT_EQ(VerdictOf(Presenter->Source())->Against, nullptr) << "cancelled";
+  Screen.OpenAnswer = Old;
+  Run(TMapCommand::CompareWith);
+  std::optional<TVerdict> Verdict = VerdictOf(Presenter->Source());
+  ASSERT_NE(Verdict->Against, nullptr);
+  EXPECT_EQ(Verdict->Against->File, "old.txt");
+  EXPECT_EQ(Screen.Status, AgainstLine(*Verdict, *Verdict->Against));
+  EXPECT_EQ(Screen.Status.substr(0, 17), "Against old.txt: ");
+  // The file read again is compared again.
+  Presenter->Watch();
+  WriteBytes(Path, CursorReport("80.00"));
+  Presenter->FileChanged();
+  Presenter->TimerFired();
+  Verdict = VerdictOf(Presenter->Source());
+  ASSERT_NE(Verdict->Against, nullptr);
+  EXPECT_EQ(Verdict->Against->File, "old.txt");
+  // A CIR file holds nothing to compare; the comparison stays.
+  WriteBytes(Dir / "plan.cir", ReadBytes(KESTOVAR_SOURCE_DIR "/tests/map/two-wells.cir"));
+  Screen.OpenAnswer = Dir / "plan.cir";
+  Run(TMapCommand::CompareWith);
+  EXPECT_EQ(Screen.Status, "plan.cir: the comparison needs the report: a CIR file holds no separations");
+  EXPECT_NE(VerdictOf(Presenter->Source())->Against, nullptr);
+}
+
+TEST_F(MapPresenter, ViewRulesTellsTheRulesInForceAndTheirFile) {
+  Open();
+  Run(TMapCommand::ShowRules);
+  EXPECT_EQ(Screen.Messages, std::vector<std::string>{"Rules: Kestovar's defaults"});
+  TRules Rules = *ReadRulesText("name = \"ACME\"\nunit = \"ft\"\n[[distance]]\nbelow = 30\n", "acme.toml").Rules;
+  Rules.Path = "rules/acme.toml";
+  std::ostringstream Messages;
+  Presenter.emplace(Screen, TWindowSource{std::move(*LoadMap(Path, Messages)), {}, JudgingOf(Rules)}, Path, TView::Map, TBatchOptions{}, Eyes);
+  Presenter->Start();
+  Run(TMapCommand::ShowRules);
+  ASSERT_EQ(Screen.Messages.size(), 2u);
+  EXPECT_EQ(Screen.Messages[1],
+            "Rules: ACME (acme.toml: stop < 1.00, caution < 1.50, distance < 30 ft)\n\nFrom rules/acme.toml");
 }
 
 TEST_F(MapPresenter, CloseAsksTheScreen) {

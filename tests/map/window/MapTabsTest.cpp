@@ -170,13 +170,13 @@ private slots:
     }
     QCOMPARE(Menus.join('\n'),
              QStringLiteral("&File: &Open... Ctrl+O; &Reload F5; Recent &files ; -; &Save view as... Ctrl+S; Save "
-                            "&all views as PDF... Ctrl+Shift+S; -; &Print view... Ctrl+P; Print all &views... ; -; "
-                            "&Close Ctrl+W\n"
+                            "&all views as PDF... Ctrl+Shift+S; -; Compare &with... ; -; &Print view... Ctrl+P; "
+                            "Print all &views... ; -; &Close Ctrl+W\n"
                             "&Edit: &Copy view Ctrl+C; Copy &readout Ctrl+Shift+C\n"
                             "&View: &Fit to window F; &Next view Ctrl+Tab; &Previous view Ctrl+Shift+Backtab; -; "
                             "&Depth cursor... Ctrl+G; Next station depth Down; Previous station depth Up; Ten "
                             "station depths deeper PgDown; Ten station depths shallower PgUp; &Clear the depth "
-                            "cursor Esc\n"
+                            "cursor Esc; -; &Rules \n"
                             "&Help: &User's guide F1; -; &About Kestovar "));
   }
 

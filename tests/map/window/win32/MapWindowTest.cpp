@@ -564,11 +564,12 @@ TEST_F(MapWindow, TheMenusOfferEveryCommandWithItsKey) {
   }
   EXPECT_EQ(WideToUtf8(Items),
             "&File: &Open...\tCtrl+O; &Reload\tF5; Recent &files; -; &Save view as...\tCtrl+S; Save &all views as "
-            "PDF...\tCtrl+Shift+S; -; &Print view...\tCtrl+P; Print all &views...; -; &Close\tCtrl+W;\n"
+            "PDF...\tCtrl+Shift+S; -; Compare &with...; -; &Print view...\tCtrl+P; Print all &views...; -; "
+            "&Close\tCtrl+W;\n"
             "&Edit: &Copy view\tCtrl+C; Copy &readout\tCtrl+Shift+C;\n"
             "&View: &Fit to window\tF; &Next view\tCtrl+Tab; &Previous view\tCtrl+Shift+Tab; -; &Depth "
             "cursor...\tCtrl+G; Next station depth\tDown; Previous station depth\tUp; Ten station depths "
-            "deeper\tPage Down; Ten station depths shallower\tPage Up; &Clear the depth cursor\tEsc;\n"
+            "deeper\tPage Down; Ten station depths shallower\tPage Up; &Clear the depth cursor\tEsc; -; &Rules;\n"
             "&Help: &User's guide\tF1; -; &About Kestovar;\n");
 }
 
