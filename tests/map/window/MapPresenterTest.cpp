@@ -442,11 +442,16 @@ TEST_F(MapPresenter, ComparedWithAnOlderReportAlsoAsTheWatchedFileChanges) {
   EXPECT_EQ(Verdict->Against->File, "old.txt");
   EXPECT_EQ(Screen.Status, AgainstLine(*Verdict, *Verdict->Against));
   EXPECT_EQ(Screen.Status.substr(0, 17), "Against old.txt: ");
-  // The file read again is compared again.
-  Presenter->Watch();
+  // The file read again, once it has settled, is compared again.
+  const TCirMap Before = Presenter->Map();
+  Eyes.Clock = 0;
+  Presenter->Watch(3000);
   WriteBytes(Path, CursorReport("80.00"));
+  Eyes.Clock = 1000;
   Presenter->FileChanged();
+  Eyes.Clock = 4000;
   Presenter->TimerFired();
+  EXPECT_FALSE(Presenter->Map() == Before);
   Verdict = VerdictOf(Presenter->Source());
   ASSERT_NE(Verdict->Against, nullptr);
   EXPECT_EQ(Verdict->Against->File, "old.txt");
