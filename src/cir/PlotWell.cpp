@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "cir/FastStationPlace.h"
 #include "cir/NumberForms.h"

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "survey/DoubleLinkedList.h"
@@ -86,7 +85,8 @@ using TRecordSink = std::function<void(const TSideRecord&)>;
 // Fills Plot (emptied first, its storage reused) from the stations that start at FirstStation, by
 // Route, and hands Records each side record as its station is plotted: the first circle's own, then
 // for each later circle deeper than the interpolation depth the record between it and the circle
-// before, at its tic depth. Raises the arithmetic faults (a depth too large for the tic depth, for instance). Gives the
-// route the well was plotted by at last: ExtendedOnly where the fast route fell back for all of it.
+// before, at its tic depth. Raises the arithmetic faults (a depth too large for the tic depth, for
+// instance). Gives the route the well was plotted by at last: ExtendedOnly where the fast route fell
+// back for all of it.
 TPlotRoute PlotWell(const TCSurveyRpt* FirstStation, double PlotScale, TPlotRoute Route, TWellPlot& Plot,
                     const TRecordSink& Records = {});
