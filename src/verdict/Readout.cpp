@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "survey/os/ArgumentText.h"
+#include "verdict/Rules.h"
 
 namespace {
 
@@ -93,13 +94,15 @@ const char* DrawnAs(const TScanStation& Station) {
   return Station.WellPoint ? "trace point" : "not drawn";
 }
 
-std::string StationReadout(const TScanWell& Well, const TScanStation& Station, const TSfLevels& Levels) {
+std::string StationReadout(const TScanWell& Well, const TScanStation& Station, const TWellRules& Rules) {
   std::string Text = CodePageToUtf8(Well.Names.Short) + " at " + FormatHundredths(Station.RefDepth) +
                      ": bearing " + FormatHundredths(Station.Bearing) + ", distance " + FormatHundredths(Station.Distance) +
                      ", separation " + (Station.Separation ? FormatHundredths(*Station.Separation) : "no error model");
+  const TJudged Judged = Judge(Rules, Station.RefDepth, Station.Distance, Station.Sf);
+  const std::string Band = Judged.ByDistance ? "stop: distance" : BandName(Judged.Band);
   if (Station.Sf)
-    Text += ", SF " + FormatSf(*Station.Sf, Levels) + " (" + BandName(BandOf(Station.Sf, Levels)) + ")";
+    Text += ", SF " + FormatSf(*Station.Sf, Rules.Levels) + " (" + Band + ")";
   else
-    Text += ", no SF";
+    Text += Judged.ByDistance ? ", no SF (" + Band + ")" : ", no SF";
   return Text + "; " + DrawnAs(Station);
 }

@@ -10,6 +10,7 @@
 
 #include "cir/PlotWell.h"
 #include "verdict/Scan.h"
+#include "verdict/WellRules.h"
 
 // How a well holds a depth: at one of its stations, strictly between two consecutive ones, or not.
 enum class THeld { Nowhere, OnStation, Between };
@@ -50,7 +51,8 @@ TWellPoint PlaceAtDepth(const TScan& Scan, const TScanWell& Well, const TWellAtD
 // drawn".
 const char* DrawnAs(const TScanStation& Station);
 
-// One station's readout on a line, in UTF-8: "BRAVO-3 at 1748.00: bearing 25.00, distance 252.00,
-// separation 197.00, SF 4.58 (clear); circle and trace point". A blank separation reads "no error
-// model".
-std::string StationReadout(const TScanWell& Well, const TScanStation& Station, const TSfLevels& Levels);
+// One station's readout on a line, in UTF-8, its band by the well's Rules: "BRAVO-3 at 1748.00:
+// bearing 25.00, distance 252.00, separation 197.00, SF 4.58 (clear); circle and trace point". A
+// blank separation reads "no error model"; a station a distance rule puts in the stop band says
+// "(stop: distance)".
+std::string StationReadout(const TScanWell& Well, const TScanStation& Station, const TWellRules& Rules);

@@ -133,7 +133,24 @@ TEST(StationReadout, EverythingTheStationHolds) {
   };
   for (const TReadoutRow& Row : Rows) {
     const TScan Scan = ScanOf({Row.Station});
-    EXPECT_EQ(StationReadout(Scan.Wells[0], Scan.Wells[0].Stations[0], TSfLevels{{1.0, 1.5, 2.0}}), Row.Text);
+    EXPECT_EQ(StationReadout(Scan.Wells[0], Scan.Wells[0].Stations[0], {TSfLevels{{1.0, 1.5, 2.0}}, {}}), Row.Text);
+  }
+}
+
+TEST(StationReadout, ADistanceRuleTellsItsStop) {
+  const TWellRules Rules{TSfLevels{}, {{350, std::nullopt, 1000}}};
+  const std::pair<TRow, const char*> Rows[] = {
+      {{600, 53, 330, 289}, "W at 600.00: bearing 53.00, distance 330.00, separation 289.00, SF 8.05 (stop: distance); "
+                            "circle"},
+      {{600, 53, 330, Blank}, "W at 600.00: bearing 53.00, distance 330.00, separation no error model, no SF (stop: "
+                              "distance); circle"},
+      // Below the rule's depths the SF's band again.
+      {{1100, 53, 330, 289}, "W at 1100.00: bearing 53.00, distance 330.00, separation 289.00, SF 8.05 (clear); "
+                             "circle"},
+  };
+  for (const auto& [Row, Text] : Rows) {
+    const TScan Scan = ScanOf({Row});
+    EXPECT_EQ(StationReadout(Scan.Wells[0], Scan.Wells[0].Stations[0], Rules), Text);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "map/draw/MapLayout.h"
 #include "paint/PlaneMath.h"
 #include "verdict/Readout.h"
+#include "verdict/Rules.h"
 #include "verdict/WellNames.h"
 #include "survey/os/ArgumentText.h"
 
@@ -67,7 +68,8 @@ std::optional<std::size_t> NearestTarget(const std::vector<THoverTarget>& Target
 std::string HoverText(const TWindowSource& Source, const THoverTarget& Target) {
   if (Target.Kind == THoverKind::Station) {
     const TScanWell& Well = Source.Scan->Wells[Target.Well];
-    return StationReadout(Well, Well.Stations[Target.Item], Source.Levels);
+    const std::vector<TWellRules> Rules = RulesForWells(RulesOf(*VerdictOf(Source)), *Source.Scan);
+    return StationReadout(Well, Well.Stations[Target.Item], Rules[Target.Well]);
   }
   const TMapWell& Well = Source.Map.Wells[Target.Well];
   const std::string Name = CodePageToUtf8(UniqueWellNames(Source.Map)[Target.Well].Short);
