@@ -2,6 +2,7 @@
 #include "map/desktop/RecentFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "survey/FileSystem.h"
 
@@ -19,7 +20,12 @@ TRecentFiles::TRecentFiles(TSettingsStore& Store) : Store_(Store) {
   }
 }
 
-void TRecentFiles::Add(const std::string& Path) {
+void TRecentFiles::Add(const std::string& Given) {
+  // Whole, so that the entry names the same file from any folder the next run starts in.
+  std::error_code Failed;
+  const std::u8string Whole =
+      std::filesystem::absolute(std::u8string(Given.begin(), Given.end()), Failed).lexically_normal().u8string();
+  const std::string Path = Failed ? Given : std::string(Whole.begin(), Whole.end());
   std::erase(Paths_, Path);
   Paths_.insert(Paths_.begin(), Path);
   if (Paths_.size() > Capacity)

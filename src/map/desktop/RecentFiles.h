@@ -23,7 +23,8 @@ public:
   // The list as Store keeps it; entries that are no paths (empty) are dropped.
   explicit TRecentFiles(TSettingsStore& Store);
 
-  // Puts Path first (moved there when listed already), the oldest beyond the eighth dropped; kept.
+  // Puts Path, made whole, first (moved there when listed already), the oldest beyond the eighth
+  // dropped; kept.
   void Add(const std::string& Path);
   void Clear();
 

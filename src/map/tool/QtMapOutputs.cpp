@@ -10,9 +10,10 @@ int ShowMapWindow(TWindowSource Source, const TMapWindowOptions& Options, int ar
   QApplication Application(argc, argv);
   TQtSettingsStore Settings(QStringLiteral("MapWindow"));
   TMapWindow Window(std::move(Source), Options.Path, Options.First, Options.Reading);
-  Window.Presenter().UseSettings(Settings, Options.ViewGiven);
   if (Options.Unread)
     Window.Presenter().ShowUnread(*Options.Unread);
+  // After the file's state: a file not read yet is no recent file.
+  Window.Presenter().UseSettings(Settings, Options.ViewGiven);
   if (Options.Size)
     Window.SetMapSize(Options.Size->Width, Options.Size->Height);
   if (Options.Watch)

@@ -29,9 +29,10 @@ int ShowMapWindow(TWindowSource Source, const TMapWindowOptions& Options, int, c
   const std::unique_ptr<TSettingsStore> Settings = WindowsSettings(L"MapWindow");
   TWinMapWindow Window(GetModuleHandleW(nullptr), std::move(Source), Options.Path, Options.Size, Options.First,
                        Options.Reading);
-  Window.Presenter().UseSettings(*Settings, Options.ViewGiven);
   if (Options.Unread)
     Window.Presenter().ShowUnread(*Options.Unread);
+  // After the file's state: a file not read yet is no recent file.
+  Window.Presenter().UseSettings(*Settings, Options.ViewGiven);
   if (Options.Watch)
     Window.Presenter().Watch(Options.SettleMilliseconds);
   Window.ShowPlaced(Options.Size.has_value());

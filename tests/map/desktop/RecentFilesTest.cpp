@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/MemorySettings.h"
 #include "support/TempDir.h"
 
@@ -12,7 +14,13 @@ using ::testing::ElementsAre;
 
 namespace {
 
-std::string Name(int Index) { return "/maps/plan" + std::to_string(Index) + ".txt"; }
+// Path whole, with the system's separators, as the list keeps it.
+std::string Whole(const std::string& Path) {
+  const std::u8string Text = std::filesystem::absolute(std::u8string(Path.begin(), Path.end())).lexically_normal().u8string();
+  return {Text.begin(), Text.end()};
+}
+
+std::string Name(int Index) { return Whole("/maps/plan" + std::to_string(Index) + ".txt"); }
 
 TEST(RecentFiles, KeepsTheEightNewestFirstAcrossRuns) {
   TMemorySettings Store;
@@ -26,6 +34,16 @@ TEST(RecentFiles, KeepsTheEightNewestFirstAcrossRuns) {
   const TRecentFiles SecondRun(Store);
   EXPECT_THAT(SecondRun.Paths(),
               ElementsAre(Name(5), Name(10), Name(9), Name(8), Name(7), Name(6), Name(4), Name(3)));
+}
+
+// A file named from the folder the window started in is listed whole, to be found from any other.
+TEST(RecentFiles, ARelativePathIsKeptWhole) {
+  TMemorySettings Store;
+  TRecentFiles Recent(Store);
+  Recent.Add("plan7.txt");
+  ASSERT_EQ(Recent.Paths().size(), 1U);
+  EXPECT_EQ(Recent.Paths()[0], Whole((std::filesystem::current_path() / "plan7.txt").string()));
+  EXPECT_NE(Recent.Paths()[0], "plan7.txt");
 }
 
 TEST(RecentFiles, ClearEmptiesTheListForTheNextRun) {
@@ -48,10 +66,10 @@ TEST(RecentFiles, AMissingFileIsGreyedWithItsPathKept) {
   Recent.Add(Folder / "there.cir");
   const std::vector<TRecentItem> Items = Recent.Items();
   ASSERT_EQ(Items.size(), 2U);
-  EXPECT_EQ(Items[0].Path, Folder / "there.cir");
+  EXPECT_EQ(Items[0].Path, Whole(Folder / "there.cir"));
   EXPECT_EQ(Items[0].Text, "there.cir");
   EXPECT_TRUE(Items[0].Enabled);
-  EXPECT_EQ(Items[1].Path, Folder / "gone.txt");
+  EXPECT_EQ(Items[1].Path, Whole(Folder / "gone.txt"));
   EXPECT_EQ(Items[1].Text, "gone.txt (missing)");
   EXPECT_FALSE(Items[1].Enabled);
 }

@@ -22,10 +22,13 @@ TEST(MapWindowCommand, AFileThatCannotBeReadFailsTheRunUnlessAWindowWatchesIt) {
       {{KESTOVAR_MAP, "junk.cir", "--watch", "--view", "sf"}, 124,
        "junk.cir:4: expected \"$Head\", found the end of the file.\n"},
   };
+  TTempDir Settings;
   for (const auto& Case : Cases) {
     std::vector<std::string> Arguments{"3"};
     Arguments.insert(Arguments.end(), Case.Arguments.begin(), Case.Arguments.end());
-    const TRun Run = RunProgram(Dir.Path(), "/usr/bin/timeout", Arguments, {"QT_QPA_PLATFORM=offscreen"});
+    // The window's settings in a folder of the test's, not the user's.
+    const TRun Run = RunProgram(Dir.Path(), "/usr/bin/timeout", Arguments,
+                                {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + Settings.Path()});
     EXPECT_EQ(Run.Status, Case.Status) << Case.Arguments.back();
     // Qt's own warnings may follow the window's start.
     EXPECT_TRUE(Run.Stderr.starts_with(Case.Stderr)) << Run.Stderr;

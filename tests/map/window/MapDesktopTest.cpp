@@ -147,8 +147,8 @@ TEST_F(MapDesktop, RecentFilesAcrossTwoRuns) {
   Screen->OpenAnswer = Cir;
   Presenter->Run(TMapCommand::Open);
   ASSERT_EQ(Screen->RecentFiles.size(), 2u);
-  EXPECT_EQ(Screen->RecentFiles[0].Path, Cir);
-  EXPECT_EQ(Screen->RecentFiles[1].Path, Report);
+  EXPECT_EQ(BaseNameOf(Screen->RecentFiles[0].Path), "two.cir");
+  EXPECT_EQ(BaseNameOf(Screen->RecentFiles[1].Path), "r.txt");
 
   std::filesystem::remove(Report);
   Start(Cir);
@@ -158,8 +158,8 @@ TEST_F(MapDesktop, RecentFilesAcrossTwoRuns) {
   EXPECT_FALSE(Screen->RecentFiles[1].Enabled);
   WriteBytes(Report, CursorReport());
   Presenter->OpenRecent(1);
-  EXPECT_EQ(Presenter->Path(), Report);
-  EXPECT_EQ(Screen->RecentFiles[0].Path, Report);
+  EXPECT_EQ(BaseNameOf(Presenter->Path()), "r.txt");
+  EXPECT_EQ(BaseNameOf(Screen->RecentFiles[0].Path), "r.txt");
   Presenter->Run(TMapCommand::ClearRecentFiles);
   EXPECT_TRUE(Screen->RecentFiles.empty());
   Start(Cir);

@@ -24,6 +24,8 @@ finish() {
 trap finish EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Each run opens as the first: without what an earlier run of the window remembered.
+wine reg delete 'HKCU\Software\Kestovar' /f >/dev/null 2>&1 || true
 cp "$cir" "$work/map.cir"
 # One more well: the last well's sections again under another name, in a file of the watched one's
 # name, which the title block shows.
