@@ -382,8 +382,9 @@ private:
   // frame are not marked.
   void DrawVerdictMarks(std::size_t Index) {
     const TScanWell& Well = Verdict_->Scan->Wells[Index];
+    const TWellRules Rules = RulesForWells(RulesOf(*Verdict_), *Verdict_->Scan)[Index];
     for (const TScanStation& Station : Well.Stations) {
-      const TBand Band = BandOf(Station.Sf, Verdict_->Levels);
+      const TBand Band = Judge(Rules, Station.RefDepth, Station.Distance, Station.Sf).Band;
       if ((Band == TBand::Stop || Band == TBand::DeepCaution || Band == TBand::Caution) &&
           Layout_.MapFrame.Contains({Station.X, Station.Y})) {
         DrawBandMark(Painter_, Band, {Station.X, Station.Y}, StationMarkShare * H_, false, Role::Marker);
@@ -396,11 +397,12 @@ private:
     const TScanStation& At = Well.Stations[Closest.Sf->Station];
     if (!Layout_.MapFrame.Contains({At.X, At.Y}))
       return;
-    const TBand Band = BandOf(Closest.Sf->Value, Verdict_->Levels);
+    const TJudged Judged = WellJudged(Rules, Well, Closest);
+    const TBand Band = Judged.Band;
     DrawBandMark(Painter_, Band, {At.X, At.Y}, ClosestMarkShare * H_, true, Role::Marker);
     MarkBoxes_.push_back(Around({At.X, At.Y}, ClosestMarkShare * H_));
     MarkerLabels_.push_back({Closest.Sf->Value, {At.X, At.Y}, ClosestMarkShare * H_, Names_[Index].Short,
-                             MarkerText(Closest.Sf->Value, Closest.Sf->Depth, Verdict_->Levels),
+                             JudgedMarkerText(Closest, Judged, Verdict_->Levels),
                              {0.8 * H_, BandColour(Band), THorizontal::Centre, TVertical::Middle, TFont::Bold, true},
                              Band == TBand::Stop});
   }

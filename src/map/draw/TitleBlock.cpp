@@ -152,6 +152,10 @@ std::string MarkerText(double Sf, double Depth, const TSfLevels& Levels) {
   return "SF " + FormatSf(Sf, Levels) + " @ " + FixedText(Depth, 0);
 }
 
+std::string JudgedMarkerText(const TClosest& Closest, const TJudged& Judged, const TSfLevels& Levels) {
+  return MarkerText(Closest.Sf->Value, Closest.Sf->Depth, Levels) + (Judged.ByDistance ? "; stop: distance" : "");
+}
+
 double BandLegendHeight(const TSfLevels& Levels, double H, const std::vector<std::string>& Distances) {
   return 1.6 * H + 1.4 * H * static_cast<double>(Levels.Values.size() + 2 + Distances.size());
 }

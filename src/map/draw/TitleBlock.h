@@ -9,6 +9,7 @@
 #include "cir/CirMap.h"
 #include "map/draw/Panel.h"
 #include "paint/Painter.h"
+#include "verdict/Rules.h"
 #include "verdict/SfLevels.h"
 
 inline constexpr TRgb Black{0, 0, 0};
@@ -78,3 +79,6 @@ std::string LevelText(double Level);
 
 // "SF 1.23 @ 1562": a closest approach's figures.
 std::string MarkerText(double Sf, double Depth, const TSfLevels& Levels);
+// The same of a closest approach by SF (Closest must have one), "; stop: distance" behind it where
+// a distance rule, not the SF, puts the well in the stop band.
+std::string JudgedMarkerText(const TClosest& Closest, const TJudged& Judged, const TSfLevels& Levels);

@@ -164,19 +164,21 @@ public:
   // naming the well, round it.
   void Markers(double (*Value)(const TScanStation&)) {
     const std::vector<TScanWell>& Wells = Verdict_.Scan->Wells;
+    const std::vector<TWellRules> Rules = RulesForWells(RulesOf(Verdict_), *Verdict_.Scan);
     std::vector<std::pair<TPoint, TBand>> Marks;
-    for (const TScanWell& Well : Wells) {
+    for (std::size_t i = 0; i < Wells.size(); ++i) {
+      const TScanWell& Well = Wells[i];
       const TClosest C = ClosestOf(Well);
       if (!C.Sf)
         continue;
       const TPoint P = At(C.Sf->Depth, Value(Well.Stations[C.Sf->Station]));
       if (!Frame.Contains(P))
         continue;
-      const TBand Band = BandOf(C.Sf->Value, Verdict_.Levels);
+      const TJudged Judged = WellJudged(Rules[i], Well, C);
+      const TBand Band = Judged.Band;
       Marks.push_back({P, Band});
       Placer_.Take({P.X - 1.5 * MarkHalf, P.Y - 1.5 * MarkHalf, P.X + 1.5 * MarkHalf, P.Y + 1.5 * MarkHalf});
-      Pending_.push_back({C.Sf->Value, P, MarkHalf, Well.Names.Short,
-                          MarkerText(C.Sf->Value, C.Sf->Depth, Verdict_.Levels),
+      Pending_.push_back({C.Sf->Value, P, MarkHalf, Well.Names.Short, JudgedMarkerText(C, Judged, Verdict_.Levels),
                           {0.8 * H, BandColour(Band), THorizontal::Centre, TVertical::Middle, TFont::Bold, true},
                           Band == TBand::Stop});
     }

@@ -204,6 +204,13 @@ TEST(RulesCommand, TheDrawingsNameTheRulesAndTheDistanceInTheLegend) {
     EXPECT_NE(Svg.find(">distance &lt; 250 ft above 1000 ft: stop</text>"), std::string::npos) << View;
   }
   EXPECT_NE(ReadBytes(Dir / "v.svg").find(">stop (distance)</text>"), std::string::npos);
+  // The closest approach's label on the map and the charts says why ALPHA-1 is stop.
+  for (const char* View : {"map", "sf", "ladder"}) {
+    const TRun Run = RunProgram(Dir.Path(), KESTOVAR_MAP, {"np04.txt", "--rules", "acme.toml", "--view", View, "-o", "v.svg"},
+                                {"XDG_CONFIG_HOME=" + Dir / "config"});
+    ASSERT_EQ(Run.Status, 0) << Run.Stderr;
+    EXPECT_NE(ReadBytes(Dir / "v.svg").find("SF 5.11 @ 720; stop: distance<"), std::string::npos) << View;
+  }
 }
 
 }  // namespace
