@@ -119,10 +119,10 @@ struct TWellLabels {
   std::vector<TLabel> PlacedDepths;
 };
 
-// Candidates of a well name's first round lie next to its anchor; later rounds need a leader. A
-// name prefers a place off the traces within its first rounds.
 // The radius of a well's ring at the cursor's depth, in text heights.
 constexpr double CursorRing = 0.9;
+// Candidates of a well name's first round lie next to its anchor; later rounds need a leader. A
+// name prefers a place off the traces within its first rounds.
 constexpr std::size_t FirstRound = 12;
 constexpr std::size_t NameClearRounds = 4;
 // How many rounds a well's name outside the stop band looks within.

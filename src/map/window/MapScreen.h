@@ -13,7 +13,7 @@
 
 #include "map/desktop/RecentFiles.h"
 #include "map/files/MapFiles.h"
-#include "map/window/HandOn.h"
+#include "map/window/CopyAndPrint.h"
 #include "paint/Geometry.h"
 
 // The map area: its size in the pixels the toolkit's events come in, how many of them make a

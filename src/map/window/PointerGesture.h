@@ -12,7 +12,6 @@ public:
   // Slop: the system's drag distance, pixels.
   void Press(TPoint At, double Slop);
   bool Pressed() const { return Pressed_; }
-  bool Dragging() const { return Dragging_; }
   // The pan the move to At asks for, from where the pointer was last (the press, for the first):
   // nothing while the press is still a click, or without a press.
   std::optional<TPoint> Move(TPoint At);

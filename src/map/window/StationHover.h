@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "map/window/MapViewSteps.h"
+#include "map/window/ViewOnScreen.h"
 #include "map/window/ViewTabs.h"
 #include "paint/Geometry.h"
 

@@ -17,7 +17,7 @@
 
 #include "map/files/MapFiles.h"
 #include "map/files/MapSource.h"
-#include "map/window/HandOn.h"
+#include "map/window/CopyAndPrint.h"
 #include "map/window/MapWindow.h"
 #include "paint/RasterPainter.h"
 #include "support/TempDir.h"

@@ -22,7 +22,7 @@
 #include "cir/CirReader.h"
 #include "map/files/MapFiles.h"
 #include "map/files/MapSource.h"
-#include "map/window/HandOn.h"
+#include "map/window/CopyAndPrint.h"
 #include "map/window/MapWindow.h"
 #include "paint/RasterPainter.h"
 #include "ViewChecks.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "map/window/DepthCursor.h"
+#include "map/window/WindowCursor.h"
 #include "survey/os/WindowsText.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "map/desktop/AboutText.h"
 #include "map/window/MapSave.h"
 #include "map/window/win32/DepthDialog.h"
-#include "map/window/win32/WinHandOn.h"
+#include "map/window/win32/WinCopyAndPrint.h"
 #include "survey/Errors.h"
 #include "survey/FileSystem.h"
 #include "survey/os/WindowsSettings.h"

@@ -15,7 +15,7 @@
 
 #include "map/files/MapFiles.h"
 #include "map/files/RasterPicture.h"
-#include "map/window/HandOn.h"
+#include "map/window/CopyAndPrint.h"
 #include "survey/os/WindowsText.h"
 #include "support/TempDir.h"
 #include "verdict/AtDepthTable.h"

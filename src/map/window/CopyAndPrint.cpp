@@ -1,18 +1,16 @@
 // The clipboard's three forms of a view, and a printer's page.
-#include "map/window/HandOn.h"
+#include "map/window/CopyAndPrint.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "paint/PngFile.h"
 #include "paint/SvgPainter.h"
 
 TCopiedView CopyView(const TDrawing& Drawing, int Width, int Height, double PixelRatio) {
   const auto Device = [PixelRatio](int Length) {
     return std::max(1, static_cast<int>(std::lround(Length * PixelRatio)));
   };
-  TCopiedView Copied{DrawPicture(Drawing, Device(Width), Device(Height)), {}, {}};
-  Copied.Png = PngFile(Copied.Picture.Width, Copied.Picture.Height, Copied.Picture.Pixels);
+  TCopiedView Copied{DrawPicture(Drawing, Device(Width), Device(Height)), {}};
   TSvgPainter Svg(std::max(Width, 1), std::max(Height, 1));
   DrawViews(Drawing, Svg);
   Copied.Svg = Svg.Document();

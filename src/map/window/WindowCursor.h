@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "map/window/ViewTabs.h"
@@ -37,6 +38,10 @@ private:
   std::vector<double> Depths_;  // ascending, each once
   std::optional<double> Depth_;
 };
+
+// What the status bar of a map window tells of its keys and mouse, the same on every system.
+inline constexpr std::string_view MapWindowHint =
+    "Wheel: zoom (Shift: the values)   Drag: pan   F or double click: fit to window   Ctrl+S: save the view";
 
 // The status bar's usual hint in a window showing Source: MapWindowHint, and the depth cursor's
 // keys where Source has a cursor (a report's).

@@ -1,10 +1,10 @@
 // The depth cursor's steps and texts.
-#include "map/window/DepthCursor.h"
+#include "map/window/WindowCursor.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "map/window/MapViewSteps.h"
+#include "map/window/ViewOnScreen.h"
 #include "verdict/AtDepthTable.h"
 #include "verdict/SfLevels.h"
 

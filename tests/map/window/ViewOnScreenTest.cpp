@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "map/files/MapSource.h"
-#include "map/window/MapViewSteps.h"
+#include "map/window/ViewOnScreen.h"
 
 namespace {
 

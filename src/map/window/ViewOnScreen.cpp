@@ -1,6 +1,6 @@
 // The views' arithmetic: the sheet fitted into the picture as the raster painter fits it, the map
 // and the table zoomed about a sheet point, a chart's spans zoomed about a value.
-#include "map/window/MapViewSteps.h"
+#include "map/window/ViewOnScreen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The view shown, handed on from a map window: to the clipboard as a picture at the window's own
-// device pixels, as PNG and as SVG, so that it pastes into a report, a slide, an e-mail or a drawing
+// device pixels and as SVG (a window adds the formats its system's programs paste, PNG on Windows), so that it pastes into a report, a slide, an e-mail or a drawing
 // program; and to a printer, drawn afresh at the printer's resolution on its page.
 #pragma once
 
@@ -9,11 +9,9 @@
 #include "map/files/RasterPicture.h"
 #include "map/window/ViewTabs.h"
 
-// The view as the clipboard takes it: the picture (RGBA rows), the same picture as a PNG file, and
-// the drawing as SVG.
+// The view as the clipboard takes it: the picture (RGBA rows) and the drawing as SVG.
 struct TCopiedView {
   TPicture Picture;
-  std::string Png;
   std::string Svg;
 };
 

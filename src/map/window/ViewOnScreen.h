@@ -7,15 +7,10 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include "map/draw/Views.h"
 #include "map/window/ViewTabs.h"
 #include "paint/RasterPainter.h"
-
-// What the status bar of a map window tells of its keys and mouse, the same on every system.
-inline constexpr std::string_view MapWindowHint =
-    "Wheel: zoom (Shift: the values)   Drag: pan   F or double click: fit to window   Ctrl+S: save the view";
 
 // The zoom of Notches notches of the wheel (whole or not; negative zooms out).
 double NotchesZoom(double Notches);

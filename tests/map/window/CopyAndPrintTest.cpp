@@ -7,10 +7,9 @@
 
 #include "map/draw/Banner.h"
 #include "map/files/MapSource.h"
-#include "map/window/HandOn.h"
-#include "map/window/MapViewSteps.h"
+#include "map/window/CopyAndPrint.h"
+#include "map/window/ViewOnScreen.h"
 #include "map/window/ShownFile.h"
-#include "paint/PngFile.h"
 #include "paint/SvgPainter.h"
 
 namespace {
@@ -30,7 +29,7 @@ double InkIn(const TPicture& Picture, const TPixelRect& Box) {
   return All ? static_cast<double>(Dark) / All : 0;
 }
 
-class HandOn : public testing::Test {
+class CopyAndPrint : public testing::Test {
 protected:
   TDrawing Drawing(TView View, const TDrawingZoom& Zoom = {}, std::string Notice = {}) const {
     return {Source.Map, View, &Verdict, Zoom, std::move(Notice)};
@@ -39,13 +38,12 @@ protected:
   TVerdict Verdict{&*Source.Scan, Source.Levels};
 };
 
-TEST_F(HandOn, TheClipboardGetsThePictureAtTheDevicePixelsItsPngAndTheSvg) {
+TEST_F(CopyAndPrint, TheClipboardGetsThePictureAtTheDevicePixelsAndTheSvg) {
   const TDrawingZoom Zoom{{}, {TSpan{1000, 4000}, std::nullopt}};
   const TCopiedView Copied = CopyView(Drawing(TView::Sf, Zoom), 600, 400, 1.5);
   EXPECT_EQ(Copied.Picture.Width, 900);
   EXPECT_EQ(Copied.Picture.Height, 600);
   EXPECT_TRUE(Copied.Picture.Pixels == DrawPicture(Drawing(TView::Sf, Zoom), 900, 600).Pixels);
-  EXPECT_EQ(Copied.Png, PngFile(900, 600, Copied.Picture.Pixels));
   TSvgPainter Svg(600, 400);
   DrawViews(Drawing(TView::Sf, Zoom), Svg);
   EXPECT_EQ(Copied.Svg, Svg.Document());
@@ -54,7 +52,7 @@ TEST_F(HandOn, TheClipboardGetsThePictureAtTheDevicePixelsItsPngAndTheSvg) {
 
 // A 300-dpi A4 page across: the view drawn at the page's pixels, its title block on the page, not a
 // screen picture stretched to it.
-TEST_F(HandOn, APrintersPageIsDrawnAtTheResolutionOfThePrinter) {
+TEST_F(CopyAndPrint, APrintersPageIsDrawnAtTheResolutionOfThePrinter) {
   const TPrinterPage A4{3508, 2480, 300};
   for (const TView View : {TView::Map, TView::Sf, TView::Table}) {
     const TDrawingZoom Zoom =
@@ -76,7 +74,7 @@ TEST_F(HandOn, APrintersPageIsDrawnAtTheResolutionOfThePrinter) {
   EXPECT_EQ(Fine.Height, 2480);
 }
 
-TEST_F(HandOn, PrintingAllViewsPrintsEachViewTheWindowOffers) {
+TEST_F(CopyAndPrint, PrintingAllViewsPrintsEachViewTheWindowOffers) {
   TViewTabs Tabs(true);
   Tabs.Show(TView::Sf);
   EXPECT_EQ(PrintedViews(Tabs, false), std::vector{TView::Sf});
@@ -101,7 +99,7 @@ private:
   std::size_t Fails_;
 };
 
-TEST_F(HandOn, EachDrawingIsAPageUntilThePrinterFails) {
+TEST_F(CopyAndPrint, EachDrawingIsAPageUntilThePrinterFails) {
   const std::vector<TDrawing> Drawings{Drawing(TView::Map), Drawing(TView::Ladder), Drawing(TView::Table)};
   TRecordingPrinter Printer;
   EXPECT_TRUE(PrintDrawings(Drawings, Printer));
@@ -134,7 +132,7 @@ TEST(ShownFile, TheNoticeSaysWhyAndWhatIsShownUntilTheFileIsReadAgain) {
 
 // The notice lies across the top of every page of a copy or a print, over the view, and is its
 // window's across the top of the view on screen.
-TEST_F(HandOn, TheNoticeLiesAcrossTheTopOfWhatIsHandedOn) {
+TEST_F(CopyAndPrint, TheNoticeLiesAcrossTheTopOfWhatIsHandedOn) {
   const std::string Notice = "Not current: watch.txt: File not found. Shown: the map read at 14:02:31";
   for (const TView View : {TView::Map, TView::Ladder}) {
     TSvgPainter Svg(800, 500);

@@ -2,7 +2,7 @@
 // what it tells.
 #include <gtest/gtest.h>
 
-#include "map/window/DepthCursor.h"
+#include "map/window/WindowCursor.h"
 #include "support/ChainRows.h"
 #include "verdict/AtDepthTable.h"
 

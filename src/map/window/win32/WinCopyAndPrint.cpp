@@ -1,11 +1,12 @@
 // The clipboard's formats and GDI's pages.
-#include "map/window/win32/WinHandOn.h"
+#include "map/window/win32/WinCopyAndPrint.h"
 
 #include <commdlg.h>
 
 #include <cstring>
 #include <string_view>
 
+#include "paint/PngFile.h"
 #include "survey/os/WindowsText.h"
 
 namespace {
@@ -95,11 +96,12 @@ bool PutOnClipboard(HWND Owner, const TCopiedView& Copied) {
     return false;
   EmptyClipboard();
   const TDib Dib = DibOf(Copied.Picture);
+  const std::string Png = PngFile(Copied.Picture.Width, Copied.Picture.Height, Copied.Picture.Pixels);
   std::vector<uint8_t> Packed(sizeof Dib.Header + Dib.Rows.size());
   std::memcpy(Packed.data(), &Dib.Header, sizeof Dib.Header);
   std::memcpy(Packed.data() + sizeof Dib.Header, Dib.Rows.data(), Dib.Rows.size());
   const bool Put = ::Put(CF_DIB, Packed.data(), Packed.size()) &&
-                   ::Put(RegisterClipboardFormatW(L"PNG"), Copied.Png.data(), Copied.Png.size()) &&
+                   ::Put(RegisterClipboardFormatW(L"PNG"), Png.data(), Png.size()) &&
                    ::Put(RegisterClipboardFormatW(L"image/svg+xml"), Copied.Svg.data(), Copied.Svg.size());
   CloseClipboard();
   return Put;

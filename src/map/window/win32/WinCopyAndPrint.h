@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "map/window/HandOn.h"
+#include "map/window/CopyAndPrint.h"
 
 // Picture as a device-independent bitmap: its header (24 bits a pixel, rows from the bottom up) and
 // its rows, blue, green and red, each padded to four bytes.
@@ -18,7 +18,8 @@ struct TDib {
 };
 TDib DibOf(const TPicture& Picture);
 
-// Puts Copied on the clipboard for Owner: CF_DIB, the registered "PNG" and "image/svg+xml"; false
+// Puts Copied on the clipboard for Owner: CF_DIB, the registered "PNG" (its picture as a PNG file)
+// and "image/svg+xml"; false
 // when the clipboard could not be had.
 bool PutOnClipboard(HWND Owner, const TCopiedView& Copied);
 // Puts Text (UTF-8) on the clipboard for Owner as CF_UNICODETEXT, with Windows' line ends; false
