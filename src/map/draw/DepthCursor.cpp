@@ -62,8 +62,9 @@ private:
 // A row a well, the smallest SF first: the name and SF, then the figures below them.
 class TReadoutRows : public TPanelBlock {
 public:
-  TReadoutRows(const TVerdict& Verdict, const std::vector<std::vector<TAhead>>& Ahead)
-      : Verdict_(Verdict), Wells_(ScanAtDepth(*Verdict.Scan, *Verdict.At)), Listed_(Wells_.size()) {
+  TReadoutRows(const TVerdict& Verdict, const std::vector<std::vector<TAhead>>& Ahead, std::vector<TWellRules> Rules)
+      : Verdict_(Verdict), Wells_(ScanAtDepth(*Verdict.Scan, *Verdict.At)), Listed_(Wells_.size()),
+        Rules_(std::move(Rules)) {
     for (const std::vector<TAhead>& Well : Ahead)
       Ahead_.push_back(WellAheadText(Well, *Verdict.At, Verdict.Levels, Verdict.Scan->Unit));
   }
@@ -87,9 +88,11 @@ private:
   static constexpr double AheadShare = 1.0;
   const TVerdict& Verdict_;
   std::vector<TWellAtDepth> Wells_;
+  std::size_t Listed_;
+  // Each well's rules, which its band is judged by.
+  std::vector<TWellRules> Rules_;
   // What lies ahead of each well, as its third line tells it.
   std::vector<std::string> Ahead_;
-  std::size_t Listed_;
 };
 
 double TReadoutRows::Draw(TPainter& Painter, const TPanelColumn& Column, double Y, double Shrink) const {
@@ -101,7 +104,8 @@ double TReadoutRows::Draw(TPainter& Painter, const TPanelColumn& Column, double 
     const std::size_t i = Order[k];
     const TWellAtDepth& W = Wells_[i];
     Y -= 1.2 * Size;
-    const TBand Band = BandOf(W.Sf, Verdict_.Levels);
+    const TBand Band = W.Held == THeld::Nowhere ? TBand::NoErrorModel
+                                                : Judge(Rules_[i], *Verdict_.At, W.Distance, W.Sf).Band;
     const TRgb Colour = BandColour(Band);
     const TWellStroke Stroke = WellStroke(i);
     // Long and thin enough to show a few rounds of the well's dashes.
@@ -188,13 +192,13 @@ void DrawReadoutPanel(TPainter& Painter, const TRect& Panel, double H, const TVe
   Painter.Polyline(Corners, true, {Black, 0.07 * H}, Role::Frame);
   TReadoutHeading Heading("at " + CursorDepthText(*Verdict.Scan, *Verdict.At));
   const TScan& Scan = *Verdict.Scan;
-  const std::vector<std::vector<TAhead>> Ahead =
-      ScanAhead(Scan, *Verdict.At, RulesForWells(RulesOf(Verdict), Scan));
+  std::vector<TWellRules> Rules = RulesForWells(RulesOf(Verdict), Scan);
+  const std::vector<std::vector<TAhead>> Ahead = ScanAhead(Scan, *Verdict.At, Rules);
   // The names in the files' code page, as the painters take them.
   const TPanelColumn Column = ColumnOf(Panel, H);
   TReadoutAhead Summary(AheadParts(Scan, *Verdict.At, Verdict.Levels, Ahead, false), Column.Right() - Column.Left(),
                         H);
-  TReadoutRows Rows(Verdict, Ahead);
+  TReadoutRows Rows(Verdict, Ahead, std::move(Rules));
   TPanelBlock* const Blocks[] = {&Heading, &Summary, &Rows};
   DrawPanel(Painter, Column, Blocks);
 }
