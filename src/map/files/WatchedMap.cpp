@@ -68,3 +68,12 @@ std::string NotCurrentNotice(const std::string& Why, const std::optional<std::st
   return "Not current: " + Why + " " +
          (ReadAt ? "Shown: the map read at " + *ReadAt : std::string("Nothing shown: the file has not been read yet."));
 }
+
+std::string AwaitingFirstRead(const std::string& Path, int SettleMilliseconds) {
+  std::string Seconds = std::to_string(SettleMilliseconds / 1000);
+  if (const int Rest = SettleMilliseconds % 1000) {
+    const std::string Thousandths = std::to_string(1000 + Rest).substr(1);
+    Seconds += "." + Thousandths.substr(0, Thousandths.find_last_not_of('0') + 1);
+  }
+  return Path + " is shown once it has stood still for " + Seconds + " s.";
+}

@@ -63,3 +63,6 @@ private:
 // "Not current: " Why, then what is shown: "Shown: the map read at " ReadAt, or, when nothing is
 // shown (no ReadAt), "Nothing shown: the file has not been read yet.".
 std::string NotCurrentNotice(const std::string& Why, const std::optional<std::string>& ReadAt);
+// Why nothing of Path is shown while a watch waits for its first read: "watch.txt is shown once it
+// has stood still for 3 s." (the settle time in seconds, to the millisecond).
+std::string AwaitingFirstRead(const std::string& Path, int SettleMilliseconds);

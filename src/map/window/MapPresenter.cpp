@@ -73,6 +73,16 @@ void TMapPresenter::Watch(int SettleMilliseconds) {
   Watching_ = true;
   WatchSettle_ = SettleMilliseconds;
   Watched_.reset();
+  // The map shown was read before the watch began, perhaps in the middle of a write: nothing passes
+  // for the file's until the watch's own first read, on the view shown now.
+  if (!Blank_) {
+    First_ = Tabs_.Shown();
+    File_ = {};
+    File_.Unreadable(AwaitingFirstRead(Path_, SettleMilliseconds));
+    Blank_ = true;
+    ForgetHover();
+    ShowFileState(File_.Notice());
+  }
   ReadFile(SettleMilliseconds);
   if (!Screen_.WatchFile(Path_))
     Say(Path_ + ": its folder cannot be watched; the map is not redrawn when the file changes");
@@ -268,7 +278,7 @@ TMapPresenter::TShown TMapPresenter::Now() const {
   return {Source_, Tabs_.Shown(), Area.Width, Area.Height, Tabs_.Zoom(), Cursor_.Depth()};
 }
 
-bool TMapPresenter::Sharp() const { return PictureShows_ && *PictureShows_ == Now(); }
+bool TMapPresenter::Sharp() const { return !Blank_ && PictureShows_ && *PictureShows_ == Now(); }
 
 TViewOnScreen TMapPresenter::OnScreen() {
   const TMapArea Area = Screen_.Area();

@@ -72,7 +72,8 @@ public:
   // The file could not be read when the window opened: Why across an empty view until it is read.
   void ShowUnread(const std::string& Why);
   // From now on the map follows its file, read whenever it has stood still for SettleMilliseconds
-  // after a change: looked at on every change notice and by the timer besides.
+  // after a change: looked at on every change notice and by the timer besides. Until the watch's
+  // first read the views are empty, with the notice AwaitingFirstRead.
   void Watch(int SettleMilliseconds = DefaultSettleMilliseconds);
 
   // The toolkit's events, map area pixels.
@@ -128,7 +129,8 @@ public:
   const std::string& Status() const { return Status_; }
   // The view shown at the area's size.
   TViewOnScreen OnScreen();
-  // Whether the picture shown is the sharp one of the map, the view and the size shown.
+  // Whether the picture shown is the sharp one of the map, the view and the size shown; never while
+  // the view shows nothing.
   bool Sharp() const;
 
   // What the commands do, by name.

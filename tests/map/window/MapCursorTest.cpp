@@ -233,6 +233,7 @@ private slots:
     Window.show();
     Window.Presenter().Watch(TestSettleMilliseconds);
     TMapView& View = Window.MapView();
+    QTRY_VERIFY_WITH_TIMEOUT(!View.Presenter().Blank(), WaitMilliseconds);
     View.Presenter().SetCursorDepth(1050);
     std::ofstream(Path_ + ".new", std::ios::binary) << CursorReport("80.00");
     std::filesystem::rename(Path_ + ".new", Path_);

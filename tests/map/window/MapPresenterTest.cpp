@@ -304,11 +304,16 @@ TEST_F(MapPresenter, AWatchedFileIsShownOnlyOnceItIsWhole) {
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.What);
-    Eyes.Clock = 0;
+    // The watch's first read, at 14:00:00, once the file has stood still for the settle time.
+    Eyes.Clock = -3000;
     Open();
     Presenter->Watch(3000);
     EXPECT_EQ(Screen.Watched, std::optional(Path));
     EXPECT_EQ(Screen.Timer, std::optional(250));
+    Eyes.Clock = 0;
+    Presenter->TimerFired();
+    ASSERT_FALSE(Presenter->Blank());
+    ASSERT_EQ(Presenter->Notice(), "");
     for (const auto& Step : Case.Steps) {
       if (Step.Bytes == "<gone>")
         std::filesystem::remove(Path);
@@ -331,6 +336,86 @@ TEST_F(MapPresenter, AWatchedFileIsShownOnlyOnceItIsWhole) {
     }
     Eyes.Held = false;
   }
+}
+
+// A window that watches its file from the start shows nothing of the read made before the watch
+// began, which may have met the file half written: until the watch's own first read, every view
+// is empty, and the notice, across them and in the status bar, says what the window waits for.
+// Then the view it opened on.
+TEST_F(MapPresenter, AWatchedWindowShowsNothingUntilItsFirstSettledRead) {
+  const std::string Whole = CursorReport("80.00");
+  const std::string InRow = Whole.substr(0, Whole.find("1050.00") + 4);
+  const std::string Nothing = " Nothing shown: the file has not been read yet.";
+  const struct {
+    const char* What;
+    std::string AtStart;
+    // The bytes written at 1000 ms ("-": none), the first moment the watch reads, and the
+    // notice meanwhile.
+    std::string Then;
+    int64_t ReadAt;
+    std::string Meanwhile;
+  } Cases[] = {
+      {"half cut inside a row, the rest a second later", InRow, Whole, 4000, Path + " is being written."},
+      {"whole, and left alone", Whole, "-", 3000, Path + " is shown once it has stood still for 3 s."},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    Eyes.Clock = 0;
+    Open(Case.AtStart, TView::Sf);
+    ASSERT_FALSE(Presenter->Blank());
+    Presenter->Watch(3000);
+    const std::string Waiting = "Not current: " + Path + " is shown once it has stood still for 3 s." + Nothing;
+    EXPECT_TRUE(Presenter->Blank());
+    EXPECT_EQ(Presenter->Notice(), Waiting);
+    EXPECT_EQ(Screen.Status, Waiting);
+    EXPECT_FALSE(Presenter->Paint().Picture);
+    EXPECT_NE(Presenter->NoticePicture(640), nullptr);
+    // Nothing of the map read before is there to hover, save or put a cursor on.
+    Presenter->Move(Middle());
+    EXPECT_FALSE(Presenter->Hover().Target());
+    Presenter->SetCursorDepth(1050);
+    EXPECT_FALSE(Presenter->Cursor().Depth());
+    bool Asked = false;
+    Screen.SaveDialog = [&Asked](const TSaveQuestion& Question) {
+      Asked = true;
+      return TSaveAnswer{{}, Question.Selected};
+    };
+    Run(TMapCommand::SaveView);
+    EXPECT_FALSE(Asked);
+    if (Case.Then != "-")
+      WriteBytes(Path, Case.Then);
+    for (int64_t At = 1000; At < Case.ReadAt; At += 250) {
+      Eyes.Clock = At;
+      Presenter->TimerFired();
+      ASSERT_TRUE(Presenter->Blank()) << "at " << At;
+      EXPECT_EQ(Presenter->Notice(), "Not current: " + Case.Meanwhile + Nothing)
+          << "at " << At;
+      EXPECT_EQ(Screen.Status, Presenter->Notice()) << "at " << At;
+      EXPECT_EQ(Screen.Timer, std::optional(250)) << "at " << At;
+    }
+    Eyes.Clock = Case.ReadAt;
+    Presenter->TimerFired();
+    ASSERT_FALSE(Presenter->Blank());
+    EXPECT_EQ(FirstDistance(*Presenter), "80.00");
+    EXPECT_EQ(Presenter->Notice(), "");
+    EXPECT_EQ(Presenter->NoticePicture(640), nullptr);
+    EXPECT_EQ(Presenter->Tabs().Shown(), TView::Sf);
+    EXPECT_TRUE(Sharp());
+  }
+}
+
+// The wait's notice gives the settle time in seconds, to the millisecond.
+TEST(AwaitingFirstRead, GivesTheSettleTimeInSeconds) {
+  const struct {
+    int Milliseconds;
+    const char* Said;
+  } Cases[] = {{3000, "w.txt is shown once it has stood still for 3 s."},
+               {300, "w.txt is shown once it has stood still for 0.3 s."},
+               {2505, "w.txt is shown once it has stood still for 2.505 s."},
+               {1, "w.txt is shown once it has stood still for 0.001 s."},
+               {600000, "w.txt is shown once it has stood still for 600 s."}};
+  for (const auto& Case : Cases)
+    EXPECT_EQ(AwaitingFirstRead("w.txt", Case.Milliseconds), Case.Said);
 }
 
 // A reload (F5, Open) is read under the same rule, once the file has stood still; then the timer

@@ -270,6 +270,7 @@ private slots:
     Window.show();
     Window.Presenter().Watch(TestSettleMilliseconds);
     TMapView& View = Window.MapView();
+    QTRY_VERIFY_WITH_TIMEOUT(!View.Presenter().Blank(), WaitMilliseconds);
     const QImage Before = Sharp(View);
 
     Replace(Path_, Report("ZULU-99"));

@@ -85,6 +85,7 @@ private slots:
     Window.show();
     Window.Presenter().Watch(TestSettleMilliseconds);
     TMapView& View = Window.MapView();
+    QTRY_VERIFY_WITH_TIMEOUT(!View.Presenter().Blank(), WaitMilliseconds);
     const TPixelRect Area = View.Presenter().OnScreen().Area();
     const QPointF Middle((Area.Left + Area.Right) / 2, (Area.Top + Area.Bottom) / 2);
     QWheelEvent Wheel(Middle, Middle, QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
@@ -135,6 +136,7 @@ private slots:
     Window.show();
     Window.Presenter().Watch(TestSettleMilliseconds);
     TMapView& View = Window.MapView();
+    QTRY_VERIFY_WITH_TIMEOUT(!View.Presenter().Blank(), WaitMilliseconds);
     QVERIFY(View.Presenter().Notice().empty());
     const QImage Current = Sharp(View);
 
