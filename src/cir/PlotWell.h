@@ -58,9 +58,9 @@ bool GivesWellPoint(const TCSurveyRpt& Station, double PlotScale);
 
 // What WalkPlot hands on, entry by entry; an empty one is skipped.
 struct TPlotVisitor {
-  std::function<void(const TCircleEntry&)> Circle;
-  std::function<void(const TWellPoint&)> Point;
-  std::function<void(const TTicEntry&)> Tic;
+  std::function<void(const TCircleEntry&)> Circle = nullptr;
+  std::function<void(const TWellPoint&)> Point = nullptr;
+  std::function<void(const TTicEntry&)> Tic = nullptr;
 };
 
 // Hands Visit the entries of the stations from FirstStation that PlotWell plotted into Plot at

@@ -57,8 +57,9 @@ TEST_P(PanelLayout, EveryBlockEndsInsideThePanelAndNoneOverAnother) {
   // The title block keeps its size.
   EXPECT_DOUBLE_EQ(Blocks.front().Top - Blocks.front().Bottom, Case.Stack.front().Fixed);
   // The second block is the one that lists things: it gave up just what did not fit.
-  if (Blocks.size() > 1)
+  if (Blocks.size() > 1) {
     EXPECT_NEAR(Blocks[1].Top - Blocks[1].Bottom, Case.Listed, 1e-9);
+  }
   for (std::size_t i = 1; i < Blocks.size(); ++i)
     EXPECT_LE(Blocks[i].Top, Blocks[i - 1].Bottom + 1e-9) << "block " << i << " over the one before it";
   EXPECT_GE(Blocks.back().Bottom, 1.2 - 1e-9);

@@ -266,8 +266,9 @@ TEST_P(LegendNotes, SayWhatTheMapCannotShow) {
   const TTexts& Notes = Svg.Wells.at("W").Notes;
   EXPECT_EQ(Notes, GetParam().Notes);
   EXPECT_EQ(Svg.Wells.at("A").Notes, TTexts());
-  if (!Notes.empty() && Notes.front().starts_with("no station inside the map"))
+  if (!Notes.empty() && Notes.front().starts_with("no station inside the map")) {
     EXPECT_EQ(Svg.Wells.at("W").Names, TTexts());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

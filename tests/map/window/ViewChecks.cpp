@@ -5,25 +5,18 @@
 #include <cstddef>
 
 #include "map/draw/DrawingNames.h"
+#include "support/NoPainter.h"
 
 namespace {
 
-class TRoleTexts : public TPainter {
+class TRoleTexts : public TNoPainter {
 public:
   TRoleTexts(TRole Kept, int Width, int Height) : Kept_(Kept), Width_(Width), Height_(Height) {}
   void Begin(const TRect& Sheet) override { Fit_ = FitSheet(Sheet, Width_, Height_); }
-  void BeginLayer(const TLayer&) override {}
-  void Line(TPoint, TPoint, const TStroke&, TRole) override {}
-  void Polyline(std::span<const TPoint>, bool, const TStroke&, TRole) override {}
-  void Circle(TPoint, double, const TStroke&, TRole) override {}
-  void Discs(std::span<const TDisc>, const TFill&, TRole) override {}
-  void Polygon(std::span<const TPoint>, const TFill&, TRole) override {}
   void Text(TPoint At, std::string_view Text, const TTextStyle&, TRole What) override {
     if (What == Kept_)
       Labels.push_back({std::string(Text), Fit_.Pixel(At)});
   }
-  void SetClip(const std::optional<TRect>&) override {}
-  void End() override {}
 
   std::vector<TAxisLabel> Labels;
 
