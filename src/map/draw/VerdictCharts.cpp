@@ -513,8 +513,100 @@ std::string FittedLine(const std::string& Line, double Width, double Size, doubl
   return Fitted;
 }
 
+namespace {
+
+// The closest-approach table laid out: its rows (the headings first), their bands, the columns'
+// widths and gap at capitals 1 high, the capitals' height and the rows' pitch, and how many rows a
+// page holds.
+struct TClosestLayout {
+  std::vector<std::vector<TTableCell>> Rows;
+  std::vector<TBand> Bands;
+  std::vector<double> Widths;
+  double Gap = 0, Total = 0, Size = 0, Row = 0;
+  std::size_t Wells = 0, PerPage = 0;
+  // Every row fits the frame at a legible size.
+  bool Whole = true;
+
+  std::size_t Pages() const { return (Wells + PerPage - 1) / PerPage; }
+  // The rows page P holds, from 1.
+  TTablePage Page(std::size_t P) const {
+    const std::size_t First = P * PerPage + 1;
+    return {First, std::min(Wells, First + PerPage - 1), Wells, P, Pages()};
+  }
+};
+
+constexpr const char* MissingCell = "-";
+
+// Of a report with wells.
+TClosestLayout LayOutClosestTable(const TVerdict& Verdict, const std::vector<TClosest>& Closest) {
+  const TScan& Scan = *Verdict.Scan;
+  TClosestLayout Layout;
+  const std::string At = WithUnit("at", Scan);
+  const std::vector<std::string> Headings = {
+      "Well", "SF", At, "Band", WithUnit("Distance", Scan), At, WithUnit("Separation", Scan), At, "No SF"};
+  // Every cell at capitals 1 high, measured so; scaled as one to fit the frame.
+  std::vector<std::vector<TTableCell>>& Rows = Layout.Rows;
+  Rows.resize(1);
+  for (const std::string& Heading : Headings)
+    Rows[0].push_back({Heading, {1, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}});
+  const std::vector<TWellRules> WellRules = RulesForWells(RulesOf(Verdict), Scan);
+  for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
+    const TClosest& C = Closest[i];
+    Layout.Bands.push_back(WellJudged(WellRules[i], Scan.Wells[i], C).Band);
+    const TRgb BandInk = BandColour(Layout.Bands.back());
+    std::vector<TTableCell>& Row = Rows.emplace_back();
+    for (const std::string& Text : ClosestRow(Scan.Wells[i], C, WellRules[i], MissingCell))
+      Row.push_back({Text, {1, Black}});
+    Row[0].Style = {1, WellStroke(i).Colour, THorizontal::Left, TVertical::Baseline, TFont::Bold};
+    Row[1].Style = {1, BandInk, THorizontal::Left, TVertical::Baseline, TFont::Bold};
+    Row[3].Style.Colour = BandInk;
+  }
+  Layout.Widths.assign(ColumnCount, 0);
+  for (std::size_t r = 0; r < Rows.size(); ++r)
+    for (std::size_t c = 0; c < ColumnCount; ++c)
+      Layout.Widths[c] = std::max(Layout.Widths[c], TextWidth(Rows[r][c].Text, Rows[r][c].Style) +
+                                                        (r > 0 && ColumnKinds[c] == TColumnKind::Band
+                                                             ? TableMarkShare + TableMarkGapShare
+                                                             : 0));
+  const TTextStyle Unit{1, Black};
+  // Two digits' room between columns.
+  Layout.Gap = TextWidth("00", Unit);
+  Layout.Total = Layout.Gap * static_cast<double>(ColumnCount - 1);
+  for (const double Width : Layout.Widths)
+    Layout.Total += Width;
+  // Every row in the frame where they fit at a legible size; else at that size, as many as fit a
+  // page.
+  const double Lines = static_cast<double>(Rows.size()) + 2;
+  const double Fitting = std::min(1.2 * H, Frame.Width() / Layout.Total);
+  const double AllRows = Frame.Height() / (TableRowShare * Lines);
+  Layout.Size = std::min(Fitting, std::max(AllRows, TableLeastShare * H));
+  Layout.Row = TableRowShare * Layout.Size;
+  Layout.Wells = Rows.size() - 1;
+  Layout.Whole = Layout.Size <= AllRows;
+  // The summary line, the room below it, the headings and the line of the rows held.
+  Layout.PerPage = Layout.Whole ? Layout.Wells
+                                : static_cast<std::size_t>(std::max(1.0, std::floor(Frame.Height() / Layout.Row) - 4));
+  return Layout;
+}
+
+}  // namespace
+
+TTablePage ClosestTablePage(const TVerdict& Verdict, std::size_t Page) {
+  const TScan& Scan = *Verdict.Scan;
+  if (Scan.Wells.empty())
+    return {};
+  const TClosestLayout Layout = LayOutClosestTable(Verdict, ClosestApproaches(Scan));
+  return Layout.Page(std::min(Page, Layout.Pages() - 1));
+}
+
+std::string TableRowsHeld(const TTablePage& Page) {
+  return "Wells " + std::to_string(Page.First) + " to " + std::to_string(Page.Last) + " of " +
+         std::to_string(Page.Wells) + " (page " + std::to_string(Page.Page + 1) + " of " + std::to_string(Page.Pages) +
+         ")";
+}
+
 void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Page, const TZoom& Zoom,
-                      const TTitleFacts& Facts) {
+                      const TTitleFacts& Facts, std::size_t Shown) {
   const TScan& Scan = *Verdict.Scan;
   TZoomedArea Zoomed(Page, Zoom, Frame);
   // The cells, in the frame; not zoomed, every call passes straight on to Page.
@@ -527,66 +619,27 @@ void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Pag
     Chart.End();
     return;
   }
-  const std::string Missing = "-";
-  const std::string At = WithUnit("at", Scan);
-  const std::vector<std::string> Headings = {
-      "Well", "SF", At, "Band", WithUnit("Distance", Scan), At, WithUnit("Separation", Scan), At, "No SF"};
-  // Every cell at capitals 1 high, measured so; scaled as one to fit the frame.
-  std::vector<std::vector<TTableCell>> Rows(1);
-  for (const std::string& Heading : Headings)
-    Rows[0].push_back({Heading, {1, Black, THorizontal::Left, TVertical::Baseline, TFont::Bold}});
   const std::vector<TClosest> Closest = ClosestApproaches(Scan);
-  const std::vector<TWellRules> WellRules = RulesForWells(RulesOf(Verdict), Scan);
-  std::vector<TBand> Bands;
-  for (std::size_t i = 0; i < Scan.Wells.size(); ++i) {
-    const TClosest& C = Closest[i];
-    Bands.push_back(WellJudged(WellRules[i], Scan.Wells[i], C).Band);
-    const TRgb BandInk = BandColour(Bands.back());
-    std::vector<TTableCell>& Row = Rows.emplace_back();
-    for (const std::string& Text : ClosestRow(Scan.Wells[i], C, WellRules[i], Missing))
-      Row.push_back({Text, {1, Black}});
-    Row[0].Style = {1, WellStroke(i).Colour, THorizontal::Left, TVertical::Baseline, TFont::Bold};
-    Row[1].Style = {1, BandInk, THorizontal::Left, TVertical::Baseline, TFont::Bold};
-    Row[3].Style.Colour = BandInk;
-  }
-  std::vector<double> Widths(ColumnCount, 0);
-  for (std::size_t r = 0; r < Rows.size(); ++r)
-    for (std::size_t c = 0; c < ColumnCount; ++c)
-      Widths[c] = std::max(Widths[c], TextWidth(Rows[r][c].Text, Rows[r][c].Style) +
-                                          (r > 0 && ColumnKinds[c] == TColumnKind::Band
-                                               ? TableMarkShare + TableMarkGapShare
-                                               : 0));
-  const TTextStyle Unit{1, Black};
-  // Two digits' room between columns.
-  const double Gap = TextWidth("00", Unit);
-  double Total = Gap * static_cast<double>(ColumnCount - 1);
-  for (const double Width : Widths)
-    Total += Width;
-  // Every row in the frame where they fit at a legible size; else at that size, as many as fit a
-  // page, on as many pages as they need where the output has pages, the first page's alone where it
-  // has not, each page saying which rows it holds.
-  const double Lines = static_cast<double>(Rows.size()) + 2;
-  const double Fitting = std::min(1.2 * H, Frame.Width() / Total);
-  const double AllRows = Frame.Height() / (TableRowShare * Lines);
-  const double Size = std::min(Fitting, std::max(AllRows, TableLeastShare * H));
-  const double Row = TableRowShare * Size;
-  const std::size_t Wells = Rows.size() - 1;
-  const bool Whole = Size <= AllRows;
-  // The summary line, the room below it, the headings and the line of the rows held.
-  const std::size_t PerPage =
-      Whole ? Wells : static_cast<std::size_t>(std::max(1.0, std::floor(Frame.Height() / Row) - 4));
-  const std::size_t Pages = Page.HasPages() && Zoom.IsIdentity() ? (Wells + PerPage - 1) / PerPage : 1;
+  const TClosestLayout Layout = LayOutClosestTable(Verdict, Closest);
+  const std::vector<std::vector<TTableCell>>& Rows = Layout.Rows;
+  const std::vector<double>& Widths = Layout.Widths;
+  const double Size = Layout.Size, Row = Layout.Row, Gap = Layout.Gap, Total = Layout.Total;
+  // Every page where the output has pages; else the one shown, each page saying which rows it
+  // holds.
+  const bool Every = Page.HasPages() && Zoom.IsIdentity();
+  const std::size_t From = Every ? 0 : std::min(Shown, Layout.Pages() - 1);
+  const std::size_t To = Every ? Layout.Pages() : From + 1;
   const std::string Line = FittedLine(ClosestLine(Scan, Closest, Verdict.Levels), Frame.Width(), Size, TableLeastShare * H);
 
-  for (std::size_t p = 0; p < Pages; ++p) {
+  for (std::size_t p = From; p < To; ++p) {
     TChart Chart(Map, Verdict, Facts, Zoomed.Page());
-    Chart.Begin("Closest Approaches", true, false, p > 0);
+    Chart.Begin("Closest Approaches", true, false, p > From);
     Painter.BeginLayer({"TABLE", Black});
     double Y = Frame.Top - Size;
     Painter.Text({Frame.Left, Y}, Line, {FittingHeight(Line, Frame.Width(), Size), Black}, Role::Table);
     Y -= 2 * Row;
-    const std::size_t First = p * PerPage + 1, Last = std::min(Wells, First + PerPage - 1);
-    for (std::size_t r = 0; r <= Last; r = r == 0 ? First : r + 1) {
+    const TTablePage Held = Layout.Page(p);
+    for (std::size_t r = 0; r <= Held.Last; r = r == 0 ? Held.First : r + 1) {
       double Left = Frame.Left;
       for (std::size_t c = 0; c < ColumnCount; ++c) {
         TTableCell Cell = Rows[r][c];
@@ -595,9 +648,10 @@ void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Pag
         if (ColumnKinds[c] == TColumnKind::Number) {
           // Right-aligned: the decimal points line up, and a missing figure stands under the units.
           Cell.Style.Horizontal = THorizontal::Right;
-          Anchor.X = Left + Widths[c] * Size - (r > 0 && Cell.Text == Missing ? TextWidth(".00", Cell.Style) : 0);
+          Anchor.X =
+              Left + Widths[c] * Size - (r > 0 && Cell.Text == MissingCell ? TextWidth(".00", Cell.Style) : 0);
         } else if (ColumnKinds[c] == TColumnKind::Band && r > 0) {
-          DrawBandMark(Painter, Bands[r - 1], {Left + TableMarkShare * Size / 2, Y + 0.5 * Size},
+          DrawBandMark(Painter, Layout.Bands[r - 1], {Left + TableMarkShare * Size / 2, Y + 0.5 * Size},
                        0.45 * TableMarkShare * Size, false, Role::Marker);
           Anchor.X += (TableMarkShare + TableMarkGapShare) * Size;
         }
@@ -609,14 +663,16 @@ void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Pag
                      {Black, 0.08}, Role::Table);
       Y -= Row;
     }
-    if (!Whole) {
-      const std::string Held = "Wells " + std::to_string(First) + " to " + std::to_string(Last) + " of " +
-                               std::to_string(Wells) +
-                               (Pages > 1 ? " (page " + std::to_string(p + 1) + " of " + std::to_string(Pages) + ")"
-                                          : "; the table's PDF lists them all");
-      Painter.Text({Frame.Left, Frame.Bottom - 1.5 * H}, Held, {0.9 * H, LabelGrey}, Role::Table);
+    if (!Layout.Whole) {
+      // The first page alone, as a picture file holds it, points to the PDF; a window's later pages
+      // say which they are.
+      const std::string Says =
+          Every || p > 0 ? TableRowsHeld(Held)
+                         : "Wells " + std::to_string(Held.First) + " to " + std::to_string(Held.Last) + " of " +
+                               std::to_string(Held.Wells) + "; the table's PDF lists them all";
+      Painter.Text({Frame.Left, Frame.Bottom - 1.5 * H}, Says, {0.9 * H, LabelGrey}, Role::Table);
     }
-    Chart.End(p + 1 == Pages);
+    Chart.End(p + 1 == To);
   }
 }
 

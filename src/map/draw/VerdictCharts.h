@@ -3,7 +3,9 @@
 // closest-approach table.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "cir/CirMap.h"
 #include "map/draw/TitleBlock.h"
@@ -44,9 +46,21 @@ void DrawLadder(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, 
                 const TTitleFacts& Facts = {});
 void DrawSfPlot(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TChartRange& Range = {},
                 const TTitleFacts& Facts = {});
-// Zoom magnifies the table within its frame.
+// Zoom magnifies the table within its frame. Rows too many for one page at a legible size go on
+// as many pages as they need where Painter has pages and nothing is zoomed; else the page Shown
+// alone (counted from 0, the last where there are fewer), as a window scrolls through them.
 void DrawClosestTable(const TCirMap& Map, const TVerdict& Verdict, TPainter& Painter, const TZoom& Zoom = {},
-                      const TTitleFacts& Facts = {});
+                      const TTitleFacts& Facts = {}, std::size_t Shown = 0);
+
+// The rows, counted from 1, of Wells that the table's page Page holds (from 0), of Pages in all.
+struct TTablePage {
+  std::size_t First = 0, Last = 0, Wells = 0, Page = 0, Pages = 0;
+};
+// The page of Verdict's table that DrawClosestTable draws as Shown: the last where there are fewer;
+// all zeros for a report without wells.
+TTablePage ClosestTablePage(const TVerdict& Verdict, std::size_t Shown);
+// "Wells 45 to 88 of 3000 (page 2 of 69)".
+std::string TableRowsHeld(const TTablePage& Page);
 
 // The table of what changed against the older report Verdict is compared against (it must be):
 // the line that sums it up, then a row a well, new and gone ones included.

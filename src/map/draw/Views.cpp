@@ -107,7 +107,7 @@ constexpr std::array<TViewKind, ViewCount> Kinds{{
      [](const TDrawing& Drawing) { return ChartPlace(Drawing, SfSpans(*Drawing.Verdict, Drawing.Zoom.Range)); }},
     {TView::Table, "table", "Table", "the closest approaches", true, TStationPlace::None,
      [](const TDrawing& Drawing, const TDrawingZoom& Zoom, TPainter& Painter) {
-       DrawClosestTable(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Area, Drawing.Facts);
+       DrawClosestTable(Drawing.Map, *Drawing.Verdict, Painter, Zoom.Area, Drawing.Facts, Zoom.Page);
      },
      [](const TDrawing& Drawing) { return ChartPlace(Drawing, std::nullopt); }},
 }};

@@ -20,10 +20,12 @@ inline constexpr std::size_t ViewCount = static_cast<std::size_t>(TView::All);
 // How a window shows a view's drawing area: the map and the table magnified within their frames
 // (the map's lines and texts keep their size), the ladder and SF plots at a range of their data.
 // The title block and the legends stay as they are. Nothing given: the whole view, as kestovar-map
-// draws it.
+// draws it. Page: the table's page (from 0) that a window scrolls to, drawn alone where the
+// drawing has no pages.
 struct TDrawingZoom {
   TZoom Area;
   TChartRange Range;
+  std::size_t Page = 0;
   bool operator==(const TDrawingZoom&) const = default;
 };
 

@@ -32,6 +32,8 @@ constexpr TMapCommandRow Rows[] = {
     {PageDeeper, View, "Ten station depths deeper", {TKey::PageDown}, Report},
     {PageShallower, View, "Ten station depths shallower", {TKey::PageUp}, Report},
     {ClearCursor, View, "&Clear the depth cursor", {TKey::Escape}, Nothing},
+    {NextTableRows, View, "Next rows of the table", {TKey::PageDown, false, true}, Map, true},
+    {PreviousTableRows, View, "Previous rows of the table", {TKey::PageUp, false, true}, Map},
     {ShowRules, View, "&Rules", {}, Report, true},
     {UserGuide, Help, "&User's guide", {TKey::F1}, Nothing},
     {About, Help, "&About Kestovar", {}, Nothing, true},

@@ -32,6 +32,8 @@ enum class TMapCommand {
   About,
   CompareWith,
   ShowRules,
+  NextTableRows,
+  PreviousTableRows,
 };
 
 // RecentFiles is no menu of the bar: the File menu's submenu, which the RecentFiles row stands for,

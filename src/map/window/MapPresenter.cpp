@@ -323,7 +323,9 @@ TMapPaint TMapPresenter::Paint() {
   // A window resized while hidden hears of it first here.
   Ask();
   TMapPaint Paint;
-  Paint.Picture = !Blank_ && PictureShows_ && PictureShows_->Shown == Tabs_.Shown();
+  // Another page of the table is no picture of this one, moved.
+  Paint.Picture = !Blank_ && PictureShows_ && PictureShows_->Shown == Tabs_.Shown() &&
+                  PictureShows_->Zoom.Page == Tabs_.Zoom().Page;
   if (!Paint.Picture)
     return Paint;
   const TViewOnScreen Screen = OnScreen();
@@ -359,7 +361,22 @@ void TMapPresenter::SetZoom(const TDrawingZoom& Zoom) {
   Redraw();
 }
 
-void TMapPresenter::FitToWindow() { SetZoom({}); }
+// The table stays on the page shown.
+void TMapPresenter::FitToWindow() { SetZoom({{}, {}, Tabs_.Zoom().Page}); }
+
+void TMapPresenter::TurnTablePage(int Step) {
+  if (Tabs_.Shown() != TView::Table)
+    return;
+  const std::optional<TVerdict> Verdict = VerdictOf(*Source_, Cursor_.Depth());
+  const std::size_t Shown = ClosestTablePage(*Verdict, Tabs_.Zoom().Page).Page;
+  const TTablePage Page = ClosestTablePage(*Verdict, Step < 0 ? Shown - (Shown > 0) : Shown + 1);
+  if (Page.Wells == 0)
+    return;
+  TDrawingZoom Zoom = Tabs_.Zoom();
+  Zoom.Page = Page.Page;
+  SetZoom(Zoom);
+  Say(TableRowsHeld(Page));
+}
 
 void TMapPresenter::Wheel(TPoint At, double Notches, bool Values) {
   if (!Blank_)
@@ -460,6 +477,8 @@ void TMapPresenter::Run(TMapCommand Command) {
   case TMapCommand::ClearCursor: return ClearCursor();
   case TMapCommand::CompareWith: return CompareWith();
   case TMapCommand::ShowRules: return ShowRules();
+  case TMapCommand::NextTableRows: return TurnTablePage(1);
+  case TMapCommand::PreviousTableRows: return TurnTablePage(-1);
   }
 }
 

@@ -138,6 +138,9 @@ public:
   // The view Step tabs to the right (to the left when negative), round the end.
   void ShowNeighbourView(int Step);
   void FitToWindow();
+  // On the table's view, the table's next page of rows (the previous when Step is negative), as far
+  // as there are; the status bar says which rows it holds.
+  void TurnTablePage(int Step);
   void SetCursorDepth(double Depth);
   void ClearCursor();
   void StepCursor(int Steps);

@@ -12,11 +12,14 @@
 #include <sstream>
 
 #include "cir/CirReader.h"
+#include "map/draw/DrawingNames.h"
 #include "map/files/MapSource.h"
 #include "map/window/MapPresenter.h"
 #include "map/window/MapSave.h"
 #include "support/ClockedEyes.h"
 #include "support/FaultText.h"
+#include "support/NoPainter.h"
+#include "support/ReportBuilder.h"
 #include "support/TempDir.h"
 #include "survey/os/Os.h"
 #include "verdict/AtDepthTable.h"
@@ -418,6 +421,86 @@ TEST(AwaitingFirstRead, GivesTheSettleTimeInSeconds) {
     EXPECT_EQ(AwaitingFirstRead("w.txt", Case.Milliseconds), Case.Said);
 }
 
+// The table's texts of Zoom's page as the window draws it.
+std::vector<std::string> TableTexts(const TWindowSource& Source, const TDrawingZoom& Zoom) {
+  class TTableTexts : public TNoPainter {
+  public:
+    void Text(TPoint, std::string_view Text, const TTextStyle&, TRole What) override {
+      if (What == Role::Table)
+        Texts.emplace_back(Text);
+    }
+    std::vector<std::string> Texts;
+  } Painter;
+  const std::optional<TVerdict> Verdict = VerdictOf(Source);
+  DrawViews(DrawingOf(Source, TView::Table, Verdict, Zoom), Painter);
+  return Painter.Texts;
+}
+
+// Shift+Page Down and Shift+Page Up turn the pages of a table too long for one: every well's row
+// is shown on one page and one only, in the report's order; the status bar and the line below the
+// frame say which rows are shown; the turn stops at either end, keeps its page when the view is
+// fitted again, and leaves the other views alone.
+TEST_F(MapPresenter, TheTableViewTurnsThroughEveryRow) {
+  std::vector<std::string> Body;
+  std::vector<std::string> Names;
+  for (int w = 1; w <= 120; ++w) {
+    Names.push_back("W-" + std::to_string(1000 + w).substr(1));
+    const std::vector<std::string> Block =
+        WellpathBlock(Names.back(), {StationRow("1000.00", "90.00", "100.00", "40.00"),
+                                     StationRow("1100.00", "95.00", "150.00", "60.00")});
+    Body.insert(Body.end(), Block.begin(), Block.end());
+  }
+  Open(ReportText({"   Survey program"}, Body), TView::Table);
+  // Three pages of 46 rows at the least legible size; the fourth turn stays on the last.
+  const struct {
+    std::size_t First, Last, Page;
+  } Pages[] = {{1, 46, 1}, {47, 92, 2}, {93, 120, 3}, {93, 120, 3}};
+  std::vector<std::string> Seen;
+  std::size_t Shown = 1;
+  for (const auto& Page : Pages) {
+    const std::string Held = "Wells " + std::to_string(Page.First) + " to " + std::to_string(Page.Last) + " of 120";
+    SCOPED_TRACE(Held);
+    if (Page.Page > 1 || !Seen.empty()) {
+      Run(TMapCommand::NextTableRows);
+      EXPECT_EQ(Screen.Status, Held + " (page " + std::to_string(Page.Page) + " of 3)");
+      // Another page is no picture of the one before, moved.
+      EXPECT_EQ(Presenter->Paint().Picture, Page.Page == Shown);
+    }
+    Shown = Page.Page;
+    ASSERT_TRUE(Sharp());
+    EXPECT_TRUE(Presenter->Paint().Picture);
+    const std::vector<std::string> Texts = TableTexts(Presenter->Source(), Presenter->Zoom());
+    std::vector<std::string> Rows;
+    for (const std::string& Text : Texts)
+      if (Text.rfind("W-", 0) == 0)
+        Rows.push_back(Text);
+    ASSERT_FALSE(Rows.empty());
+    EXPECT_EQ(Rows.front(), Names[Page.First - 1]);
+    EXPECT_EQ(Rows.size(), Page.Last - Page.First + 1);
+    if (Seen.empty() || Rows.front() != Seen[Page.First - 1])
+      Seen.insert(Seen.end(), Rows.begin(), Rows.end());
+    // The line below the frame.
+    EXPECT_NE(std::find_if(Texts.begin(), Texts.end(),
+                           [&Held](const std::string& Text) { return Text.rfind(Held, 0) == 0; }),
+              Texts.end());
+  }
+  EXPECT_EQ(Seen, Names);
+  EXPECT_EQ(Screen.Status, "Wells 93 to 120 of 120 (page 3 of 3)");
+  Run(TMapCommand::FitToWindow);
+  EXPECT_EQ(Presenter->Zoom().Page, 2u);
+  Run(TMapCommand::PreviousTableRows);
+  EXPECT_EQ(Screen.Status, "Wells 47 to 92 of 120 (page 2 of 3)");
+  Run(TMapCommand::PreviousTableRows);
+  Run(TMapCommand::PreviousTableRows);
+  EXPECT_EQ(Screen.Status, "Wells 1 to 46 of 120 (page 1 of 3)");
+  EXPECT_EQ(Presenter->Zoom().Page, 0u);
+  Presenter->ShowView(TView::Sf);
+  Run(TMapCommand::NextTableRows);
+  EXPECT_EQ(Presenter->Zoom().Page, 0u);
+  Presenter->ShowView(TView::Table);
+  EXPECT_EQ(Presenter->Zoom().Page, 0u);
+}
+
 // A reload (F5, Open) is read under the same rule, once the file has stood still; then the timer
 // stops, as nothing watches the file.
 TEST_F(MapPresenter, AReloadWaitsForTheFileToSettle) {
@@ -507,7 +590,7 @@ TEST(MapCommandTable, EveryCommandHasARowAndEveryKeyOneCommand) {
     const std::string Key = KeyText(Row.Key);
     EXPECT_TRUE(Key.empty() || Keys.insert(Key).second) << Key;
   }
-  EXPECT_EQ(Commands.size(), static_cast<std::size_t>(TMapCommand::ShowRules) + 1);
+  EXPECT_EQ(Commands.size(), static_cast<std::size_t>(TMapCommand::PreviousTableRows) + 1);
   EXPECT_EQ(KeyText({TKey::S, true, true}), "Ctrl+Shift+S");
   EXPECT_EQ(KeyText({TKey::PageDown}), "Page Down");
   EXPECT_EQ(KeyText({TKey::Tab, true}), "Ctrl+Tab");

@@ -176,7 +176,8 @@ private slots:
                             "&View: &Fit to window F; &Next view Ctrl+Tab; &Previous view Ctrl+Shift+Backtab; -; "
                             "&Depth cursor... Ctrl+G; Next station depth Down; Previous station depth Up; Ten "
                             "station depths deeper PgDown; Ten station depths shallower PgUp; &Clear the depth "
-                            "cursor Esc; -; &Rules \n"
+                            "cursor Esc; -; Next rows of the table Shift+PgDown; Previous rows of the table "
+                            "Shift+PgUp; -; &Rules \n"
                             "&Help: &User's guide F1; -; &About Kestovar "));
   }
 

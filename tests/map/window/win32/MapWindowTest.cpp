@@ -569,7 +569,8 @@ TEST_F(MapWindow, TheMenusOfferEveryCommandWithItsKey) {
             "&Edit: &Copy view\tCtrl+C; Copy &readout\tCtrl+Shift+C;\n"
             "&View: &Fit to window\tF; &Next view\tCtrl+Tab; &Previous view\tCtrl+Shift+Tab; -; &Depth "
             "cursor...\tCtrl+G; Next station depth\tDown; Previous station depth\tUp; Ten station depths "
-            "deeper\tPage Down; Ten station depths shallower\tPage Up; &Clear the depth cursor\tEsc; -; &Rules;\n"
+            "deeper\tPage Down; Ten station depths shallower\tPage Up; &Clear the depth cursor\tEsc; -; Next rows of "
+            "the table\tShift+Page Down; Previous rows of the table\tShift+Page Up; -; &Rules;\n"
             "&Help: &User's guide\tF1; -; &About Kestovar;\n");
 }
 
