@@ -99,7 +99,7 @@ std::string StationReadout(const TScanWell& Well, const TScanStation& Station, c
                      ": bearing " + FormatHundredths(Station.Bearing) + ", distance " + FormatHundredths(Station.Distance) +
                      ", separation " + (Station.Separation ? FormatHundredths(*Station.Separation) : "no error model");
   const TJudged Judged = Judge(Rules, Station.RefDepth, Station.Distance, Station.Sf);
-  const std::string Band = Judged.ByDistance ? "stop: distance" : BandName(Judged.Band);
+  const std::string Band = Judged.ByDistance ? std::string(StopByDistance) : BandName(Judged.Band);
   if (Station.Sf)
     Text += ", SF " + FormatSf(*Station.Sf, Rules.Levels) + " (" + Band + ")";
   else

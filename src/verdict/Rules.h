@@ -56,6 +56,8 @@ struct TJudged {
   bool ByDistance = false;
 };
 TJudged Judge(const TWellRules& Rules, double Depth, double Distance, std::optional<double> Sf);
+// How a readout or a label tells that a distance rule, not the SF, put a station in the stop band.
+inline constexpr std::string_view StopByDistance = "stop: distance";
 
 // The band as the tables print it: its name, "stop (distance)" where a distance rule put it there.
 std::string JudgedText(const TJudged& Judged);

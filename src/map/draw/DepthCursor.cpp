@@ -59,14 +59,22 @@ private:
   std::string At_;
 };
 
-// A row a well, the smallest SF first: the name and SF, then the figures below them.
+// A row a well, the smallest SF first: the name and SF, then the figures below them, then what lies
+// ahead and, where a distance rule and not the SF puts the well in the stop band, that reason.
 class TReadoutRows : public TPanelBlock {
 public:
-  TReadoutRows(const TVerdict& Verdict, const std::vector<std::vector<TAhead>>& Ahead, std::vector<TWellRules> Rules)
-      : Verdict_(Verdict), Wells_(ScanAtDepth(*Verdict.Scan, *Verdict.At)), Listed_(Wells_.size()),
-        Rules_(std::move(Rules)) {
-    for (const std::vector<TAhead>& Well : Ahead)
-      Ahead_.push_back(WellAheadText(Well, *Verdict.At, Verdict.Levels, Verdict.Scan->Unit));
+  TReadoutRows(const TVerdict& Verdict, const std::vector<std::vector<TAhead>>& Ahead,
+               const std::vector<TWellRules>& Rules)
+      : Verdict_(Verdict), Wells_(ScanAtDepth(*Verdict.Scan, *Verdict.At)), Listed_(Wells_.size()) {
+    for (std::size_t i = 0; i < Wells_.size(); ++i) {
+      const TWellAtDepth& W = Wells_[i];
+      Judged_.push_back(W.Held == THeld::Nowhere ? TJudged{}
+                                                 : Judge(Rules[i], *Verdict.At, W.Distance, W.Sf));
+      std::string Text = WellAheadText(Ahead[i], *Verdict.At, Verdict.Levels, Verdict.Scan->Unit);
+      if (Judged_[i].ByDistance)
+        Text += (Text.empty() ? "" : "; ") + std::string(StopByDistance);
+      Ahead_.push_back(std::move(Text));
+    }
   }
   TBlockHeight Height(const TPanelColumn& Column) const override {
     // Those left out take a row of their own; a well with something ahead a line more.
@@ -89,9 +97,9 @@ private:
   const TVerdict& Verdict_;
   std::vector<TWellAtDepth> Wells_;
   std::size_t Listed_;
-  // Each well's rules, which its band is judged by.
-  std::vector<TWellRules> Rules_;
-  // What lies ahead of each well, as its third line tells it.
+  // Each well's band at the depth, judged by its rules.
+  std::vector<TJudged> Judged_;
+  // What lies ahead of each well, and the band's reason, as its third line tells them.
   std::vector<std::string> Ahead_;
 };
 
@@ -104,8 +112,7 @@ double TReadoutRows::Draw(TPainter& Painter, const TPanelColumn& Column, double 
     const std::size_t i = Order[k];
     const TWellAtDepth& W = Wells_[i];
     Y -= 1.2 * Size;
-    const TBand Band = W.Held == THeld::Nowhere ? TBand::NoErrorModel
-                                                : Judge(Rules_[i], *Verdict_.At, W.Distance, W.Sf).Band;
+    const TBand Band = Judged_[i].Band;
     const TRgb Colour = BandColour(Band);
     const TWellStroke Stroke = WellStroke(i);
     // Long and thin enough to show a few rounds of the well's dashes.
@@ -192,13 +199,13 @@ void DrawReadoutPanel(TPainter& Painter, const TRect& Panel, double H, const TVe
   Painter.Polyline(Corners, true, {Black, 0.07 * H}, Role::Frame);
   TReadoutHeading Heading("at " + CursorDepthText(*Verdict.Scan, *Verdict.At));
   const TScan& Scan = *Verdict.Scan;
-  std::vector<TWellRules> Rules = RulesForWells(RulesOf(Verdict), Scan);
+  const std::vector<TWellRules> Rules = RulesForWells(RulesOf(Verdict), Scan);
   const std::vector<std::vector<TAhead>> Ahead = ScanAhead(Scan, *Verdict.At, Rules);
   // The names in the files' code page, as the painters take them.
   const TPanelColumn Column = ColumnOf(Panel, H);
   TReadoutAhead Summary(AheadParts(Scan, *Verdict.At, Verdict.Levels, Ahead, false), Column.Right() - Column.Left(),
                         H);
-  TReadoutRows Rows(Verdict, Ahead, std::move(Rules));
+  TReadoutRows Rows(Verdict, Ahead, Rules);
   TPanelBlock* const Blocks[] = {&Heading, &Summary, &Rows};
   DrawPanel(Painter, Column, Blocks);
 }

@@ -153,7 +153,7 @@ std::string MarkerText(double Sf, double Depth, const TSfLevels& Levels) {
 }
 
 std::string JudgedMarkerText(const TClosest& Closest, const TJudged& Judged, const TSfLevels& Levels) {
-  return MarkerText(Closest.Sf->Value, Closest.Sf->Depth, Levels) + (Judged.ByDistance ? "; stop: distance" : "");
+  return MarkerText(Closest.Sf->Value, Closest.Sf->Depth, Levels) + (Judged.ByDistance ? "; " + std::string(StopByDistance) : "");
 }
 
 double BandLegendHeight(const TSfLevels& Levels, double H, const std::vector<std::string>& Distances) {

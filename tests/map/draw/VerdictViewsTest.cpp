@@ -28,6 +28,7 @@
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
 #include "verdict/Readout.h"
+#include "verdict/Rules.h"
 
 namespace {
 
@@ -431,6 +432,60 @@ TEST_F(VerdictViews, EveryViewHasTheReadoutPanelTheSmallestSfFirstInTheBandsColo
     const std::vector<TElement> Plain = Svg(View);
     EXPECT_TRUE(TextsOf(Plain, "readout").empty());
     EXPECT_TRUE(OfClass(Plain, "circle", "cursor").empty() && OfClass(Plain, "line", "cursor").empty());
+  }
+}
+
+// A distance rule, not the SF, putting a well in the stop band: its row in the readout is red, and
+// its line under the figures says why, after what lies ahead, as the labels say it.
+struct TReadoutRow {
+  std::string Fill, Last;  // the name's colour; the line after the figures, or none
+  bool operator==(const TReadoutRow&) const = default;
+};
+void PrintTo(const TReadoutRow& Row, std::ostream* Out) { *Out << Row.Fill << " \"" << Row.Last << "\""; }
+
+TEST_F(VerdictViews, TheReadoutsRowSaysWhereADistanceRulePutsAWellInTheStopBand) {
+  using TRow = TReadoutRow;
+  const struct TCase {
+    double At, Below;
+    std::map<std::string, TRow> Rows;
+  } Cases[] = {
+      // At 1025 the distances are 112.50 (STOP-1, SF 0.95), 122.50 (AMBER-2, SF 1.29), 92.50
+      // (GREEN-3, SF 2.85).
+      {1025, 100,
+       {{"STOP-1", {"#d21e1e", "stop already"}},
+        {"AMBER-2", {"#f0af00", "caution already"}},
+        {"GREEN-3", {"#d21e1e", "stop already; stop: distance"}}}},
+      // Stop by its SF already, STOP-1 is not stop by the distance.
+      {1025, 150,
+       {{"STOP-1", {"#d21e1e", "stop already"}},
+        {"AMBER-2", {"#d21e1e", "stop already; stop: distance"}},
+        {"GREEN-3", {"#d21e1e", "stop already; stop: distance"}}}},
+      // At 1150 STOP-1 has no SF, at a distance of 175.00; the others end at 1100, no station there
+      // to judge.
+      {1150, 200,
+       {{"STOP-1", {"#d21e1e", "stop already; stop: distance"}},
+        {"AMBER-2", {"#969696", ""}},
+        {"GREEN-3", {"#969696", ""}}}},
+      {1150, 170, {{"STOP-1", {"#969696", ""}}, {"AMBER-2", {"#969696", ""}}, {"GREEN-3", {"#969696", ""}}}},
+  };
+  for (const TCase& Case : Cases) {
+    TRules Rules;
+    Rules.Distances.push_back({Case.Below, std::nullopt, std::nullopt});
+    const TVerdict Verdict{&*Scan, TSfLevels{}, Case.At, &Rules};
+    const std::vector<TElement> Texts =
+        OfClass(ReadSvgElements(RenderMap({Map, TView::Sf, &Verdict}, TMapFormat::Svg, {1600, 1000})), "text",
+                "readout");
+    std::map<std::string, TRow> Rows;
+    for (std::size_t j = 0; j + 1 < Texts.size(); ++j) {
+      if (std::none_of(Scan->Wells.begin(), Scan->Wells.end(),
+                       [&](const TScanWell& Well) { return Well.Names.Short == Texts[j].Text; }))
+        continue;
+      // After the name its figures, then the row's last line unless the next well's SF follows.
+      const std::string After = j + 2 < Texts.size() ? Texts[j + 2].Text : "";
+      const bool Last = !After.empty() && !After.starts_with("SF ") && After != "-" && After != "no SF";
+      Rows[Texts[j].Text] = {Texts[j].Get("fill"), Last ? After : ""};
+    }
+    EXPECT_EQ(Rows, Case.Rows) << Case.At << ", distance < " << Case.Below;
   }
 }
 

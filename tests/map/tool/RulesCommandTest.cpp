@@ -212,13 +212,14 @@ TEST(RulesCommand, TheDrawingsNameTheRulesAndTheDistanceInTheLegend) {
     ASSERT_EQ(Run.Status, 0) << Run.Stderr;
     EXPECT_NE(ReadBytes(Dir / "v.svg").find("SF 5.11 @ 720; stop: distance<"), std::string::npos) << View;
   }
-  // At 720 the depth cursor's readout names ALPHA-1 in the stop band's red.
+  // At 720 the depth cursor's readout names ALPHA-1 in the stop band's red, and says why.
   const TRun Run = RunProgram(Dir.Path(), KESTOVAR_MAP, {"np04.txt", "--rules", "acme.toml", "--at", "720", "--view", "sf",
                                                          "-o", "v.svg"},
                               {"XDG_CONFIG_HOME=" + Dir / "config"});
   ASSERT_EQ(Run.Status, 0) << Run.Stderr;
   EXPECT_TRUE(std::regex_search(ReadBytes(Dir / "v.svg"),
                                 std::regex("<text class=\"readout\"[^>]*fill=\"#d21e1e\"[^>]*>ALPHA-1</text>")));
+  EXPECT_NE(ReadBytes(Dir / "v.svg").find(">stop already; stop: distance</text>"), std::string::npos);
 }
 
 }  // namespace
