@@ -3,6 +3,7 @@
 
 #include "map/draw/Banner.h"
 #include "map/draw/DepthCursor.h"
+#include "map/draw/DrawnVerdict.h"
 #include "map/draw/MapDrawing.h"
 #include "map/draw/MapLayout.h"
 #include "map/draw/VerdictCharts.h"
@@ -152,7 +153,9 @@ std::string ViewNamesText() {
   return Text + " or " + AllName;
 }
 
-void DrawViews(const TDrawing& Drawing, TPainter& Painter) {
+void DrawViews(const TDrawing& Given, TPainter& Painter) {
+  const TDrawnVerdict Verdict(Given.Verdict);
+  const TDrawing Drawing{Given.Map, Given.View, Verdict.Get(), Given.Zoom, Given.Notice, Given.Facts};
   const bool All = Drawing.View == TView::All;
   if (All && !Painter.HasPages())
     throw std::logic_error("--view all needs an output with pages");

@@ -27,6 +27,7 @@
 #include "SvgElements.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
+#include "verdict/Compare.h"
 #include "verdict/Readout.h"
 #include "verdict/Rules.h"
 
@@ -486,6 +487,43 @@ TEST_F(VerdictViews, TheReadoutsRowSaysWhereADistanceRulePutsAWellInTheStopBand)
       Rows[Texts[j].Text] = {Texts[j].Get("fill"), Last ? After : ""};
     }
     EXPECT_EQ(Rows, Case.Rows) << Case.At << ", distance < " << Case.Below;
+  }
+}
+
+// The names a rules file and the command line give are UTF-8, the painters' texts Windows-1252:
+// every view draws them as they were written, in the title block, the legends and the readout.
+TEST_F(VerdictViews, TheRulesAndTheLevelsNamesAreDrawnAsTheFileWritesThem) {
+  TRules Rules;
+  Rules.Name = "Nordsj\xC3\xB8 2026";
+  Rules.File = "nordsj\xC3\xB8.toml";
+  Rules.Levels = {{1.0, 1.5}, {"Stopp (\xC3\x98)", "caution"}};
+  Rules.Distances.push_back({100, std::nullopt, std::nullopt});
+  const TAgainst Against{&*Scan, "plan \xC3\xB8.txt", "", ""};
+  const TVerdict Verdict{&*Scan, Rules.Levels, 1025, &Rules, &Against};
+  const struct {
+    TView View;
+    const char* Class;
+    std::string Text;
+  } Cases[] = {
+      // Read back from the SVG's UTF-8 into the painters' Windows-1252, as the names were drawn.
+      {TView::Map, "title", "Nordsj\xF8 2026 (nordsj\xF8.toml: Stopp (\xD8) <"},
+      {TView::Map, "title", "plan \xF8.txt"},
+      {TView::Map, "legend", "below 1.00: Stopp (\xD8)"},
+      {TView::Map, "readout", "Stopp (\xD8) already; stop: distance"},
+      {TView::Sf, "title", "Nordsj\xF8 2026 (nordsj\xF8.toml:"},
+      {TView::Sf, "title", "Stopp (\xD8) < 1.00,"},
+      {TView::Sf, "legend", "distance < 100: Stopp (\xD8)"},
+      {TView::Sf, "legend", "plan \xF8.txt, the older report"},
+      {TView::Sf, "readout", "Stopp (\xD8) already (STOP-1, GREEN-3),"},
+      {TView::Ladder, "legend", "plan \xF8.txt, the older report"},
+      {TView::Table, "readout", "Stopp (\xD8) already; stop: distance"},
+  };
+  for (const auto& Case : Cases) {
+    const std::vector<std::string> Texts =
+        TextsOf(ReadSvgElements(RenderMap({Map, Case.View, &Verdict}, TMapFormat::Svg, {1600, 1000})), Case.Class);
+    EXPECT_NE(std::find(Texts.begin(), Texts.end(), Case.Text), Texts.end())
+        << static_cast<int>(Case.View) << " " << Case.Class << ": " << Case.Text << " in "
+        << testing::PrintToString(Texts);
   }
 }
 
