@@ -477,7 +477,8 @@ TEST_F(MapPresenter, TheTableViewTurnsThroughEveryRow) {
     ASSERT_FALSE(Rows.empty());
     EXPECT_EQ(Rows.front(), Names[Page.First - 1]);
     EXPECT_EQ(Rows.size(), Page.Last - Page.First + 1);
-    if (Seen.empty() || Rows.front() != Seen[Page.First - 1])
+    // The last page asked for again adds nothing: only rows that follow those seen are new.
+    if (Seen.size() == Page.First - 1)
       Seen.insert(Seen.end(), Rows.begin(), Rows.end());
     // The line below the frame.
     EXPECT_NE(std::find_if(Texts.begin(), Texts.end(),
