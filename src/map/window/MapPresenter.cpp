@@ -72,9 +72,15 @@ void TMapPresenter::ShowUnread(const std::string& Why) {
 void TMapPresenter::Watch(int SettleMilliseconds) {
   Watching_ = true;
   WatchSettle_ = SettleMilliseconds;
+  // The map shown was read before the watch began, perhaps in the middle of a write.
+  AwaitFirstRead(SettleMilliseconds);
+  if (!Screen_.WatchFile(Path_))
+    Say(Path_ + ": its folder cannot be watched; the map is not redrawn when the file changes");
+}
+
+void TMapPresenter::AwaitFirstRead(int SettleMilliseconds) {
   Watched_.reset();
-  // The map shown was read before the watch began, perhaps in the middle of a write: nothing passes
-  // for the file's until the watch's own first read, on the view shown now.
+  // Nothing passes for the file's until its first read under the settle rule, on the view shown now.
   if (!Blank_) {
     First_ = Tabs_.Shown();
     File_ = {};
@@ -84,8 +90,6 @@ void TMapPresenter::Watch(int SettleMilliseconds) {
     ShowFileState(File_.Notice());
   }
   ReadFile(SettleMilliseconds);
-  if (!Screen_.WatchFile(Path_))
-    Say(Path_ + ": its folder cannot be watched; the map is not redrawn when the file changes");
 }
 
 void TMapPresenter::FileChanged() { LookAtFile(); }
@@ -147,9 +151,6 @@ bool TMapPresenter::OpenFile(const std::string& Path) {
     return false;
   }
   Path_ = Path;
-  // The next reading is the new file's.
-  Watched_.reset();
-  Screen_.StopTimer();
   const TView Shown = Tabs_.Shown();
   // Another file keeps the rules; a comparison was the file's.
   SetSource({std::move(*Loaded), Source_->Levels,
@@ -158,8 +159,6 @@ bool TMapPresenter::OpenFile(const std::string& Path) {
   Tabs_ = TViewTabs(Source_->Scan.has_value());
   Tabs_.Show(Shown);
   Cursor_.Clear();
-  File_ = {};
-  File_.Read(Eyes_.TimeOfDay());
   Screen_.ShowFileName(Path_);
   if (Recent_) {
     Recent_->Add(Path_);
@@ -168,10 +167,12 @@ bool TMapPresenter::OpenFile(const std::string& Path) {
   ShowRecentFiles();
   Screen_.AddToSystemRecent(Path_);
   ShowTabs();
-  Redraw();
-  ShowFileState(LastMessageLine(Messages.str()));
+  // The read above tells only whether the file can be read: it may have caught a report still being
+  // written, so what is shown waits for the settle rule, as F5 and the watch do.
   if (Watching_)
     Watch(WatchSettle_);
+  else
+    AwaitFirstRead(DefaultSettleMilliseconds);
   return true;
 }
 

@@ -104,8 +104,10 @@ public:
   // stays with the notice, and the timer looks again.
   void ReadFile();
   // Path (UTF-8) shown in place of the file shown, with its views, followed when the window was
-  // watching, and put first in the recent files: as File > Open opens it. A file that cannot be
-  // read is told in a box, with the command line's message, and the window stays as it was: false.
+  // watching, and put first in the recent files: as File > Open opens it. It becomes the window's
+  // file at once, but its map is shown only once a read counts as current under the settle rule:
+  // until then every view is empty with the notice AwaitingFirstRead. A file that cannot be read
+  // is told in a box, with the command line's message, and the window stays as it was: false.
   bool OpenFile(const std::string& Path);
   // Whether files dragged over the window would open: one report or CIR file, by its name.
   static bool TakesDrop(const std::vector<std::string>& Paths);
@@ -171,6 +173,9 @@ private:
   void ShowFileState(const std::string& Status);
   // The file read again once it has stood still for SettleMilliseconds (the first reading's).
   void ReadFile(int SettleMilliseconds);
+  // Every view empty, with the notice AwaitingFirstRead, until the file's first read under the
+  // settle rule, which then shows the view shown now.
+  void AwaitFirstRead(int SettleMilliseconds);
   // The watch's or the reload's look at the file, and what it found shown.
   void LookAtFile();
   void ShowRead(TLoadedMap Loaded, const std::string& Messages);

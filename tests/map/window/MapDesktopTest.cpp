@@ -94,6 +94,9 @@ TEST_F(MapDesktop, AFileThatCannotBeReadLeavesTheWindowAsItWas) {
   EXPECT_EQ(Presenter->Path(), Report);
   EXPECT_EQ(Presenter->Tabs().Shown(), TView::Ladder);
   EXPECT_EQ(Presenter->Tabs().Views().size(), 4u);
+  EXPECT_FALSE(Presenter->Blank());
+  EXPECT_EQ(Presenter->Notice(), "");
+  EXPECT_EQ(Screen->Timer, std::nullopt);
   EXPECT_TRUE(Screen->FileName.empty());
   EXPECT_TRUE(Screen->SystemRecent.empty());
   // A cancelled dialog changes nothing either.

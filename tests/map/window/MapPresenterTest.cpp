@@ -407,6 +407,65 @@ TEST_F(MapPresenter, AWatchedWindowShowsNothingUntilItsFirstSettledRead) {
   }
 }
 
+// File > Open reads the file at once only to know that it can be read: what it shows waits for the
+// settle rule, on the view shown, with the rules kept and the comparison dropped.
+TEST_F(MapPresenter, AnOpenedFileIsShownOnlyOnceItHasStoodStill) {
+  const std::string Whole = CursorReport("80.00");
+  const std::string InRow = Whole.substr(0, Whole.find("1050.00") + 4);
+  const std::string Opened = Dir / "opened.txt";
+  const std::string Nothing = " Nothing shown: the file has not been read yet.";
+  const struct {
+    const char* What;
+    std::string AtOpen;
+    // The bytes written at 1000 ms ("-": none), the first moment the file is shown, and the
+    // notice meanwhile.
+    std::string Then;
+    int64_t ShownAt;
+    std::string Meanwhile;
+  } Cases[] = {
+      {"whole, and left alone", Whole, "-", 3000, Opened + " is shown once it has stood still for 3 s."},
+      {"half cut inside a row, the rest a second later", InRow, Whole, 4000, Opened + " is being written."},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    Eyes.Clock = 0;
+    Open(CursorReport(), TView::Sf);
+    WriteBytes(Dir / "old.txt", CursorReport("70.00"));
+    Screen.OpenAnswer = Dir / "old.txt";
+    Run(TMapCommand::CompareWith);
+    ASSERT_NE(VerdictOf(Presenter->Source())->Against, nullptr);
+    WriteBytes(Opened, Case.AtOpen);
+    Screen.OpenAnswer = Opened;
+    Run(TMapCommand::Open);
+    EXPECT_EQ(Presenter->Path(), Opened);
+    EXPECT_EQ(Screen.FileName, Opened);
+    const std::string Waiting = "Not current: " + Opened + " is shown once it has stood still for 3 s." + Nothing;
+    EXPECT_TRUE(Presenter->Blank());
+    EXPECT_EQ(Presenter->Notice(), Waiting);
+    EXPECT_EQ(Screen.Status, Waiting);
+    EXPECT_FALSE(Presenter->Paint().Picture);
+    EXPECT_EQ(Screen.Timer, std::optional(250));
+    if (Case.Then != "-")
+      WriteBytes(Opened, Case.Then);
+    for (int64_t At = 1000; At < Case.ShownAt; At += 250) {
+      Eyes.Clock = At;
+      Presenter->TimerFired();
+      ASSERT_TRUE(Presenter->Blank()) << "at " << At;
+      EXPECT_EQ(Presenter->Notice(), "Not current: " + Case.Meanwhile + Nothing) << "at " << At;
+      EXPECT_EQ(Screen.Timer, std::optional(250)) << "at " << At;
+    }
+    Eyes.Clock = Case.ShownAt;
+    Presenter->TimerFired();
+    ASSERT_FALSE(Presenter->Blank());
+    EXPECT_EQ(FirstDistance(*Presenter), "80.00");
+    EXPECT_EQ(Presenter->Notice(), "");
+    EXPECT_EQ(Presenter->Tabs().Shown(), TView::Sf);
+    EXPECT_EQ(VerdictOf(Presenter->Source())->Against, nullptr);
+    EXPECT_EQ(Screen.Timer, std::nullopt);
+    EXPECT_TRUE(Sharp());
+  }
+}
+
 // The wait's notice gives the settle time in seconds, to the millisecond.
 TEST(AwaitingFirstRead, GivesTheSettleTimeInSeconds) {
   const struct {
